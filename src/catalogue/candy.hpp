@@ -1,0 +1,68 @@
+#pragma once
+// The twenty-one candies and their recipes; only the first six are ever ordered.
+#include "catalogue/catalogue_table.hpp"
+#include "catalogue/ingredient.hpp"
+#include "engine/core/log.hpp"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class Candy {
+public:
+    enum TYPE : std::int32_t {
+        PEANUT_BUTTER,
+        ABBRA,
+        SPWEEN,
+        COLORADO,
+        TEENY,
+        HEDDY_S_LOAK,
+        ARMANTLE,
+        FLOORU,
+        DIAR_COW,
+        HOLLOW,
+        HORC,
+        CRUXIES,
+        DUMB_CAN,
+        ROSE_FURRY,
+        KRIXAR,
+        FLOURGUM,
+        RED_POTION,
+        FIRE_SKEETER,
+        FIRE_AMSIL,
+        BROWN_RUBY,
+        IMMORTAL_PUMPKIN,
+    };
+
+    static const CatalogueTable<Candy> DATA;
+
+    Candy(TYPE type, std::string sPrefab, std::string name,
+          std::vector<Ingredient::TYPE> basicIngredients)
+        : type(type),
+          sPrefab(std::move(sPrefab)),
+          name(std::move(name)),
+          basicIngredients(std::move(basicIngredients)) {}
+    // One record per entry, shared by reference.
+    Candy(const Candy&) = delete;
+    Candy& operator=(const Candy&) = delete;
+
+    // The candy of every game's first order and the fallback of every candy choice.
+    static const Candy& StarterCandy();
+
+    const TYPE type;
+    const std::string sPrefab;
+    const std::string name;
+    // The recipe, in the order the ingredients go into the cauldron.
+    const std::vector<Ingredient::TYPE> basicIngredients;
+
+private:
+    friend class CatalogueTable<Candy>;
+    static CatalogueTable<Candy>::Map makeTable();
+};
+
+BREW_ENUM_NAMES(Candy::TYPE, "PEANUT_BUTTER", "ABBRA", "SPWEEN", "COLORADO", "TEENY",
+                "HEDDY_S_LOAK", "ARMANTLE", "FLOORU", "DIAR_COW", "HOLLOW", "HORC", "CRUXIES",
+                "DUMB_CAN", "ROSE_FURRY", "KRIXAR", "FLOURGUM", "RED_POTION", "FIRE_SKEETER",
+                "FIRE_AMSIL", "BROWN_RUBY", "IMMORTAL_PUMPKIN")
+
+inline constexpr CatalogueTable<Candy> Candy::DATA{};

@@ -1,0 +1,88 @@
+#include "engine/app/app.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/core/random.hpp"
+#include "engine/scene/world.hpp"
+
+#include <algorithm>
+#include <chrono>
+
+namespace engine {
+namespace {
+
+bool& quitFlag() {
+    static bool q = false;
+    return q;
+}
+
+std::vector<std::pair<int, App::Setup>>& setups() {
+    static std::vector<std::pair<int, App::Setup>> s;
+    return s;
+}
+
+App::BackendFactory& windowFactory() {
+    static App::BackendFactory f;
+    return f;
+}
+
+class HeadlessBackend : public Backend {
+public:
+    explicit HeadlessBackend(float dt) : dt_(dt) {}
+    bool beginFrame(World&) override { return true; }
+    float frameTime() override { return dt_; }
+
+private:
+    float dt_;
+};
+
+}  // namespace
+
+App::App(Options options) : options_(std::move(options)) {}
+
+void App::requestQuit() { quitFlag() = true; }
+bool App::quitRequested() { return quitFlag(); }
+
+void App::addSetup(int order, Setup setup) {
+    setups().emplace_back(order, std::move(setup));
+    std::stable_sort(setups().begin(), setups().end(), [](auto& a, auto& b) { return a.first < b.first; });
+}
+
+void App::setWindowBackend(BackendFactory factory) { windowFactory() = std::move(factory); }
+
+void App::setUp(World& world, const Options& options) {
+    for (auto& [order, setup] : setups()) setup(world, options);
+}
+
+bool App::shouldStop(const World& world) const {
+    if (options_.frames && static_cast<long>(world.frameCount()) >= *options_.frames) return true;
+    if (options_.seconds && world.time() >= *options_.seconds - 1e-9) return true;
+    return quitRequested();
+}
+
+int App::run() {
+    if (!options_.logFile.empty()) log::toFile(options_.logFile);
+    std::uint64_t seed = options_.seed.value_or(
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    random::seed(seed);
+
+    World world;
+    setUp(world, options_);
+    std::unique_ptr<Backend> backend;
+    if (!options_.headless && windowFactory()) backend = windowFactory()(world, options_);
+    if (!backend) {
+        if (!options_.headless) log::warn("No window available; running headless");
+        backend = std::make_unique<HeadlessBackend>(options_.fixedDt);
+    }
+    if (!world.loadSceneNow(options_.scene)) return 1;
+    log::info("Scene \"{0}\" started (seed {1})", options_.scene, seed);
+
+    while (!shouldStop(world)) {
+        if (!backend->beginFrame(world)) break;
+        world.step(std::min(backend->frameTime(), kMaxFrameTime));
+        backend->endFrame(world);
+    }
+    log::info("Ran {0} frames, {1:g} s of game time", world.frameCount(), world.time());
+    return 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+// Runs the game: builds the world, plugs in the services of the chosen backend and
+// drives the frame loop until a stop condition or a quit request.
+#include "engine/app/options.hpp"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class World;
+
+// Where frames come from: a window with real time, or a headless fixed step.
+class Backend {
+public:
+    virtual ~Backend() = default;
+    // Collects input for the next frame; false when the player closed the window.
+    virtual bool beginFrame(World& world) = 0;
+    // The frame time of the frame about to run.
+    virtual float frameTime() = 0;
+    // Shows the frame (after the world stepped).
+    virtual void endFrame(World& /*world*/) {}
+};
+
+class App {
+public:
+    explicit App(Options options);
+    // Returns the process exit code.
+    int run();
+
+    const Options& options() const { return options_; }
+    // Game code asks to leave (the quit button, a double back press).
+    static void requestQuit();
+    static bool quitRequested();
+
+    // Code that plugs services into every new world (rendering, audio, game helpers).
+    using Setup = std::function<void(World&, const Options&)>;
+    static void addSetup(int order, Setup setup);
+    // The windowed backend, provided by the presentation layer.
+    using BackendFactory = std::function<std::unique_ptr<Backend>(World&, const Options&)>;
+    static void setWindowBackend(BackendFactory factory);
+    // Runs every registered setup on a world (tests use it to get the real services).
+    static void setUp(World& world, const Options& options);
+
+    // The frame loop of a window: real time, clamped to 1/3 s.
+    static constexpr float kMaxFrameTime = 1.0f / 3.0f;
+
+private:
+    bool shouldStop(const World& world) const;
+    Options options_;
+};
+
+}  // namespace engine

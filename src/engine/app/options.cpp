@@ -1,0 +1,90 @@
+#include "engine/app/options.hpp"
+
+#include <charconv>
+#include <fmt/format.h>
+
+namespace engine {
+namespace {
+
+template <class T>
+bool number(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [p, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && p == end;
+}
+
+}  // namespace
+
+std::string usage() {
+    return "Usage: brewmire [options]\n"
+           "  --headless          no window and no sound device; fixed frame time, as fast as possible\n"
+           "  --frames N          stop after N frames\n"
+           "  --seconds S         stop after S seconds of game time\n"
+           "  --dt S              frame time of a headless run (default 1/60)\n"
+           "  --seed N            seed the random generator (a run replays exactly)\n"
+           "  --scene NAME        start in this scene instead of the splash\n"
+           "  --log FILE          write the log to FILE instead of stderr\n"
+           "  --screenshot FILE   save the last frame as PNG\n"
+           "  --audio-out FILE    record everything the game plays into a WAV file\n"
+           "  --autoplay[=SKILL]  let the computer play (SKILL 0..1, default 1)\n"
+           "  --help              this text\n";
+}
+
+ParseResult parseOptions(const std::vector<std::string>& args) {
+    ParseResult r;
+    Options& o = r.options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) return r.error = a + " needs a value", false;
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--frames") {
+            long n = 0;
+            if (!value(v)) break;
+            if (!number(v, n) || n < 0) return r.error = "--frames needs a whole number", r;
+            o.frames = n;
+        } else if (a == "--seconds") {
+            double s = 0;
+            if (!value(v)) break;
+            if (!number(v, s) || s < 0) return r.error = "--seconds needs a number", r;
+            o.seconds = s;
+        } else if (a == "--dt") {
+            float s = 0;
+            if (!value(v)) break;
+            if (!number(v, s) || s <= 0 || s > 1.0f / 3.0f) return r.error = "--dt needs a number in (0, 1/3]", r;
+            o.fixedDt = s;
+        } else if (a == "--seed") {
+            std::uint64_t s = 0;
+            if (!value(v)) break;
+            if (!number(v, s)) return r.error = "--seed needs a whole number", r;
+            o.seed = s;
+        } else if (a == "--scene") {
+            if (!value(o.scene)) break;
+        } else if (a == "--log") {
+            if (!value(o.logFile)) break;
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot)) break;
+        } else if (a == "--audio-out") {
+            if (!value(o.audioOut)) break;
+        } else if (a == "--autoplay") {
+            o.autoplay = 1.0f;
+        } else if (a.rfind("--autoplay=", 0) == 0) {
+            float s = 0;
+            if (!number(a.substr(11), s) || s < 0 || s > 1) return r.error = "--autoplay needs a skill from 0 to 1", r;
+            o.autoplay = s;
+        } else {
+            r.error = fmt::format("unknown option \"{0}\"", a);
+            return r;
+        }
+    }
+    return r;
+}
+
+}  // namespace engine

@@ -1,0 +1,85 @@
+#include "engine/core/log.hpp"
+
+#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/stdout_sinks.h>
+#include <spdlog/spdlog.h>
+
+#include <memory>
+
+namespace engine::log {
+namespace {
+
+struct State {
+    std::shared_ptr<spdlog::logger> logger;
+    Capture* capture = nullptr;
+    bool quiet = false;
+};
+
+std::shared_ptr<spdlog::logger> makeStderr() {
+    auto logger = std::make_shared<spdlog::logger>("brewmire", std::make_shared<spdlog::sinks::stderr_sink_mt>());
+    logger->set_pattern("[%l] %v");
+    logger->set_level(spdlog::level::info);
+    return logger;
+}
+
+State& state() {
+    static State s{makeStderr()};
+    return s;
+}
+
+spdlog::level::level_enum toSpd(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info: return spdlog::level::info;
+        case LogLevel::Warning: return spdlog::level::warn;
+        case LogLevel::Error: return spdlog::level::err;
+    }
+    return spdlog::level::info;
+}
+
+}  // namespace
+
+void write(LogLevel level, std::string_view line) {
+    auto& s = state();
+    for (Capture* c = s.capture; c; c = c->outer_) c->lines_.push_back({level, std::string(line)});
+    if (!s.quiet) s.logger->log(toSpd(level), line);
+}
+
+bool toFile(const std::string& path) {
+    try {
+        auto logger = std::make_shared<spdlog::logger>(
+            "brewmire", std::make_shared<spdlog::sinks::basic_file_sink_mt>(path, true));
+        logger->set_pattern("[%H:%M:%S.%e] [%l] %v");
+        logger->flush_on(spdlog::level::info);
+        state().logger = logger;
+        return true;
+    } catch (const spdlog::spdlog_ex& e) {
+        state().logger->error("Cannot write the log file {0}: {1}", path, e.what());
+        return false;
+    }
+}
+
+void toStderr() { state().logger = makeStderr(); }
+
+void setQuiet(bool quiet) { state().quiet = quiet; }
+
+Capture::Capture() : outer_(state().capture) { state().capture = this; }
+
+Capture::~Capture() {
+    // Captures are scoped, so the innermost one always ends first.
+    state().capture = outer_;
+}
+
+std::vector<std::string> Capture::texts() const {
+    std::vector<std::string> out;
+    out.reserve(lines_.size());
+    for (const auto& l : lines_) out.push_back(l.text);
+    return out;
+}
+
+bool Capture::contains(std::string_view text) const {
+    for (const auto& l : lines_)
+        if (l.text == text) return true;
+    return false;
+}
+
+}  // namespace engine::log

@@ -1,0 +1,46 @@
+#include "engine/input/input.hpp"
+
+namespace engine {
+
+void Input::pushPointerDown(Vec2 p) { queued_.push_back({Event::Down, p}); }
+void Input::pushPointerUp(Vec2 p) { queued_.push_back({Event::Up, p}); }
+void Input::pushPointerMove(Vec2 p) { queued_.push_back({Event::Move, p}); }
+void Input::pushAction(Action a, bool down) {
+    queued_.push_back({down ? Event::ActionDown : Event::ActionUp, {}, a});
+}
+
+void Input::beginFrame() {
+    downs_.clear();
+    upCount_ = 0;
+    for (auto& s : actions_) s.down = s.up = false;
+    for (const Event& e : queued_) {
+        switch (e.kind) {
+            case Event::Down:
+                downs_.push_back(e.position);
+                position_ = e.position;
+                held_ = true;
+                break;
+            case Event::Up:
+                position_ = e.position;
+                held_ = false;
+                ++upCount_;
+                break;
+            case Event::Move: position_ = e.position; break;
+            case Event::ActionDown: {
+                auto& s = actions_[static_cast<int>(e.action)];
+                if (!s.held) s.down = true;
+                s.held = true;
+                break;
+            }
+            case Event::ActionUp: {
+                auto& s = actions_[static_cast<int>(e.action)];
+                s.held = false;
+                s.up = true;
+                break;
+            }
+        }
+    }
+    queued_.clear();
+}
+
+}  // namespace engine

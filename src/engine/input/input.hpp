@@ -1,0 +1,55 @@
+#pragma once
+// Input of one frame: pointer (mouse or touch) and the game's own actions. Backends and
+// tests push events; the frame loop turns them into this frame's state.
+#include "engine/core/math.hpp"
+
+#include <array>
+#include <vector>
+
+namespace engine {
+
+// The game's controls, whatever device they come from.
+enum class Action { Take, Pause, Confirm, Back, Count };
+
+class Input {
+public:
+    // Positions are in the 1080x1920 logical screen, y up, origin bottom-left.
+    void pushPointerDown(Vec2 p);
+    void pushPointerUp(Vec2 p);
+    void pushPointerMove(Vec2 p);
+    void pushAction(Action a, bool down);
+
+    // Moves everything pushed since the last frame into this frame's state.
+    void beginFrame();
+
+    bool pointerDown() const { return !downs_.empty(); }
+    bool pointerUp() const { return upCount_ > 0; }
+    bool pointerHeld() const { return held_; }
+    Vec2 pointerPosition() const { return position_; }
+    // Every press of this frame, in order (a fast double tap gives two).
+    const std::vector<Vec2>& presses() const { return downs_; }
+
+    bool actionDown(Action a) const { return state(a).down; }
+    bool actionUp(Action a) const { return state(a).up; }
+    bool actionHeld(Action a) const { return state(a).held; }
+
+private:
+    struct ActionState {
+        bool held = false, down = false, up = false;
+    };
+    struct Event {
+        enum Kind { Down, Up, Move, ActionDown, ActionUp } kind;
+        Vec2 position;
+        Action action = Action::Count;
+    };
+    const ActionState& state(Action a) const { return actions_[static_cast<int>(a)]; }
+
+    std::vector<Event> queued_;
+    std::vector<Vec2> downs_;
+    int upCount_ = 0;
+    bool held_ = false;
+    Vec2 position_;
+    std::array<ActionState, static_cast<int>(Action::Count)> actions_{};
+};
+
+}  // namespace engine

@@ -1,0 +1,153 @@
+#pragma once
+// Reading component fields from JSON. References to other objects of the same file are
+// paths of names ("Canvas/Panel"), resolved once the whole file is built.
+#include "engine/core/log.hpp"
+#include "engine/core/math.hpp"
+#include "engine/scene/handle.hpp"
+#include "engine/scene/scene_object.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace engine {
+
+class World;
+
+struct LoadContext {
+    World* world = nullptr;
+    std::string file;
+    std::string field;
+    // Paths start here; null means the roots of the world (a scene file).
+    SceneObject* base = nullptr;
+    std::vector<std::function<void()>> fixups;
+    int errors = 0;
+
+    // One line naming the file and the field.
+    void error(std::string_view message);
+    SceneObject* resolve(std::string_view path) const;
+};
+
+// Specialise for every field type; read returns false (after ctx.error) on bad data.
+template <class T, class Enable = void>
+struct FieldCodec;
+
+template <>
+struct FieldCodec<bool> {
+    static bool read(const nlohmann::json& j, bool& out, LoadContext& ctx) {
+        if (!j.is_boolean()) return ctx.error("expected true or false"), false;
+        out = j.get<bool>();
+        return true;
+    }
+};
+
+template <class T>
+struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
+    static bool read(const nlohmann::json& j, T& out, LoadContext& ctx) {
+        if (!j.is_number_integer()) return ctx.error("expected a whole number"), false;
+        out = j.get<T>();
+        return true;
+    }
+};
+
+template <class T>
+struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
+    static bool read(const nlohmann::json& j, T& out, LoadContext& ctx) {
+        if (!j.is_number()) return ctx.error("expected a number"), false;
+        out = j.get<T>();
+        return true;
+    }
+};
+
+template <>
+struct FieldCodec<std::string> {
+    static bool read(const nlohmann::json& j, std::string& out, LoadContext& ctx) {
+        if (!j.is_string()) return ctx.error("expected a text"), false;
+        out = j.get<std::string>();
+        return true;
+    }
+};
+
+// Enumerations: by number, or by name when the enum declares its names.
+template <class E>
+struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
+    static bool read(const nlohmann::json& j, E& out, LoadContext& ctx) {
+        if (j.is_number_integer()) {
+            out = static_cast<E>(j.get<int>());
+            return true;
+        }
+        if constexpr (detail::NamedEnum<E>) {
+            if (j.is_string()) {
+                auto name = j.get<std::string>();
+                for (int i = 0; i < 1024; ++i) {
+                    auto n = enumName(static_cast<E>(i));
+                    if (n == "?") break;
+                    if (n == name) return out = static_cast<E>(i), true;
+                }
+                return ctx.error("unknown value \"" + name + "\""), false;
+            }
+        }
+        return ctx.error("expected an enumeration value"), false;
+    }
+};
+
+bool readVec(const nlohmann::json& j, float* out, int n, LoadContext& ctx);
+
+template <>
+struct FieldCodec<Vec2> {
+    static bool read(const nlohmann::json& j, Vec2& v, LoadContext& ctx) { return readVec(j, &v.x, 2, ctx); }
+};
+template <>
+struct FieldCodec<Vec3> {
+    static bool read(const nlohmann::json& j, Vec3& v, LoadContext& ctx) { return readVec(j, &v.x, 3, ctx); }
+};
+// Colours: "#rrggbb", "#rrggbbaa" or [r, g, b, a] in 0..1.
+template <>
+struct FieldCodec<Color> {
+    static bool read(const nlohmann::json& j, Color& c, LoadContext& ctx);
+};
+
+template <class T>
+struct FieldCodec<std::vector<T>> {
+    static bool read(const nlohmann::json& j, std::vector<T>& out, LoadContext& ctx) {
+        if (!j.is_array()) return ctx.error("expected a list"), false;
+        out.clear();
+        out.reserve(j.size());
+        for (auto& item : j) {
+            out.emplace_back();
+            if (!FieldCodec<T>::read(item, out.back(), ctx)) return false;
+        }
+        return true;
+    }
+};
+
+// A reference to an object of the same file, by path.
+template <>
+struct FieldCodec<Ref<SceneObject>> {
+    static bool read(const nlohmann::json& j, Ref<SceneObject>& out, LoadContext& ctx);
+};
+
+// A reference to a component on an object of the same file: the first one of that type.
+template <class T>
+struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
+    static bool read(const nlohmann::json& j, Ref<T>& out, LoadContext& ctx) {
+        if (j.is_null()) return out.reset(), true;
+        if (!j.is_string()) return ctx.error("expected a path"), false;
+        ctx.fixups.push_back([&out, &ctx, path = j.get<std::string>(), field = ctx.field] {
+            SceneObject* obj = ctx.resolve(path);
+            T* c = obj ? obj->get<T>() : nullptr;
+            if (!c) {
+                ctx.field = field;
+                ctx.error("no such component at \"" + path + "\"");
+            }
+            out = Ref<T>(c);
+        });
+        return true;
+    }
+};
+
+}  // namespace engine

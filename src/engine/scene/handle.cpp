@@ -1,0 +1,42 @@
+#include "engine/scene/handle.hpp"
+
+namespace engine {
+namespace {
+std::vector<std::uint32_t>& freeSlots() {
+    static std::vector<std::uint32_t> free;
+    return free;
+}
+}  // namespace
+
+namespace detail {
+std::vector<HandleSlot>& handleSlots() {
+    static std::vector<HandleSlot> slots(1);  // slot 0 is never used
+    return slots;
+}
+}  // namespace detail
+
+Handled::Handled() {
+    auto& slots = detail::handleSlots();
+    auto& free = freeSlots();
+    if (free.empty()) {
+        index_ = static_cast<std::uint32_t>(slots.size());
+        slots.push_back({});
+    } else {
+        index_ = free.back();
+        free.pop_back();
+    }
+    auto& slot = slots[index_];
+    slot.generation = slot.generation + 1 == 0 ? 1 : slot.generation + 1;
+    slot.ptr = this;
+    generation_ = slot.generation;
+}
+
+Handled::~Handled() {
+    auto& slot = detail::handleSlots()[index_];
+    slot.ptr = nullptr;
+    ++slot.generation;  // every outstanding handle now reads empty
+    if (slot.generation == 0) slot.generation = 1;
+    freeSlots().push_back(index_);
+}
+
+}  // namespace engine

@@ -1,0 +1,197 @@
+// Builds scene objects from JSON: scenes, templates and templates nested in either.
+#include "engine/core/log.hpp"
+#include "engine/scene/registry.hpp"
+#include "engine/scene/resources.hpp"
+#include "engine/scene/world.hpp"
+
+namespace engine {
+namespace {
+
+SceneObject* build(const nlohmann::json& j, World& world, SceneObject* parent, LoadContext& ctx);
+
+// Runs the reference fixups of a finished file; they may report errors through ctx.
+void resolveReferences(LoadContext& ctx) {
+    auto fixups = std::move(ctx.fixups);
+    for (auto& f : fixups) f();
+}
+
+SceneObject* buildTemplate(World& world, const Template& t, SceneObject* parent) {
+    LoadContext ctx;
+    ctx.world = &world;
+    ctx.file = t.path + ".json";
+    SceneObject* root = build(t.data, world, parent, ctx);
+    ctx.base = root;
+    resolveReferences(ctx);
+    return root;
+}
+
+void readPlacement(const nlohmann::json& j, SceneObject& obj, LoadContext& ctx) {
+    auto vec = [&](const char* key, Vec3& out, bool uniformNumber) {
+        auto it = j.find(key);
+        if (it == j.end()) return;
+        ctx.field = key;
+        if (it->is_number()) {
+            float v = it->get<float>();
+            out = uniformNumber ? Vec3{v, v, v} : Vec3{0, 0, v};  // a bare rotation is about z
+            return;
+        }
+        FieldCodec<Vec3>::read(*it, out, ctx);
+    };
+    if (auto it = j.find("name"); it != j.end() && it->is_string()) obj.name = it->get<std::string>();
+    if (auto it = j.find("tag"); it != j.end() && it->is_string()) obj.tag = it->get<std::string>();
+    if (auto it = j.find("order"); it != j.end() && it->is_number_integer()) obj.sortOrder = it->get<int>();
+    vec("position", obj.localPosition, false);
+    vec("rotation", obj.localRotation, false);
+    vec("scale", obj.localScale, true);
+    if (auto it = j.find("active"); it != j.end() && it->is_boolean()) obj.setActive(it->get<bool>());
+}
+
+void readComponent(const nlohmann::json& j, SceneObject& obj, LoadContext& ctx) {
+    ctx.field = "components";
+    if (!j.is_object() || !j.contains("type") || !j["type"].is_string())
+        return ctx.error("a component needs a \"type\"");
+    auto type = j["type"].get<std::string>();
+    const ComponentInfo* info = ComponentRegistry::find(type);
+    if (!info) return ctx.error("unknown component \"" + type + "\"");
+    auto c = info->make();
+    ComponentRegistry::setTypeName(*c, *info);
+    for (auto& [key, value] : j.items()) {
+        if (key == "type") continue;
+        ctx.field = type + "." + key;
+        const FieldInfo* f = info->findField(key);
+        if (!f) {
+            ctx.error("unknown field");
+            continue;
+        }
+        f->read(*c, value, ctx);
+    }
+    obj.attach(std::move(c));
+}
+
+SceneObject* build(const nlohmann::json& j, World& world, SceneObject* parent, LoadContext& ctx) {
+    if (!j.is_object()) {
+        ctx.field = "objects";
+        ctx.error("an object must be a JSON object");
+        return nullptr;
+    }
+    SceneObject* obj = nullptr;
+    if (auto it = j.find("prefab"); it != j.end()) {
+        ctx.field = "prefab";
+        TemplatePtr t = it->is_string() ? Resources::load(it->get<std::string>()) : nullptr;
+        if (!t) {
+            ctx.error("no template \"" + (it->is_string() ? it->get<std::string>() : it->dump()) + "\"");
+            return nullptr;
+        }
+        obj = buildTemplate(world, *t, parent);
+        if (!obj) return nullptr;
+    } else {
+        obj = &world.create("Object", parent);
+    }
+    readPlacement(j, *obj, ctx);
+    if (auto it = j.find("components"); it != j.end() && it->is_array())
+        for (auto& c : *it) readComponent(c, *obj, ctx);
+    if (auto it = j.find("children"); it != j.end() && it->is_array())
+        for (auto& ch : *it) build(ch, world, obj, ctx);
+    return obj;
+}
+
+}  // namespace
+
+void LoadContext::error(std::string_view message) {
+    ++errors;
+    log::error("{0}: field \"{1}\": {2}", file, field, message);
+}
+
+SceneObject* LoadContext::resolve(std::string_view path) const {
+    if (base) return base->find(path);
+    return world ? world->find(path) : nullptr;
+}
+
+bool readVec(const nlohmann::json& j, float* out, int n, LoadContext& ctx) {
+    if (!j.is_array() || static_cast<int>(j.size()) < 2 || static_cast<int>(j.size()) > n)
+        return ctx.error(fmt::format("expected a list of 2 to {0} numbers", n)), false;
+    for (std::size_t i = 0; i < j.size(); ++i) {
+        if (!j[i].is_number()) return ctx.error("expected numbers"), false;
+        out[i] = j[i].get<float>();
+    }
+    return true;
+}
+
+bool FieldCodec<Color>::read(const nlohmann::json& j, Color& c, LoadContext& ctx) {
+    if (j.is_array()) {
+        float v[4] = {1, 1, 1, 1};
+        if (j.size() < 3 || j.size() > 4) return ctx.error("expected [r, g, b] or [r, g, b, a]"), false;
+        for (std::size_t i = 0; i < j.size(); ++i) {
+            if (!j[i].is_number()) return ctx.error("expected numbers"), false;
+            v[i] = j[i].get<float>();
+        }
+        c = {v[0], v[1], v[2], v[3]};
+        return true;
+    }
+    if (!j.is_string()) return ctx.error("expected a colour"), false;
+    auto s = j.get<std::string>();
+    unsigned rgba = 0;
+    bool ok = (s.size() == 7 || s.size() == 9) && s[0] == '#';
+    for (std::size_t i = 1; ok && i < s.size(); ++i) ok = std::isxdigit(static_cast<unsigned char>(s[i])) != 0;
+    if (!ok) return ctx.error("expected #rrggbb or #rrggbbaa"), false;
+    rgba = static_cast<unsigned>(std::stoul(s.substr(1), nullptr, 16));
+    if (s.size() == 7) rgba = (rgba << 8) | 0xff;
+    c = {((rgba >> 24) & 0xff) / 255.0f, ((rgba >> 16) & 0xff) / 255.0f, ((rgba >> 8) & 0xff) / 255.0f,
+         (rgba & 0xff) / 255.0f};
+    return true;
+}
+
+bool FieldCodec<Ref<SceneObject>>::read(const nlohmann::json& j, Ref<SceneObject>& out, LoadContext& ctx) {
+    if (j.is_null()) return out.reset(), true;
+    if (!j.is_string()) return ctx.error("expected a path"), false;
+    ctx.fixups.push_back([&out, &ctx, path = j.get<std::string>(), field = ctx.field] {
+        SceneObject* obj = ctx.resolve(path);
+        if (!obj) {
+            ctx.field = field;
+            ctx.error("no object at \"" + path + "\"");
+        }
+        out = Ref<SceneObject>(obj);
+    });
+    return true;
+}
+
+bool FieldCodec<TemplatePtr>::read(const nlohmann::json& j, TemplatePtr& out, LoadContext& ctx) {
+    if (j.is_null()) return out.reset(), true;
+    if (!j.is_string()) return ctx.error("expected a resource path"), false;
+    out = Resources::load(j.get<std::string>());
+    if (!out) ctx.error("no template \"" + j.get<std::string>() + "\"");
+    return out != nullptr;
+}
+
+SceneObject* instantiate(World& world, const Template& t, SceneObject* parent) {
+    world.beginBuild();
+    SceneObject* root = buildTemplate(world, t, parent);
+    world.endBuild();
+    return root;
+}
+
+SceneObject* instantiate(const TemplatePtr& t, SceneObject* parent) {
+    World* world = World::current();
+    if (!t || !world) return nullptr;
+    return instantiate(*world, *t, parent);
+}
+
+bool buildScene(World& world, const std::string& file, const nlohmann::json& data) {
+    LoadContext ctx;
+    ctx.world = &world;
+    ctx.file = file;
+    const nlohmann::json* objects = &data;
+    if (data.is_object()) objects = data.contains("objects") ? &data["objects"] : nullptr;
+    if (!objects || !objects->is_array()) {
+        ctx.field = "objects";
+        ctx.error("a scene needs a list of objects");
+        return false;
+    }
+    world.beginBuild();
+    for (auto& j : *objects) build(j, world, nullptr, ctx);
+    resolveReferences(ctx);
+    world.endBuild();
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#include "engine/scene/resources.hpp"
+
+#include "engine/core/log.hpp"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace engine {
+namespace {
+int& loads() {
+    static int n = 0;
+    return n;
+}
+std::string& rootDir() {
+    static std::string dir = [] {
+        const char* env = std::getenv("BREWMIRE_ASSETS");
+        return std::string(env && *env ? env : BREWMIRE_ASSET_DIR);
+    }();
+    return dir;
+}
+}  // namespace
+
+const std::string& Resources::root() { return rootDir(); }
+void Resources::setRoot(std::string dir) { rootDir() = std::move(dir); }
+int Resources::loadCount() { return loads(); }
+
+std::optional<std::string> Resources::findFile(const std::string& path, const std::vector<std::string>& extensions) {
+    // Resource paths never climb out of the asset folder.
+    if (path.empty() || path.find("..") != std::string::npos || path.front() == '/') return std::nullopt;
+    for (auto& ext : extensions) {
+        std::string full = root() + "/" + path + ext;
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(full, ec)) return full;
+    }
+    return std::nullopt;
+}
+
+std::optional<nlohmann::json> Resources::readJson(const std::string& relativeFile) {
+    std::ifstream in(root() + "/" + relativeFile);
+    if (!in) return std::nullopt;
+    auto j = nlohmann::json::parse(in, nullptr, false);
+    if (j.is_discarded()) {
+        log::error("{0}: malformed JSON", relativeFile);
+        return std::nullopt;
+    }
+    return j;
+}
+
+TemplatePtr Resources::load(const std::string& path) {
+    auto file = findFile(path, {".json"});
+    if (!file) return nullptr;
+    ++loads();
+    auto j = readJson(path + ".json");
+    if (!j) return nullptr;
+    return std::make_shared<const Template>(Template{path, std::move(*j)});
+}
+
+}  // namespace engine

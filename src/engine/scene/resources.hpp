@@ -1,0 +1,53 @@
+#pragma once
+// Content by resource path: templates are JSON files under assets/ ("Prefabs/HP" is
+// assets/Prefabs/HP.json). Instantiating a template builds a fresh, deep copy.
+#include "engine/scene/field_codec.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class SceneObject;
+class World;
+
+struct Template {
+    std::string path;
+    nlohmann::json data;
+};
+using TemplatePtr = std::shared_ptr<const Template>;
+
+class Resources {
+public:
+    // The template at that path, or null when there is none (no cache: callers keep theirs).
+    static TemplatePtr load(const std::string& path);
+    // How many times load() read a file; lets tests see caching above it.
+    static int loadCount();
+
+    // The asset folder: $BREWMIRE_ASSETS, else the one the build was made from.
+    static const std::string& root();
+    static void setRoot(std::string dir);
+    // The file behind a resource path with the first extension that exists, if any.
+    static std::optional<std::string> findFile(const std::string& path, const std::vector<std::string>& extensions);
+    // Reads and parses a JSON file under the asset folder; logs and returns nullopt on failure.
+    static std::optional<nlohmann::json> readJson(const std::string& relativeFile);
+};
+
+// Builds a copy of the template in the world, under parent (null: a scene root), with the
+// template's own local placement. Components wake once the whole copy exists.
+SceneObject* instantiate(World& world, const Template& t, SceneObject* parent = nullptr);
+SceneObject* instantiate(const TemplatePtr& t, SceneObject* parent = nullptr);
+
+// Builds the objects of a scene file into the world (its roots), awakening them at the end.
+bool buildScene(World& world, const std::string& file, const nlohmann::json& data);
+
+template <>
+struct FieldCodec<TemplatePtr> {
+    static bool read(const nlohmann::json& j, TemplatePtr& out, LoadContext& ctx);
+};
+
+}  // namespace engine

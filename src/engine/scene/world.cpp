@@ -1,0 +1,228 @@
+#include "engine/scene/world.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/scene/resources.hpp"
+#include "engine/tween/tween.hpp"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+World*& currentWorld() {
+    static World* w = nullptr;
+    return w;
+}
+
+void collect(SceneObject& obj, std::vector<Ref<Component>>& out) {
+    if (!obj.activeSelf() || obj.destroyed()) return;
+    for (auto& c : obj.components()) out.emplace_back(c.get());
+    for (auto& ch : obj.children()) collect(*ch, out);
+}
+
+void visit(SceneObject& obj, const std::function<void(SceneObject&)>& f) {
+    if (obj.destroyed()) return;
+    f(obj);
+    for (std::size_t i = 0; i < obj.childCount(); ++i) visit(*obj.child(i), f);
+}
+}  // namespace
+
+World::World() : tweens_(std::make_unique<Tweens>()), previous_(currentWorld()) { currentWorld() = this; }
+
+World::~World() {
+    tweens_->clear();
+    while (!roots_.empty()) deleteObject(roots_.back().get());
+    subsystems_.clear();
+    currentWorld() = previous_;
+}
+
+World* World::current() { return currentWorld(); }
+
+SceneObject& World::create(std::string name, SceneObject* parent) {
+    auto obj = std::make_unique<SceneObject>(*this, std::move(name));
+    SceneObject& ref = *obj;
+    ref.parent_ = parent;
+    (parent ? parent->children_ : roots_).push_back(std::move(obj));
+    return ref;
+}
+
+void World::destroy(SceneObject* obj) {
+    if (!obj || obj->destroyed_) return;
+    obj->destroyed_ = true;
+    pendingDestroy_.emplace_back(obj);
+}
+
+void World::keepAcrossScenes(SceneObject& obj) {
+    if (obj.parent()) obj.setParent(nullptr);
+    if (!obj.persistent()) persistent_.emplace_back(&obj);
+}
+
+void World::forEachObject(const std::function<void(SceneObject&)>& f) const {
+    for (std::size_t i = 0; i < roots_.size(); ++i) visit(*roots_[i], f);
+}
+
+SceneObject* World::findWithTag(std::string_view tag) const {
+    SceneObject* found = nullptr;
+    forEachObject([&](SceneObject& o) {
+        if (!found && o.tag == tag) found = &o;
+    });
+    return found;
+}
+
+std::vector<SceneObject*> World::findAllWithTag(std::string_view tag) const {
+    std::vector<SceneObject*> out;
+    forEachObject([&](SceneObject& o) {
+        if (o.tag == tag) out.push_back(&o);
+    });
+    return out;
+}
+
+SceneObject* World::find(std::string_view path) const {
+    auto slash = path.find('/');
+    std::string_view head = path.substr(0, slash);
+    for (auto& r : roots_) {
+        if (r->name != head || r->destroyed()) continue;
+        if (slash == std::string_view::npos) return r.get();
+        if (auto* found = r->find(path.substr(slash + 1))) return found;
+    }
+    return nullptr;
+}
+
+// ---------------------------------------------------------------- lifecycle
+
+void World::beginBuild() { ++buildDepth_; }
+
+void World::endBuild() {
+    if (--buildDepth_ > 0) return;
+    auto list = std::move(pendingAwake_);
+    pendingAwake_.clear();
+    for (auto& ref : list)
+        if (Component* c = ref.get(); c && !c->awoken_) {
+            c->awoken_ = true;
+            c->awake();
+        }
+}
+
+void World::componentAdded(Component& c) {
+    if (buildDepth_ > 0) {
+        pendingAwake_.emplace_back(&c);
+        return;
+    }
+    c.awoken_ = true;
+    c.awake();
+}
+
+void World::startAll() {
+    std::vector<Ref<Component>> comps;
+    for (auto& r : roots_) collect(*r, comps);
+    for (auto& ref : comps) {
+        Component* c = ref.get();
+        if (!c || c->started_ || !c->enabled || !c->awoken_) continue;
+        c->started_ = true;
+        c->start();
+    }
+}
+
+void World::updateComponents(float dt) {
+    // A snapshot: objects made during updates first run next frame, destroyed ones drop out.
+    std::vector<Ref<Component>> comps;
+    comps.reserve(256);
+    for (auto& r : roots_) collect(*r, comps);
+    for (auto& ref : comps) {
+        Component* c = ref.get();
+        if (!c || !c->enabled || !c->awoken_ || c->object().destroyed() || !c->object().activeInHierarchy())
+            continue;
+        if (!c->started_) {
+            c->started_ = true;
+            c->start();
+            if (!ref.get() || c->object().destroyed()) continue;
+        }
+        c->update(dt);
+    }
+}
+
+// ---------------------------------------------------------------- destruction
+
+void World::notifyDestroyed(SceneObject& obj) {
+    for (std::size_t i = 0; i < obj.childCount(); ++i) notifyDestroyed(*obj.child(i));
+    std::vector<Ref<Component>> comps;
+    for (auto& c : obj.components()) comps.emplace_back(c.get());
+    for (auto& ref : comps)
+        if (Component* c = ref.get(); c && c->awoken_) c->onDestroy();
+    for (auto& s : subsystems_) s->objectDestroyed(obj);
+}
+
+void World::deleteObject(SceneObject* obj) {
+    Ref<SceneObject> ref(obj);
+    obj->destroyed_ = true;
+    notifyDestroyed(*obj);
+    if (!ref) return;  // an onDestroy hook already took it away
+    tweens_->cancelAll(*obj);
+    std::erase_if(persistent_, [obj](auto& p) { return p.get() == obj || !p; });
+    auto owned = ref->detach();
+}
+
+void World::flushDestroys() {
+    // onDestroy hooks may destroy more; keep going until nothing is pending.
+    while (!pendingDestroy_.empty()) {
+        auto list = std::move(pendingDestroy_);
+        pendingDestroy_.clear();
+        for (auto& ref : list)
+            if (SceneObject* obj = ref.get()) deleteObject(obj);
+    }
+}
+
+// ---------------------------------------------------------------- scenes
+
+void World::loadScene(std::string name) {
+    pendingScene_ = std::move(name);
+    hasPendingScene_ = true;
+}
+
+void World::clearScene() {
+    std::vector<Ref<SceneObject>> doomed;
+    for (auto& r : roots_)
+        if (!r->persistent()) doomed.emplace_back(r.get());
+    for (auto& ref : doomed)
+        if (SceneObject* obj = ref.get()) deleteObject(obj);
+    pendingDestroy_.clear();
+}
+
+bool World::loadSceneNow(const std::string& name) {
+    std::string file = "scenes/" + name + ".json";
+    auto data = Resources::readJson(file);
+    if (!data) {
+        log::error("{0}: no such scene \"{1}\"", file, name);
+        return false;
+    }
+    clearScene();
+    sceneName_ = name;
+    bool ok = buildScene(*this, file, *data);
+    startAll();
+    return ok;
+}
+
+Subsystem& World::addSubsystem(std::unique_ptr<Subsystem> s) {
+    subsystems_.push_back(std::move(s));
+    return *subsystems_.back();
+}
+
+// ---------------------------------------------------------------- the frame
+
+void World::step(float dt) {
+    dt_ = dt;
+    time_ += dt;
+    ++frames_;
+    input_.beginFrame();
+    for (auto& s : subsystems_) s->beforeUpdate(*this, dt);
+    updateComponents(dt);
+    for (auto& s : subsystems_) s->afterUpdate(*this, dt);
+    tweens_->step(dt);
+    for (auto& s : subsystems_) s->render(*this, dt);
+    flushDestroys();
+    if (hasPendingScene_) {
+        hasPendingScene_ = false;
+        loadSceneNow(pendingScene_);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,116 @@
+#pragma once
+// The world: the live scene tree, the frame loop and the services that hang off it.
+#include "engine/core/math.hpp"
+#include "engine/input/input.hpp"
+#include "engine/scene/scene_object.hpp"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Tweens;
+
+// An engine service that takes part in the frame loop (rendering, physics, audio, hit tests).
+class Subsystem {
+public:
+    virtual ~Subsystem() = default;
+    // After input was collected, before component updates (pointer presses go out here).
+    virtual void beforeUpdate(World&, float /*dt*/) {}
+    // After component updates (physics steps and trigger events go out here).
+    virtual void afterUpdate(World&, float /*dt*/) {}
+    // After tweens, before destroys: drawing and audio mixing.
+    virtual void render(World&, float /*dt*/) {}
+    // An object is about to be deleted (its subtree first).
+    virtual void objectDestroyed(SceneObject&) {}
+};
+
+class World {
+public:
+    // Logical screen: portrait 1080x1920, y up, origin bottom-left.
+    static constexpr Vec2 kScreen{1080, 1920};
+
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // The world the game runs in; null when none exists.
+    static World* current();
+
+    // --- the tree
+    SceneObject& create(std::string name, SceneObject* parent = nullptr);
+    // Marks the object and its subtree; they go away at the end of the frame.
+    void destroy(SceneObject* obj);
+    // Keeps a root object (and its subtree) through scene loads.
+    void keepAcrossScenes(SceneObject& obj);
+    SceneObject* findWithTag(std::string_view tag) const;
+    std::vector<SceneObject*> findAllWithTag(std::string_view tag) const;
+    // A path of names from a root: "Canvas/Panel/Label".
+    SceneObject* find(std::string_view path) const;
+    const std::vector<std::unique_ptr<SceneObject>>& roots() const { return roots_; }
+    // Calls f for every live object in tree order (parents before children).
+    void forEachObject(const std::function<void(SceneObject&)>& f) const;
+
+    // --- scenes
+    // Replaces the current scene at the end of this frame.
+    void loadScene(std::string name);
+    // Replaces the current scene now (start-up, tests). False when the scene file is bad.
+    bool loadSceneNow(const std::string& name);
+    const std::string& sceneName() const { return sceneName_; }
+
+    // --- the frame
+    void step(float dt);
+    float deltaTime() const { return dt_; }
+    double time() const { return time_; }
+    std::uint64_t frameCount() const { return frames_; }
+    Vec2 screenSize() const { return kScreen; }
+
+    Tweens& tweens() { return *tweens_; }
+    Input& input() { return input_; }
+
+    Subsystem& addSubsystem(std::unique_ptr<Subsystem> s);
+    template <class T>
+    T* subsystem() const {
+        for (auto& s : subsystems_)
+            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        return nullptr;
+    }
+
+    // --- building objects from data: awake runs once the whole batch is built
+    void beginBuild();
+    void endBuild();
+    // Calls awake on a new component now, or at endBuild when a build is running.
+    void componentAdded(Component& c);
+    // Starts every component of active objects that has not started (scene start).
+    void startAll();
+
+private:
+    void updateComponents(float dt);
+    void flushDestroys();
+    void deleteObject(SceneObject* obj);
+    void clearScene();
+    void notifyDestroyed(SceneObject& obj);
+    friend class SceneObject;
+
+    std::vector<std::unique_ptr<SceneObject>> roots_;
+    std::vector<Ref<SceneObject>> persistent_;
+    std::vector<Ref<SceneObject>> pendingDestroy_;
+    std::vector<Ref<Component>> pendingAwake_;
+    std::vector<std::unique_ptr<Subsystem>> subsystems_;
+    std::unique_ptr<Tweens> tweens_;
+    Input input_;
+    std::string sceneName_;
+    std::string pendingScene_;
+    bool hasPendingScene_ = false;
+    int buildDepth_ = 0;
+    float dt_ = 0;
+    double time_ = 0;
+    std::uint64_t frames_ = 0;
+    World* previous_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+// The player's persistent record, kept in "playerProgress.sav".
+#include <cstdint>
+#include <memory>
+
+#include "shell/basic_progress.hpp"
+#include "shell/progress_format.hpp"
+
+namespace brewmire {
+
+class PlayerProgress : public BasicProgress<PlayerProgress>, public ProgressFields {
+public:
+    // The program's format version; files carry their own in `version`.
+    static constexpr std::int32_t SAVE_VERSION = 10000;
+
+    // Defaults, with saveDateTime at the local time of construction.
+    PlayerProgress();
+
+    // The record of the running application; Load replaces it.
+    static std::unique_ptr<PlayerProgress>& currentPlayerProgress();
+
+    // Only ever raises the highest count of completed orders.
+    void setHighestOrder(std::int64_t l);
+
+    std::unique_ptr<PlayerProgress> FromByteArray(std::span<const std::uint8_t> array) override;
+    std::vector<std::uint8_t> ToByteArray() override;
+    void verifyData() override;
+    void upgradeData() override;
+};
+
+}  // namespace brewmire

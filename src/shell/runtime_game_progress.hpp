@@ -1,0 +1,16 @@
+#pragma once
+// Progress of the game being played; not saved.
+#include <cstdint>
+
+namespace brewmire {
+
+struct RuntimeGameProgress {
+    std::int64_t currentScore = 0;
+    bool Test_WTFSkill = false;
+    bool Test_WTFMental = false;
+    bool Test_ShowStatistics = false;
+
+    void NewGame();
+};
+
+}  // namespace brewmire

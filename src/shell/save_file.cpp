@@ -1,0 +1,123 @@
+#include "shell/save_file.hpp"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <fmt/format.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace brewmire::saveFile {
+namespace {
+
+std::string reason() { return std::strerror(errno); }
+
+// Best effort: makes the rename itself survive a power cut; some file systems refuse.
+void syncFolder(const std::filesystem::path& folder) {
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+const FileOps& FileOps::system() {
+    static const FileOps ops{
+        [](const char* path) { return ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644); },
+        [](int fd, const void* data, std::size_t size) { return ::write(fd, data, size); },
+        [](int fd) { return ::fsync(fd); },
+        [](int fd) { return ::close(fd); },
+        [](const char* from, const char* to) { return ::rename(from, to); },
+    };
+    return ops;
+}
+
+ReplacingWriter::ReplacingWriter(std::filesystem::path target, const FileOps& ops)
+    : target_(std::move(target)), temp_(temporaryFor(target_)), ops_(ops) {}
+
+ReplacingWriter::~ReplacingWriter() { discard(); }
+
+std::filesystem::path ReplacingWriter::temporaryFor(const std::filesystem::path& target) {
+    auto temp = target;
+    temp += ".tmp";
+    return temp;
+}
+
+FileResult ReplacingWriter::open() {
+    fd_ = ops_.create(temp_.c_str());
+    if (fd_ < 0) return FileResult::failure(fmt::format("Cannot create {0}: {1}", temp_.string(), reason()));
+    return FileResult::success();
+}
+
+FileResult ReplacingWriter::commit(std::span<const std::uint8_t> bytes) {
+    if (fd_ < 0) return FileResult::failure(fmt::format("{0} is not open", temp_.string()));
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        errno = 0;
+        const ssize_t n = ops_.write(fd_, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return fail("write");
+        done += static_cast<std::size_t>(n);
+    }
+    if (ops_.sync(fd_) != 0) return fail("flush");
+    const int fd = fd_;
+    fd_ = -1;
+    if (ops_.close(fd) != 0) return fail("close");
+    if (ops_.rename(temp_.c_str(), target_.c_str()) != 0) return fail("replace");
+    syncFolder(target_.parent_path());
+    temp_.clear();
+    return FileResult::success();
+}
+
+FileResult ReplacingWriter::fail(const char* step) {
+    // A short write sets no errno of its own.
+    const std::string why = errno ? reason() : "no space written";
+    auto result = FileResult::failure(
+        fmt::format("Cannot {0} {1}: {2}; {3} is unchanged", step, temp_.string(), why,
+                    target_.filename().string()));
+    discard();
+    return result;
+}
+
+void ReplacingWriter::discard() {
+    if (fd_ >= 0) ops_.close(fd_);
+    fd_ = -1;
+    if (temp_.empty()) return;
+    ::unlink(temp_.c_str());
+    temp_.clear();
+}
+
+ReadOutcome readAll(const std::filesystem::path& file, std::size_t limit) {
+    ReadOutcome out;
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        out.status = ReadOutcome::Status::CannotOpen;
+        out.message = fmt::format("Cannot open {0}: {1}", file.string(), reason());
+        return out;
+    }
+    std::uint8_t chunk[4096];
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            out.message = fmt::format("Cannot read {0}: {1}", file.string(), reason());
+            break;
+        }
+        if (n == 0) {
+            out.status = ReadOutcome::Status::Read;
+            break;
+        }
+        if (out.bytes.size() + static_cast<std::size_t>(n) > limit) {
+            out.message = fmt::format("{0} is larger than {1} bytes", file.string(), limit);
+            break;
+        }
+        out.bytes.insert(out.bytes.end(), chunk, chunk + n);
+    }
+    ::close(fd);
+    if (out.status != ReadOutcome::Status::Read) out.bytes.clear();
+    return out;
+}
+
+}  // namespace brewmire::saveFile

@@ -1,0 +1,22 @@
+#include "shell/system_manager.hpp"
+
+#include <string>
+
+#include "engine/scene/scene_object.hpp"
+#include "engine/scene/world.hpp"
+
+namespace brewmire {
+
+engine::Ref<SystemManager> SystemManager::instance;
+
+SystemManager* SystemManager::getInstance() {
+    if (instance) return instance.get();
+    engine::World* world = engine::World::current();
+    if (!world) return nullptr;
+    engine::SceneObject& holder = world->create(std::string(OBJECT_NAME));
+    instance = &holder.add<SystemManager>();
+    world->keepAcrossScenes(holder);
+    return instance.get();
+}
+
+}  // namespace brewmire
