@@ -36,24 +36,10 @@ const Candy& drawCandy(const LevelManager::ChanceMap& chances, std::int32_t maxI
     engine::log::info("Total Roulette Candy : {0}", positive);
     const std::int32_t slot = GameUtils::GetRandomWeightedIndex(weights);
     const Candy& candy = slot < 0 ? Candy::StarterCandy() : Candy::DATA[kinds[slot]];
-    engine::log::info("Selected from {0} Candy : {1}, Ingredient Types: {2}, Total Random Ingredients: {3}",
-                      positive, candy.name, candy.basicIngredients.size(), maxIngredient);
+    engine::log::info(
+        "Selected from {0} Candy : {1}, Ingredient Types: {2}, Total Random Ingredients: {3}",
+        positive, candy.name, candy.basicIngredients.size(), maxIngredient);
     return candy;
-}
-
-std::vector<Ingredient::TYPE> drawIngredients(const Candy& candy, std::int32_t count) {
-    const auto& recipe = candy.basicIngredients;
-    const auto k = static_cast<std::int32_t>(recipe.size());
-    // An empty recipe has nothing to sample from, so the order asks for nothing.
-    if (count <= 0 || count == k || k == 0) return recipe;
-    const std::vector<float> weights(recipe.size(), 100.0f);
-    std::vector<Ingredient::TYPE> drawn;
-    drawn.reserve(static_cast<std::size_t>(count));
-    for (std::int32_t i = 0; i < count; ++i) {
-        std::int32_t index = GameUtils::GetRandomWeightedIndex(weights);
-        drawn.push_back(recipe[index < 0 ? 0 : index]);
-    }
-    return drawn;
 }
 
 std::string fillCandyName(std::string_view line, const std::string& name) {
@@ -84,6 +70,21 @@ std::unique_ptr<ActiveBuff> drawRewardBuff(const LevelManager& lm) {
 
 }  // namespace
 
+std::vector<Ingredient::TYPE> Order::DrawIngredients(const Candy& candy, std::int32_t count) {
+    const auto& recipe = candy.basicIngredients;
+    const auto k = static_cast<std::int32_t>(recipe.size());
+    // An empty recipe has nothing to sample from, so the order asks for nothing.
+    if (count <= 0 || count == k || k == 0) return recipe;
+    const std::vector<float> weights(recipe.size(), 100.0f);
+    std::vector<Ingredient::TYPE> drawn;
+    drawn.reserve(static_cast<std::size_t>(count));
+    for (std::int32_t i = 0; i < count; ++i) {
+        const std::int32_t index = GameUtils::GetRandomWeightedIndex(weights);
+        drawn.push_back(recipe[index < 0 ? 0 : index]);
+    }
+    return drawn;
+}
+
 Order Order::Generate(LevelManager& lm) {
     const std::int32_t minReward = lm.currentMinMagicStoneReward;
     const float maxTimer = lm.currentMaxTimer;
@@ -95,14 +96,15 @@ Order Order::Generate(LevelManager& lm) {
     if (chances.empty()) LevelManager::ResetChances(chances)[Candy::StarterCandy().type] = 100;
 
     order.candy = &drawCandy(chances, maxIngredient);
-    order.ingredients = drawIngredients(*order.candy, maxIngredient);
+    order.ingredients = DrawIngredients(*order.candy, maxIngredient);
     GameUtils::ShuffleList(order.ingredients);
     order.character = &Character::GetRandom();
     order.timer = maxTimer;
     order.rewardMagicStone = engine::random::range(minReward, maxReward);
     order.description = fillCandyName(OrderDialog::GetRandom(), order.candy->name);
-    engine::log::info("New Order {0} Need {1} Ingredient. Reward: {2} Timer: {3}", order.candy->name,
-                      order.candy->basicIngredients.size(), order.rewardMagicStone, order.timer);
+    engine::log::info("New Order {0} Need {1} Ingredient. Reward: {2} Timer: {3}",
+                      order.candy->name, order.candy->basicIngredients.size(),
+                      order.rewardMagicStone, order.timer);
     order.rewardBuff = drawRewardBuff(lm);
     return order;
 }

@@ -16,6 +16,9 @@ class Order {
 public:
     // A new order from the current difficulty; repairs an empty chance map of lm.
     static Order Generate(LevelManager& lm);
+    // The recipe itself when count is 0 or less or the recipe's length, otherwise count
+    // independent uniform picks from it; an empty recipe gives an empty list.
+    static std::vector<Ingredient::TYPE> DrawIngredients(const Candy& candy, std::int32_t count);
 
     const Candy* candy = nullptr;
     // In delivery order: the first entry is the one wanted next.
