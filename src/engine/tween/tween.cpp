@@ -33,18 +33,20 @@ float Tween::progressAt(float elapsed, bool& over) const {
         return loop_ == LoopType::PingPong ? 0.0f : 1.0f;
     }
     float legs = elapsed / duration_;
+    // A hair of slack so thirty frames of 1/60 s finish a 0.5 s tween on the thirtieth.
+    constexpr float kSlack = 1e-5f;
     switch (loop_) {
         case LoopType::Once:
-            over = legs >= 1;
+            over = legs >= 1 - kSlack;
             return ease(ease_, std::min(legs, 1.0f));
         case LoopType::Loop:
-            if (cycles_ >= 0 && legs >= static_cast<float>(cycles_)) {
+            if (cycles_ >= 0 && legs >= static_cast<float>(cycles_) - kSlack) {
                 over = true;
                 return ease(ease_, 1.0f);
             }
             return ease(ease_, legs - std::floor(legs));
         case LoopType::PingPong: {
-            if (cycles_ >= 0 && legs >= 2.0f * static_cast<float>(cycles_)) {
+            if (cycles_ >= 0 && legs >= 2.0f * static_cast<float>(cycles_) - kSlack) {
                 over = true;
                 return ease(ease_, 0.0f);
             }

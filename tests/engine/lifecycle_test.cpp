@@ -1,0 +1,162 @@
+#include "engine/scene/world.hpp"
+#include "engine/tween/tween.hpp"
+#include "support/harness.hpp"
+#include "test_components.hpp"
+
+#include <gtest/gtest.h>
+
+using engine::Ref;
+using engine::SceneObject;
+using engine::World;
+using engine_test::journal;
+using engine_test::Recorder;
+
+namespace {
+
+struct LifecycleTest : ::testing::Test {
+    void SetUp() override { journal().clear(); }
+    World world;
+    Recorder& make(const std::string& label, SceneObject* parent = nullptr) {
+        auto& obj = world.create(label, parent);
+        auto& r = obj.add<Recorder>();
+        r.label = label;
+        journal().clear();  // awake ran inside add(), before the label was set
+        return r;
+    }
+};
+
+TEST_F(LifecycleTest, StartRunsOnceBeforeFirstUpdateInTreeOrder) {
+    auto& a = make("a");
+    make("b", &a.object());
+    world.step(0.1f);
+    world.step(0.1f);
+    EXPECT_EQ(journal(), (std::vector<std::string>{"a.start", "a.update", "b.start", "b.update", "a.update",
+                                                   "b.update"}));
+}
+
+TEST_F(LifecycleTest, InactiveObjectStartsOnItsFirstActiveFrame) {
+    auto& r = make("a");
+    r.object().setActive(false);
+    journal().clear();
+    world.step(0.1f);
+    EXPECT_TRUE(journal().empty());
+    r.object().setActive(true);
+    world.step(0.1f);
+    EXPECT_EQ(journal(), (std::vector<std::string>{"a.enable", "a.start", "a.update"}));
+}
+
+TEST_F(LifecycleTest, InactiveParentHidesTheSubtree) {
+    auto& parent = make("p");
+    auto& child = make("c", &parent.object());
+    parent.object().setActive(false);
+    world.step(0.1f);
+    EXPECT_EQ(child.updates, 0);
+    EXPECT_FALSE(child.object().activeInHierarchy());
+    EXPECT_TRUE(child.object().activeSelf());
+}
+
+TEST_F(LifecycleTest, AwakeRunsAtCreation) {
+    auto& obj = world.create("x");
+    obj.add<Recorder>();
+    EXPECT_EQ(journal(), (std::vector<std::string>{"r.awake"}));
+}
+
+TEST_F(LifecycleTest, DestroyWaitsForTheEndOfTheFrame) {
+    auto& parent = make("p");
+    auto& child = make("c", &parent.object());
+    Ref<SceneObject> parentRef(&parent.object()), childRef(&child.object());
+    Ref<Recorder> recorder(&child);
+    world.destroy(&parent.object());
+    EXPECT_TRUE(parentRef);  // still there until the frame ends
+    EXPECT_TRUE(childRef->destroyed());
+    world.step(0.1f);
+    EXPECT_FALSE(parentRef);
+    EXPECT_FALSE(childRef);
+    EXPECT_FALSE(recorder);
+    EXPECT_EQ(journal(), (std::vector<std::string>{"c.destroy", "p.destroy"}));
+    EXPECT_TRUE(world.roots().empty());
+}
+
+// A panel rebuilt twice in one frame must keep only the second set of children.
+class Panel : public engine::Component {
+public:
+    void rebuild(int n) {
+        for (auto& ch : object().children()) object().world().destroy(ch.get());
+        for (int i = 0; i < n; ++i) object().world().create("item", &object());
+    }
+    void update(float) override {
+        rebuild(2);
+        rebuild(3);
+    }
+};
+
+TEST_F(LifecycleTest, RebuildingTwiceInAFrameLeavesOneSet) {
+    auto& panel = world.create("panel").add<Panel>();
+    world.step(0.1f);
+    EXPECT_EQ(panel.object().childCount(), 3u);
+    world.step(0.1f);
+    EXPECT_EQ(panel.object().childCount(), 3u);
+}
+
+// Changing the tree from inside updates is safe: new objects run next frame, destroyed ones stop.
+class Spawner : public engine::Component {
+public:
+    Ref<SceneObject> victim;
+    void update(float) override {
+        if (victim) object().world().destroy(victim.get());
+        auto& o = object().world().create("spawned");
+        o.add<Recorder>().label = "s";
+    }
+};
+
+TEST_F(LifecycleTest, TreeChangesDuringUpdateAreSafe) {
+    auto& spawner = world.create("spawner").add<Spawner>();
+    auto& victim = make("v");
+    spawner.victim = &victim.object();
+    world.step(0.1f);
+    // The victim was marked before its turn, so it never updated; the new object waits.
+    EXPECT_EQ(victim.updates, 0);
+    EXPECT_EQ(std::count(journal().begin(), journal().end(), "s.update"), 0);
+    world.step(0.1f);
+    EXPECT_EQ(std::count(journal().begin(), journal().end(), "s.update"), 1);
+}
+
+TEST_F(LifecycleTest, FindByTagSkipsDestroyedObjects) {
+    auto& a = world.create("a");
+    a.tag = "GameController";
+    auto& b = world.create("b", &a);
+    b.tag = "GameController";
+    EXPECT_EQ(world.findWithTag("GameController"), &a);
+    world.destroy(&a);
+    EXPECT_EQ(world.findWithTag("GameController"), nullptr);
+    EXPECT_EQ(world.findWithTag("MainCamera"), nullptr);
+}
+
+TEST_F(LifecycleTest, ReparentingKeepsTheWorldPlacement) {
+    auto& holder = world.create("holder");
+    holder.localPosition = {100, 50, 0};
+    holder.localScale = {2, 2, 1};
+    holder.localRotation.z = 90;
+    auto& item = world.create("item");
+    item.localPosition = {300, 400, 5};
+    item.setParent(&holder, true);
+    engine::Vec3 p = item.worldPosition();
+    EXPECT_NEAR(p.x, 300, 1e-3);
+    EXPECT_NEAR(p.y, 400, 1e-3);
+    EXPECT_NEAR(item.localScale.x, 0.5f, 1e-5);
+    item.localScale = {1, 1, 1};  // "then sets its local scale to 1"
+    EXPECT_NEAR(item.worldPosition().x, 300, 1e-3);
+}
+
+TEST(HandleTest, HandlesOfDeletedObjectsStayEmptyWhenTheSlotIsReused) {
+    World world;
+    auto& a = world.create("a");
+    Ref<SceneObject> old(&a);
+    world.destroy(&a);
+    world.step(0.1f);
+    auto& b = world.create("b");  // likely reuses a's slot
+    EXPECT_FALSE(old);
+    EXPECT_EQ(Ref<SceneObject>(&b).get(), &b);
+}
+
+}  // namespace

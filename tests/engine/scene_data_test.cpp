@@ -1,0 +1,121 @@
+#include "engine/core/log.hpp"
+#include "engine/scene/registry.hpp"
+#include "engine/scene/resources.hpp"
+#include "engine/scene/world.hpp"
+
+#include <gtest/gtest.h>
+
+using engine::Ref;
+using engine::Resources;
+using engine::SceneObject;
+using engine::World;
+
+namespace {
+
+enum class Mode { Slow, Fast };
+BREW_ENUM_NAMES(Mode, "Slow", "Fast")
+
+struct TestProbe : engine::Component {
+    float speed = 1;
+    std::string label;
+    Ref<SceneObject> target;
+    Mode mode = Mode::Slow;
+    bool persist = false;
+    bool targetSeenAtAwake = false;
+    void awake() override {
+        targetSeenAtAwake = static_cast<bool>(target);
+        if (persist) world().keepAcrossScenes(object());
+    }
+};
+
+BREW_COMPONENT(TestProbe, "TestProbe") {
+    type.field("speed", &TestProbe::speed)
+        .field("label", &TestProbe::label)
+        .field("target", &TestProbe::target)
+        .field("mode", &TestProbe::mode)
+        .field("persist", &TestProbe::persist);
+}
+
+struct SceneDataTest : ::testing::Test {
+    void SetUp() override {
+        savedRoot = Resources::root();
+        Resources::setRoot(BREWMIRE_TEST_DATA "/assets");
+        engine::log::setQuiet(true);
+    }
+    void TearDown() override {
+        Resources::setRoot(savedRoot);
+        engine::log::setQuiet(false);
+    }
+    std::string savedRoot;
+    engine::log::Capture log;
+    World world;
+};
+
+TEST_F(SceneDataTest, MissingResourceIsNone) {
+    EXPECT_EQ(Resources::load("Prefabs/Nothing Here"), nullptr);
+    EXPECT_EQ(Resources::load("../outside"), nullptr);
+    EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(SceneDataTest, InstancesAreDeepCopiesWithFieldsAndReferences) {
+    auto t = Resources::load("Prefabs/Box");
+    ASSERT_TRUE(t);
+    SceneObject* a = engine::instantiate(world, *t);
+    SceneObject* b = engine::instantiate(world, *t);
+    ASSERT_TRUE(a && b);
+    auto* pa = a->get<TestProbe>();
+    auto* pb = b->get<TestProbe>();
+    EXPECT_FLOAT_EQ(pa->speed, 2.5f);
+    EXPECT_EQ(pa->mode, Mode::Fast);
+    EXPECT_EQ(pa->target.get(), a->find("Lid"));  // each copy points into itself
+    EXPECT_EQ(pb->target.get(), b->find("Lid"));
+    EXPECT_TRUE(pa->targetSeenAtAwake);           // references are wired before awake
+    pa->label = "changed";
+    EXPECT_EQ(pb->label, "box");
+    EXPECT_EQ(a->localPosition, (engine::Vec3{10, 20, 0}));
+    EXPECT_EQ(pa->typeName(), "TestProbe");
+}
+
+TEST_F(SceneDataTest, MalformedDataIsReportedAndTheRestLoads) {
+    EXPECT_EQ(Resources::load("Prefabs/Broken"), nullptr);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0].text, "Prefabs/Broken.json: malformed JSON");
+
+    log.clear();
+    SceneObject* m = engine::instantiate(world, *Resources::load("Prefabs/Mixed"));
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->get<TestProbe>()->label, "kept");
+    EXPECT_NE(m->find("Child"), nullptr);
+    EXPECT_EQ(log.texts(), (std::vector<std::string>{
+                               "Prefabs/Mixed.json: field \"TestProbe.colour\": unknown field",
+                               "Prefabs/Mixed.json: field \"TestProbe.speed\": expected a number",
+                               "Prefabs/Mixed.json: field \"components\": unknown component \"NoSuchThing\"",
+                           }));
+}
+
+TEST_F(SceneDataTest, ScenesResolvePathsAcrossTheFileAndPersistentObjectsSurvive) {
+    ASSERT_TRUE(world.loadSceneNow("Start"));
+    SceneObject* box = world.find("Holder/Box A");
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->localPosition, (engine::Vec3{1, 2, 3}));  // the scene overrides the template
+    auto* watcher = world.find("Watcher")->get<TestProbe>();
+    EXPECT_EQ(watcher->target.get(), world.find("Holder/Box A/Lid"));
+
+    Ref<SceneObject> keeper(world.find("Keeper")), holder(world.find("Holder"));
+    world.loadScene("Next");
+    EXPECT_TRUE(holder);  // the load waits for the end of the frame
+    world.step(0.1f);
+    EXPECT_EQ(world.sceneName(), "Next");
+    EXPECT_TRUE(keeper);
+    EXPECT_FALSE(holder);
+    EXPECT_NE(world.findWithTag("Fresh"), nullptr);
+}
+
+TEST_F(SceneDataTest, AMissingSceneIsAnErrorAndKeepsTheCurrentOne) {
+    ASSERT_TRUE(world.loadSceneNow("Next"));
+    EXPECT_FALSE(world.loadSceneNow("Nowhere"));
+    EXPECT_NE(world.findWithTag("Fresh"), nullptr);
+    EXPECT_EQ(log.texts(), (std::vector<std::string>{"scenes/Nowhere.json: no such scene \"Nowhere\""}));
+}
+
+}  // namespace
