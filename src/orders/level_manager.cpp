@@ -1,6 +1,7 @@
 #include "orders/level_manager.hpp"
 
 #include "engine/core/log.hpp"
+#include "engine/scene/registry.hpp"
 
 #include <initializer_list>
 #include <utility>
@@ -98,4 +99,22 @@ void LevelManager::Calculate(std::int32_t order) {
         engine::log::info("Calculate currentChance {0} = {1}", type, weight);
     }
     lastAccumulatorOrder = order;
+}
+
+// The tunables can be set from the scene; the maps are filled at run time.
+BREW_COMPONENT(LevelManager, "LevelManager") {
+    type.field("lastAccumulatorOrder", &LevelManager::lastAccumulatorOrder)
+        .field("accumulatorEach", &LevelManager::accumulatorEach)
+        .field("accumulatorIngredient", &LevelManager::accumulatorIngredient)
+        .field("accumulatorMinMagicStoneReward", &LevelManager::accumulatorMinMagicStoneReward)
+        .field("accumulatorMaxMagicStoneReward", &LevelManager::accumulatorMaxMagicStoneReward)
+        .field("accumulatorTimer", &LevelManager::accumulatorTimer)
+        .field("currentMaxIngredient", &LevelManager::currentMaxIngredient)
+        .field("currentMaxTimer", &LevelManager::currentMaxTimer)
+        .field("currentMinMagicStoneReward", &LevelManager::currentMinMagicStoneReward)
+        .field("currentMaxMagicStoneReward", &LevelManager::currentMaxMagicStoneReward)
+        .field("aBuffTimeSlow", &LevelManager::aBuffTimeSlow)
+        .field("aBuffGuard", &LevelManager::aBuffGuard)
+        .field("cBuffTimeSlow", &LevelManager::cBuffTimeSlow)
+        .field("cBuffGuard", &LevelManager::cBuffGuard);
 }

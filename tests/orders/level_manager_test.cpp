@@ -1,6 +1,8 @@
 #include "orders/level_manager.hpp"
 
 #include "engine/core/log.hpp"
+#include "engine/scene/resources.hpp"
+#include "engine/scene/world.hpp"
 
 #include <gtest/gtest.h>
 
@@ -165,6 +167,24 @@ TEST(LevelManager, ResetChancesFillsTheSameMapWithEveryCandy) {
     EXPECT_EQ(nonZero(lm.currentChance).size(), 0u);
     EXPECT_EQ(lm.currentChance.size(), 21u);
     EXPECT_EQ(lm.accumulatorChance.size(), 21u);
+}
+
+TEST(LevelManager, AsASceneComponentItWakesWithEveryCandyAtZero) {
+    engine::World world;
+    const engine::Template t{"Test/Level", nlohmann::json::parse(R"({
+        "name": "Level",
+        "components": [{"type": "LevelManager", "currentMaxIngredient": 9, "accumulatorTimer": 0.5}]
+    })")};
+    engine::SceneObject* obj = engine::instantiate(world, t);
+    ASSERT_NE(obj, nullptr);
+    LevelManager* lm = obj->get<LevelManager>();
+    ASSERT_NE(lm, nullptr);
+    EXPECT_EQ(lm->currentMaxIngredient, 9);
+    EXPECT_EQ(lm->accumulatorTimer, 0.5f);
+    EXPECT_EQ(lm->currentMaxTimer, 3.0f);
+    EXPECT_EQ(lm->currentChance.size(), Candy::DATA.size());
+    EXPECT_EQ(lm->accumulatorChance.size(), Candy::DATA.size());
+    EXPECT_EQ(nonZero(lm->currentChance).size(), 0u);
 }
 
 }  // namespace
