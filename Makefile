@@ -1,5 +1,4 @@
 # The two front doors: `make play` and `make test`.
-SHELL := /bin/bash
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
@@ -19,9 +18,9 @@ build: deps
 	cmake -S . -B $(BUILD)/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBREWMIRE_TESTS=ON
 	cmake --build $(BUILD)/test -j $(JOBS)
 
+# ctest ends with the counts: "N% tests passed, M tests failed out of T".
 test: build
-	cd $(BUILD)/test && ctest --output-on-failure -j $(JOBS) 2>&1 | tee ctest.log; \
-	  status=$${PIPESTATUS[0]}; grep -E "tests passed|tests failed" ctest.log; exit $$status
+	cd $(BUILD)/test && ctest --output-on-failure -j $(JOBS)
 
 bench: deps
 	cmake -S . -B $(BUILD)/bench -DCMAKE_BUILD_TYPE=Release -DBREWMIRE_TESTS=OFF -DBREWMIRE_BENCH=ON
