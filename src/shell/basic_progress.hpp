@@ -9,7 +9,7 @@ namespace brewmire {
 
 template <class T>
 class BasicProgress {
-public:
+  public:
     virtual ~BasicProgress() = default;
 
     // A new record read from the bytes, or none when they hold no such record.

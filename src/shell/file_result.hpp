@@ -6,7 +6,7 @@
 namespace brewmire {
 
 class [[nodiscard]] FileResult {
-public:
+  public:
     static FileResult success() { return FileResult(); }
     static FileResult failure(std::string message) { return FileResult(std::move(message)); }
 
@@ -14,7 +14,7 @@ public:
     explicit operator bool() const { return ok(); }
     const std::string& message() const { return message_; }
 
-private:
+  private:
     FileResult() = default;
     explicit FileResult(std::string message) : failed_(true), message_(std::move(message)) {}
 

@@ -15,6 +15,8 @@ DateTime now() {
     return DateTime::localFrom(s ? s() : std::chrono::system_clock::now());
 }
 
-void set(Source s) { source() = std::move(s); }
+void set(Source s) {
+    source() = std::move(s);
+}
 
 }  // namespace brewmire::localClock

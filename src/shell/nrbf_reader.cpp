@@ -46,7 +46,7 @@ bool validUtf8(std::string_view s) {
 }
 
 class In {
-public:
+  public:
     explicit In(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
 
     std::size_t offset() const { return pos_; }
@@ -88,14 +88,15 @@ public:
         const std::size_t at = pos_;
         std::uint32_t length = 0;
         for (int shift = 0;; shift += 7) {
-            if (shift == 35) fail(at, fmt::format("length of {0} takes more than five bytes", what));
+            if (shift == 35)
+                fail(at, fmt::format("length of {0} takes more than five bytes", what));
             const std::uint8_t b = u8();
             if (shift == 28 && b > 0x07) fail(at, fmt::format("length of {0} is too large", what));
             length |= std::uint32_t{b & 0x7Fu} << shift;
             if (!(b & 0x80)) break;
         }
         if (length > remaining())
-            fail(at, fmt::format("{0} of {1} bytes runs past the end", what, length));
+            fail(at, fmt::format("{0} of {1} bytes runs past the end of data", what, length));
         std::string s(reinterpret_cast<const char*>(bytes_.data() + pos_), length);
         pos_ += length;
         if (!validUtf8(s)) fail(at, fmt::format("{0} is not valid UTF-8", what));
@@ -106,7 +107,7 @@ public:
         throw Damaged(fmt::format("{0} at byte {1}", why, at));
     }
 
-private:
+  private:
     void need(std::size_t n) const {
         if (remaining() < n) fail(pos_, "unexpected end of data");
     }
@@ -134,7 +135,8 @@ PrimitiveType readPrimitiveType(In& in, const std::string& member) {
         case PrimitiveType::Boolean:
         case PrimitiveType::Int32:
         case PrimitiveType::Int64:
-        case PrimitiveType::DateTime: return static_cast<PrimitiveType>(t);
+        case PrimitiveType::DateTime:
+            return static_cast<PrimitiveType>(t);
     }
     in.fail(at, fmt::format("member {0} has unsupported primitive type {1}", quoted(member), t));
 }
@@ -147,8 +149,10 @@ Value readValue(In& in, PrimitiveType type, const std::string& member) {
             if (b > 1) in.fail(at, fmt::format("member {0} is not a boolean", quoted(member)));
             return b == 1;
         }
-        case PrimitiveType::Int32: return in.i32();
-        case PrimitiveType::Int64: return in.i64();
+        case PrimitiveType::Int32:
+            return in.i32();
+        case PrimitiveType::Int64:
+            return in.i64();
         case PrimitiveType::DateTime: {
             DateTime d;
             if (!DateTime::fromBinary(in.u64(), d))
@@ -173,8 +177,9 @@ ClassObject readClass(In& in, std::int32_t rootId) {
     const std::size_t countAt = in.offset();
     const std::int32_t count = in.i32();
     // Every member needs at least a name length, a kind and a type byte.
-    if (count < 0 || static_cast<std::size_t>(count) > in.remaining() / 3)
-        in.fail(countAt, fmt::format("impossible member count {0}", count));
+    if (count < 0) in.fail(countAt, fmt::format("negative member count {0}", count));
+    if (static_cast<std::size_t>(count) > in.remaining() / 3)
+        in.fail(countAt, fmt::format("member count {0} runs past the end of data", count));
     object.members.resize(static_cast<std::size_t>(count));
     for (auto& m : object.members) m.name = in.string("member name");
 

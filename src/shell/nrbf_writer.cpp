@@ -8,7 +8,7 @@ namespace brewmire::nrbf {
 namespace {
 
 class Out {
-public:
+  public:
     void u8(std::uint8_t v) { bytes_.push_back(v); }
     void record(RecordType t) { u8(static_cast<std::uint8_t>(t)); }
 
@@ -36,7 +36,7 @@ public:
 
     std::vector<std::uint8_t> take() { return std::move(bytes_); }
 
-private:
+  private:
     std::vector<std::uint8_t> bytes_;
 };
 

@@ -27,18 +27,20 @@ std::unique_ptr<PlayerProgress> PlayerProgress::FromByteArray(std::span<const st
     }
     auto decoded = progressFormat::decode(array);
     switch (decoded.status) {
-        case nrbf::ReadResult::Status::NoObject: return nullptr;
+        case nrbf::ReadResult::Status::NoObject:
+            return nullptr;
         case nrbf::ReadResult::Status::Damaged:
             engine::log::error("Error when reading stream: {0}", decoded.error);
             return nullptr;
-        case nrbf::ReadResult::Status::Object: break;
+        case nrbf::ReadResult::Status::Object:
+            break;
     }
-    auto record = std::make_unique<PlayerProgress>();
-    static_cast<ProgressFields&>(*record) = decoded.fields;
-    return record;
+    return std::make_unique<PlayerProgress>(decoded.fields);
 }
 
-std::vector<std::uint8_t> PlayerProgress::ToByteArray() { return progressFormat::encode(*this); }
+std::vector<std::uint8_t> PlayerProgress::ToByteArray() {
+    return progressFormat::encode(*this);
+}
 
 void PlayerProgress::verifyData() {
     // Nothing to check yet: every stored value is valid for its type.

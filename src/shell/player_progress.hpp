@@ -9,12 +9,14 @@
 namespace brewmire {
 
 class PlayerProgress : public BasicProgress<PlayerProgress>, public ProgressFields {
-public:
+  public:
     // The program's format version; files carry their own in `version`.
     static constexpr std::int32_t SAVE_VERSION = 10000;
 
     // Defaults, with saveDateTime at the local time of construction.
     PlayerProgress();
+    // A record with the fields read from a file.
+    explicit PlayerProgress(const ProgressFields& stored) : ProgressFields(stored) {}
 
     // The record of the running application; Load replaces it.
     static std::unique_ptr<PlayerProgress>& currentPlayerProgress();

@@ -2,6 +2,8 @@
 
 namespace brewmire {
 
-void RuntimeGameProgress::NewGame() { *this = RuntimeGameProgress{}; }
+void RuntimeGameProgress::NewGame() {
+    *this = RuntimeGameProgress{};
+}
 
 }  // namespace brewmire

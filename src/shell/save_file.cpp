@@ -1,9 +1,8 @@
 #include "shell/save_file.hpp"
 
 #include <fcntl.h>
-#include <unistd.h>
-
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -11,7 +10,9 @@
 namespace brewmire::saveFile {
 namespace {
 
-std::string reason() { return std::strerror(errno); }
+std::string reason() {
+    return std::strerror(errno);
+}
 
 // Best effort: makes the rename itself survive a power cut; some file systems refuse.
 void syncFolder(const std::filesystem::path& folder) {
@@ -25,7 +26,9 @@ void syncFolder(const std::filesystem::path& folder) {
 
 const FileOps& FileOps::system() {
     static const FileOps ops{
-        [](const char* path) { return ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644); },
+        [](const char* path) {
+            return ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        },
         [](int fd, const void* data, std::size_t size) { return ::write(fd, data, size); },
         [](int fd) { return ::fsync(fd); },
         [](int fd) { return ::close(fd); },
@@ -37,7 +40,9 @@ const FileOps& FileOps::system() {
 ReplacingWriter::ReplacingWriter(std::filesystem::path target, const FileOps& ops)
     : target_(std::move(target)), temp_(temporaryFor(target_)), ops_(ops) {}
 
-ReplacingWriter::~ReplacingWriter() { discard(); }
+ReplacingWriter::~ReplacingWriter() {
+    discard();
+}
 
 std::filesystem::path ReplacingWriter::temporaryFor(const std::filesystem::path& target) {
     auto temp = target;
@@ -47,7 +52,8 @@ std::filesystem::path ReplacingWriter::temporaryFor(const std::filesystem::path&
 
 FileResult ReplacingWriter::open() {
     fd_ = ops_.create(temp_.c_str());
-    if (fd_ < 0) return FileResult::failure(fmt::format("Cannot create {0}: {1}", temp_.string(), reason()));
+    if (fd_ < 0)
+        return FileResult::failure(fmt::format("Cannot create {0}: {1}", temp_.string(), reason()));
     return FileResult::success();
 }
 
@@ -74,9 +80,9 @@ FileResult ReplacingWriter::commit(std::span<const std::uint8_t> bytes) {
 FileResult ReplacingWriter::fail(const char* step) {
     // A short write sets no errno of its own.
     const std::string why = errno ? reason() : "no space written";
-    auto result = FileResult::failure(
-        fmt::format("Cannot {0} {1}: {2}; {3} is unchanged", step, temp_.string(), why,
-                    target_.filename().string()));
+    auto result =
+        FileResult::failure(fmt::format("Cannot {0} {1}: {2}; {3} is unchanged", step,
+                                        temp_.string(), why, target_.filename().string()));
     discard();
     return result;
 }

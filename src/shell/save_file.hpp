@@ -26,7 +26,7 @@ struct FileOps {
 
 // A new file beside the target that takes its place only once fully on disk.
 class ReplacingWriter {
-public:
+  public:
     ReplacingWriter(std::filesystem::path target, const FileOps& ops);
     ~ReplacingWriter();  // a write not committed leaves the target as it was
     ReplacingWriter(const ReplacingWriter&) = delete;
@@ -39,7 +39,7 @@ public:
 
     static std::filesystem::path temporaryFor(const std::filesystem::path& target);
 
-private:
+  private:
     FileResult fail(const char* step);
     void discard();
 

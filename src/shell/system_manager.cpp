@@ -10,7 +10,8 @@ namespace brewmire {
 engine::Ref<SystemManager> SystemManager::instance;
 
 SystemManager* SystemManager::getInstance() {
-    if (instance) return instance.get();
+    // One marked for destruction is as good as gone.
+    if (instance && !instance->object().destroyed()) return instance.get();
     engine::World* world = engine::World::current();
     if (!world) return nullptr;
     engine::SceneObject& holder = world->create(std::string(OBJECT_NAME));

@@ -10,7 +10,7 @@
 namespace brewmire {
 
 class SystemManager : public engine::Component {
-public:
+  public:
     static constexpr std::string_view PLAYER_PREF_KEY_DEFAULT_LANGUAGE = "DEFAULT_LANGUAGE";
     static constexpr std::string_view OBJECT_NAME = "System Manager (Global - Do Not Remove)";
 

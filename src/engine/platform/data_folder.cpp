@@ -58,7 +58,8 @@ TestDataFolder::TestDataFolder() : owned_(true) {
     std::random_device seed;
     const auto base = std::filesystem::temp_directory_path();
     for (;;) {
-        path_ = base / ("brewmire-test-" + std::to_string(seed()) + "-" + std::to_string(counter++));
+        path_ =
+            base / ("brewmire-test-" + std::to_string(seed()) + "-" + std::to_string(counter++));
         if (std::filesystem::create_directory(path_)) break;
     }
 }
@@ -71,7 +72,9 @@ TestDataFolder::~TestDataFolder() {
     std::filesystem::remove_all(path_, ec);
 }
 
-DataFolder& dataFolder() { return *service(); }
+DataFolder& dataFolder() {
+    return *service();
+}
 
 void setDataFolder(std::unique_ptr<DataFolder> folder) {
     service() = folder ? std::move(folder) : std::make_unique<DesktopDataFolder>();

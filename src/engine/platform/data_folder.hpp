@@ -6,7 +6,7 @@
 namespace engine {
 
 class DataFolder {
-public:
+  public:
     virtual ~DataFolder() = default;
     // The folder, existing when the device allows; empty when the device offers none.
     virtual std::filesystem::path path() = 0;
@@ -14,10 +14,10 @@ public:
 
 // $BREWMIRE_DATA_DIR when set, else the per-user data folder ($XDG_DATA_HOME/brewmire).
 class DesktopDataFolder final : public DataFolder {
-public:
+  public:
     std::filesystem::path path() override;
 
-private:
+  private:
     bool resolved_ = false;
     std::filesystem::path path_;
 };
@@ -25,7 +25,7 @@ private:
 // For tests: a fresh empty folder under the temp folder, removed again on destruction;
 // or, given a path, exactly that path, left as it is (it may be missing or unusable).
 class TestDataFolder final : public DataFolder {
-public:
+  public:
     TestDataFolder();
     explicit TestDataFolder(std::filesystem::path path);
     ~TestDataFolder() override;
@@ -34,7 +34,7 @@ public:
 
     std::filesystem::path path() override { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
     bool owned_ = false;
 };
