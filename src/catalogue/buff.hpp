@@ -1,13 +1,13 @@
 #pragma once
 // The buff kinds; only GUARD, TIME_SLOW and the combo have a picture and an effect.
-#include "catalogue/catalogue_table.hpp"
-#include "engine/core/log.hpp"
-
 #include <cstdint>
 #include <string>
 
+#include "catalogue/catalogue_table.hpp"
+#include "engine/core/log.hpp"
+
 class Buff {
-public:
+  public:
     enum TYPE : std::int32_t {
         PROTECTION,
         GUARD,
@@ -34,7 +34,7 @@ public:
     const std::string sPrefab;
     const std::string name;
 
-private:
+  private:
     friend class CatalogueTable<Buff>;
     static CatalogueTable<Buff>::Map makeTable();
 };

@@ -1,6 +1,8 @@
 #include "catalogue/candy.hpp"
 
-const Candy& Candy::StarterCandy() { return DATA[PEANUT_BUTTER]; }
+const Candy& Candy::StarterCandy() {
+    return DATA[PEANUT_BUTTER];
+}
 
 CatalogueTable<Candy>::Map Candy::makeTable() {
     using I = Ingredient;

@@ -1,15 +1,15 @@
 #pragma once
 // The twenty-one candies and their recipes; only the first six are ever ordered.
-#include "catalogue/catalogue_table.hpp"
-#include "catalogue/ingredient.hpp"
-#include "engine/core/log.hpp"
-
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "catalogue/catalogue_table.hpp"
+#include "catalogue/ingredient.hpp"
+#include "engine/core/log.hpp"
+
 class Candy {
-public:
+  public:
     enum TYPE : std::int32_t {
         PEANUT_BUTTER,
         ABBRA,
@@ -55,7 +55,7 @@ public:
     // The recipe, in the order the ingredients go into the cauldron.
     const std::vector<Ingredient::TYPE> basicIngredients;
 
-private:
+  private:
     friend class CatalogueTable<Candy>;
     static CatalogueTable<Candy>::Map makeTable();
 };

@@ -6,7 +6,7 @@
 
 template <class Record>
 class CatalogueTable {
-public:
+  public:
     using Key = typename Record::TYPE;
     using Map = std::map<Key, Record>;
 
@@ -21,7 +21,7 @@ public:
     typename Map::const_iterator begin() const { return map().begin(); }
     typename Map::const_iterator end() const { return map().end(); }
 
-private:
+  private:
     // A function-local table: ready before the first use, whatever the start-up order.
     static const Map& map() {
         static const Map table = Record::makeTable();

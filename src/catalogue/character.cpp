@@ -1,8 +1,8 @@
 #include "catalogue/character.hpp"
 
-#include "orders/game_utils.hpp"
-
 #include <vector>
+
+#include "orders/game_utils.hpp"
 
 const Character& Character::GetRandom() {
     const std::vector<float> weights(DATA.size(), 100.0f);

@@ -1,13 +1,13 @@
 #pragma once
 // The customers who place the orders.
-#include "catalogue/catalogue_table.hpp"
-#include "engine/core/log.hpp"
-
 #include <cstdint>
 #include <string>
 
+#include "catalogue/catalogue_table.hpp"
+#include "engine/core/log.hpp"
+
 class Character {
-public:
+  public:
     enum TYPE : std::int32_t { JACK, HAU, RICK };
 
     static const CatalogueTable<Character> DATA;
@@ -25,7 +25,7 @@ public:
     const std::string sPrefab;
     const std::string name;
 
-private:
+  private:
     friend class CatalogueTable<Character>;
     static CatalogueTable<Character>::Map makeTable();
 };

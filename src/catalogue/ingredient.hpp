@@ -1,13 +1,13 @@
 #pragma once
 // The thirteen ingredients that ride the conveyor into the cauldron.
-#include "catalogue/catalogue_table.hpp"
-#include "engine/core/log.hpp"
-
 #include <cstdint>
 #include <string>
 
+#include "catalogue/catalogue_table.hpp"
+#include "engine/core/log.hpp"
+
 class Ingredient {
-public:
+  public:
     enum TYPE : std::int32_t {
         BIRD_HEART,
         CHOCOLATE,
@@ -36,7 +36,7 @@ public:
     const std::string sPrefab;
     const std::string name;
 
-private:
+  private:
     friend class CatalogueTable<Ingredient>;
     static CatalogueTable<Ingredient>::Map makeTable();
 };

@@ -6,4 +6,6 @@ engine::TemplatePtr PoolObjectUtil::createObject(const std::string& sPrefab) {
     return poolObject.emplace(sPrefab, engine::Resources::load(sPrefab)).first->second;
 }
 
-void PoolObjectUtil::clearPool() { poolObject.clear(); }
+void PoolObjectUtil::clearPool() {
+    poolObject.clear();
+}

@@ -1,12 +1,12 @@
 #pragma once
 // The one cache of visual templates by resource path: each path is loaded once per run.
-#include "engine/scene/resources.hpp"
-
 #include <map>
 #include <string>
 
+#include "engine/scene/resources.hpp"
+
 class PoolObjectUtil {
-public:
+  public:
     PoolObjectUtil() = delete;
 
     // The template at that path, loaded on the first request; null when there is none

@@ -1,13 +1,13 @@
 #pragma once
 // The ranks from S (best, lowest value) down to F.
-#include "catalogue/catalogue_table.hpp"
-#include "engine/core/log.hpp"
-
 #include <cstdint>
 #include <string>
 
+#include "catalogue/catalogue_table.hpp"
+#include "engine/core/log.hpp"
+
 class Rank {
-public:
+  public:
     enum TYPE : std::int32_t { S, A, B, C, D, E, F };
 
     static const CatalogueTable<Rank> DATA;
@@ -28,7 +28,7 @@ public:
     const std::string sPrefabSketch;
     const std::string name;
 
-private:
+  private:
     friend class CatalogueTable<Rank>;
     static CatalogueTable<Rank>::Map makeTable();
 };

@@ -1,8 +1,8 @@
 #pragma once
 // A buff in force (or paid by an order): guard charges and seconds of slowed time.
-#include "catalogue/buff.hpp"
-
 #include <cstdint>
+
+#include "catalogue/buff.hpp"
 
 struct ActiveBuff {
     ActiveBuff() = default;

@@ -1,8 +1,5 @@
 #pragma once
 // Class-wide helpers behind every random pick of the game, plus a little geometry.
-#include "engine/core/math.hpp"
-#include "engine/core/random.hpp"
-
 #include <chrono>
 #include <concepts>
 #include <cstddef>
@@ -13,6 +10,9 @@
 #include <span>
 #include <utility>
 #include <vector>
+
+#include "engine/core/math.hpp"
+#include "engine/core/random.hpp"
 
 // Anything with a 2D bounding box, such as a trigger zone.
 template <class T>
@@ -29,11 +29,11 @@ concept HasBounds3 = requires(const T& t) {
 // An endless sequence of values drawn uniformly from a map; see GameUtils::RandomValues.
 template <class Map>
 class RandomValueSequence : public std::ranges::view_interface<RandomValueSequence<Map>> {
-public:
+  public:
     using Value = typename Map::mapped_type;
 
     class iterator {
-    public:
+      public:
         using value_type = Value;
         using difference_type = std::ptrdiff_t;
 
@@ -57,7 +57,7 @@ public:
             return it.values_.empty();
         }
 
-    private:
+      private:
         // The map is read on the first request, so later changes to it are not seen.
         void snapshot() const {
             if (ready_) return;
@@ -88,12 +88,12 @@ public:
     iterator begin() const { return iterator(map_); }
     std::default_sentinel_t end() const { return {}; }
 
-private:
+  private:
     const Map* map_ = nullptr;
 };
 
 class GameUtils {
-public:
+  public:
     GameUtils() = delete;
 
     static float GetHighest(float a, float b) { return a > b ? a : b; }

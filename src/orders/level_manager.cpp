@@ -1,11 +1,11 @@
 #include "orders/level_manager.hpp"
 
-#include "engine/core/log.hpp"
-#include "engine/scene/registry.hpp"
-
 #include <initializer_list>
 #include <utility>
 #include <vector>
+
+#include "engine/core/log.hpp"
+#include "engine/scene/registry.hpp"
 
 namespace {
 
@@ -23,6 +23,7 @@ struct Milestone {
 
 const std::vector<Milestone>& milestones() {
     using C = Candy;
+    // clang-format off
     static const std::vector<Milestone> rows = {
         {0, C::PEANUT_BUTTER, {{C::PEANUT_BUTTER, 20}}, 1, 1, 2.0f, 1, 4.0f},
         {2, C::ABBRA, {{C::PEANUT_BUTTER, 10}, {C::ABBRA, 20}}, 1, 1, 2.0f, 2, 3.0f},
@@ -31,6 +32,7 @@ const std::vector<Milestone>& milestones() {
         {30, C::TEENY, {{C::SPWEEN, 1}, {C::COLORADO, 10}, {C::TEENY, 20}}, 3, 3, 1.0f, 4, 6.0f},
         {50, C::HEDDY_S_LOAK, {{C::COLORADO, 1}, {C::TEENY, 10}, {C::HEDDY_S_LOAK, 20}}, 4, 4, 2.0f, 6, 7.0f},
     };
+    // clang-format on
     return rows;
 }
 
@@ -64,7 +66,8 @@ void LevelManager::Setup(std::int32_t order) {
     const Milestone* row = milestoneFor(order);
     if (!row) return;
     currentChance[row->newCandy] = 100;
-    for (const auto& [type, increment] : row->accumulatorChance) accumulatorChance[type] = increment;
+    for (const auto& [type, increment] : row->accumulatorChance)
+        accumulatorChance[type] = increment;
     accumulatorEach = 2;
     accumulatorIngredient = 1;
     accumulatorMinMagicStoneReward = row->accumulatorMinMagicStoneReward;

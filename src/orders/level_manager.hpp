@@ -1,13 +1,13 @@
 #pragma once
 // The difficulty numbers every new order is made from, driven by the count of completed orders.
-#include "catalogue/candy.hpp"
-#include "engine/scene/component.hpp"
-
 #include <cstdint>
 #include <map>
 
+#include "catalogue/candy.hpp"
+#include "engine/scene/component.hpp"
+
 class LevelManager : public engine::Component {
-public:
+  public:
     using ChanceMap = std::map<Candy::TYPE, std::int32_t>;
 
     // Both maps hold every candy at 0 from the start of the scene.

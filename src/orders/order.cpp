@@ -1,13 +1,13 @@
 #include "orders/order.hpp"
 
+#include <array>
+#include <string_view>
+
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "orders/game_utils.hpp"
 #include "orders/level_manager.hpp"
 #include "orders/order_dialog.hpp"
-
-#include <array>
-#include <string_view>
 
 namespace {
 
@@ -57,13 +57,18 @@ std::unique_ptr<ActiveBuff> drawRewardBuff(const LevelManager& lm) {
     if (position < 0) position = 0;
     auto buff = std::make_unique<ActiveBuff>(kRewardBuffs[position].kind);
     switch (buff->buff) {
-        case Buff::GUARD: buff->stack = lm.cBuffGuard; break;
+        case Buff::GUARD:
+            buff->stack = lm.cBuffGuard;
+            break;
         case Buff::COMBO_TIME_SHOW_GUARD:
             buff->stackTime = static_cast<float>(lm.cBuffTimeSlow);
             buff->stack = lm.cBuffGuard;
             break;
-        case Buff::TIME_SLOW: buff->stackTime = static_cast<float>(lm.cBuffTimeSlow); break;
-        default: return nullptr;
+        case Buff::TIME_SLOW:
+            buff->stackTime = static_cast<float>(lm.cBuffTimeSlow);
+            break;
+        default:
+            return nullptr;
     }
     return buff;
 }

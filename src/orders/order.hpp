@@ -1,19 +1,19 @@
 #pragma once
 // One customer's order: candy, ingredients still to deliver, timer, reward and reward buff.
-#include "catalogue/candy.hpp"
-#include "catalogue/character.hpp"
-#include "catalogue/ingredient.hpp"
-#include "orders/active_buff.hpp"
-
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "catalogue/candy.hpp"
+#include "catalogue/character.hpp"
+#include "catalogue/ingredient.hpp"
+#include "orders/active_buff.hpp"
+
 class LevelManager;
 
 class Order {
-public:
+  public:
     // A new order from the current difficulty; repairs an empty chance map of lm.
     static Order Generate(LevelManager& lm);
     // The recipe itself when count is 0 or less or the recipe's length, otherwise count

@@ -4,7 +4,7 @@
 #include <string_view>
 
 class OrderDialog {
-public:
+  public:
     OrderDialog() = delete;
 
     static constexpr std::string_view CANDY_NAME = "{{CANDY_NAME}}";

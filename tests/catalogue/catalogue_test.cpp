@@ -1,3 +1,9 @@
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
 #include "catalogue/buff.hpp"
 #include "catalogue/candy.hpp"
 #include "catalogue/character.hpp"
@@ -5,12 +11,6 @@
 #include "catalogue/rank.hpp"
 #include "engine/core/random.hpp"
 #include "support/chi_square.hpp"
-
-#include <fmt/format.h>
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
 
 namespace {
 
@@ -44,10 +44,11 @@ TEST(Catalogue, IngredientsAreNamedByTheirEnumAndPathedBySpacedWords) {
         const char* path;
         const char* name;
     };
-    for (const Row& row : {Row{Ingredient::BIRD_HEART, "Prefabs/Ingredient/Bird Heart", "BIRD_HEART"},
-                           Row{Ingredient::COFFEE_BEAN, "Prefabs/Ingredient/Coffee Bean", "COFFEE_BEAN"},
-                           Row{Ingredient::TEA_LEVES, "Prefabs/Ingredient/Tea Leves", "TEA_LEVES"},
-                           Row{Ingredient::WORM, "Prefabs/Ingredient/Worm", "WORM"}}) {
+    for (const Row& row :
+         {Row{Ingredient::BIRD_HEART, "Prefabs/Ingredient/Bird Heart", "BIRD_HEART"},
+          Row{Ingredient::COFFEE_BEAN, "Prefabs/Ingredient/Coffee Bean", "COFFEE_BEAN"},
+          Row{Ingredient::TEA_LEVES, "Prefabs/Ingredient/Tea Leves", "TEA_LEVES"},
+          Row{Ingredient::WORM, "Prefabs/Ingredient/Worm", "WORM"}}) {
         EXPECT_EQ(Ingredient::DATA[row.type].sPrefab, row.path);
         EXPECT_EQ(Ingredient::DATA[row.type].name, row.name);
     }
@@ -63,15 +64,23 @@ TEST(Catalogue, CandyRecipesKeepTheirOrder) {
     };
     const std::vector<I::TYPE> shared = {I::GRASS, I::OLD_BRANCH, I::EYE_BALL};
     const std::vector<Row> rows = {
-        {Candy::PEANUT_BUTTER, "Peanut Butter", "Prefabs/Candy/Peanut Butter",
+        {Candy::PEANUT_BUTTER,
+         "Peanut Butter",
+         "Prefabs/Candy/Peanut Butter",
          {I::GRASS, I::OLD_BRANCH, I::WORM}},
         {Candy::ABBRA, "Abbra", "Prefabs/Candy/Abbra", {I::GRASS, I::OLD_BRANCH, I::WORM, I::SALT}},
         {Candy::SPWEEN, "Spween", "Prefabs/Candy/Spween", {I::WORM, I::SUGAR, I::CHOCOLATE}},
-        {Candy::COLORADO, "Colorado", "Prefabs/Candy/Colorado",
+        {Candy::COLORADO,
+         "Colorado",
+         "Prefabs/Candy/Colorado",
          {I::OLD_BRANCH, I::CHOCOLATE, I::WORM, I::ROTTEN_APPLE}},
-        {Candy::TEENY, "Teeny", "Prefabs/Candy/Teeny",
+        {Candy::TEENY,
+         "Teeny",
+         "Prefabs/Candy/Teeny",
          {I::SALT, I::CHOCOLATE, I::TEA_LEVES, I::SUGAR, I::ROTTEN_APPLE}},
-        {Candy::HEDDY_S_LOAK, "Heddy's Loak", "Prefabs/Candy/Heddy's Loak",
+        {Candy::HEDDY_S_LOAK,
+         "Heddy's Loak",
+         "Prefabs/Candy/Heddy's Loak",
          {I::SUGAR, I::FLOUR, I::GRASS, I::EYE_BALL, I::BIRD_HEART, I::ROTTEN_APPLE, I::WORM}},
         {Candy::ARMANTLE, "ARMANTLE", "Prefabs/Candy/Armantle", shared},
         {Candy::DIAR_COW, "DIAR_COW", "Prefabs/Candy/Diar Cow", shared},

@@ -1,14 +1,14 @@
 #include "catalogue/pool_object_util.hpp"
 
-#include "engine/core/log.hpp"
-#include "engine/scene/resources.hpp"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include "engine/core/log.hpp"
+#include "engine/scene/resources.hpp"
 
 namespace {
 

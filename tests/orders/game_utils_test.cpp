@@ -1,8 +1,5 @@
 #include "orders/game_utils.hpp"
 
-#include "engine/core/random.hpp"
-#include "support/chi_square.hpp"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +13,9 @@
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+#include "engine/core/random.hpp"
+#include "support/chi_square.hpp"
 
 namespace {
 

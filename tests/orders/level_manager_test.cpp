@@ -1,14 +1,14 @@
 #include "orders/level_manager.hpp"
 
-#include "engine/core/log.hpp"
-#include "engine/scene/resources.hpp"
-#include "engine/scene/world.hpp"
-
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 #include <vector>
+
+#include "engine/core/log.hpp"
+#include "engine/scene/resources.hpp"
+#include "engine/scene/world.hpp"
 
 namespace {
 
@@ -37,15 +37,33 @@ TEST(LevelManager, ProgressionOverAGame) {
         {2, 3, 5.0f, 3, 4, 4, 1, {{C::PEANUT_BUTTER, 150}, {C::ABBRA, 120}}},
         {11, 12, 23.0f, 12, 13, 13, 1, {{C::PEANUT_BUTTER, 240}, {C::ABBRA, 300}}},
         {12, 3, 5.0f, 13, 14, 14, 1, {{C::PEANUT_BUTTER, 241}, {C::ABBRA, 310}, {C::SPWEEN, 120}}},
-        {20, 4, 6.0f, 22, 23, 22, 1,
+        {20,
+         4,
+         6.0f,
+         22,
+         23,
+         22,
+         1,
          {{C::PEANUT_BUTTER, 249}, {C::ABBRA, 381}, {C::SPWEEN, 270}, {C::COLORADO, 120}}},
-        {30, 5, 7.0f, 43, 44, 32, 1,
+        {30,
+         5,
+         7.0f,
+         43,
+         44,
+         32,
+         1,
          {{C::PEANUT_BUTTER, 259},
           {C::ABBRA, 391},
           {C::SPWEEN, 361},
           {C::COLORADO, 310},
           {C::TEENY, 120}}},
-        {50, 7, 9.0f, 104, 105, 52, 1,
+        {50,
+         7,
+         9.0f,
+         104,
+         105,
+         52,
+         1,
          {{C::PEANUT_BUTTER, 279},
           {C::ABBRA, 411},
           {C::SPWEEN, 381},
@@ -79,11 +97,16 @@ TEST(LevelManager, ProgressionOverAGame) {
 TEST(LevelManager, CandyUnlockedAtEachCount) {
     const LevelManager lm;
     const std::vector<std::pair<int, const Candy*>> cases = {
-        {-5, &C::StarterCandy()},        {0, &C::StarterCandy()},
-        {1, nullptr},                    {2, &C::DATA[C::ABBRA]},
-        {12, &C::DATA[C::SPWEEN]},       {13, nullptr},
-        {20, &C::DATA[C::COLORADO]},     {30, &C::DATA[C::TEENY]},
-        {50, &C::DATA[C::HEDDY_S_LOAK]}, {51, nullptr},
+        {-5, &C::StarterCandy()},
+        {0, &C::StarterCandy()},
+        {1, nullptr},
+        {2, &C::DATA[C::ABBRA]},
+        {12, &C::DATA[C::SPWEEN]},
+        {13, nullptr},
+        {20, &C::DATA[C::COLORADO]},
+        {30, &C::DATA[C::TEENY]},
+        {50, &C::DATA[C::HEDDY_S_LOAK]},
+        {51, nullptr},
     };
     for (const auto& [order, candy] : cases) EXPECT_EQ(lm.ResearchNewCandy(order), candy) << order;
 }

@@ -1,12 +1,5 @@
 #include "orders/order.hpp"
 
-#include "engine/core/log.hpp"
-#include "engine/core/random.hpp"
-#include "orders/game_utils.hpp"
-#include "orders/level_manager.hpp"
-#include "orders/order_dialog.hpp"
-#include "support/chi_square.hpp"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +7,13 @@
 #include <set>
 #include <string>
 #include <vector>
+
+#include "engine/core/log.hpp"
+#include "engine/core/random.hpp"
+#include "orders/game_utils.hpp"
+#include "orders/level_manager.hpp"
+#include "orders/order_dialog.hpp"
+#include "support/chi_square.hpp"
 
 namespace {
 
@@ -111,7 +111,8 @@ Replayed replay(const LevelManager& lm) {
     Replayed out{};
     std::vector<Candy::TYPE> kinds;
     std::vector<float> weights;
-    for (const auto& [type, w] : lm.currentChance) kinds.push_back(type), weights.push_back(float(w));
+    for (const auto& [type, w] : lm.currentChance)
+        kinds.push_back(type), weights.push_back(float(w));
     const int slot = GameUtils::GetRandomWeightedIndex(weights);
     out.candy = slot < 0 ? Candy::PEANUT_BUTTER : kinds[slot];
     const auto& recipe = Candy::DATA[out.candy].basicIngredients;
@@ -120,11 +121,14 @@ Replayed replay(const LevelManager& lm) {
         out.ingredients = recipe;
     } else {
         const std::vector<float> even(recipe.size(), 100.0f);
-        for (int i = 0; i < m; ++i) out.ingredients.push_back(recipe[GameUtils::GetRandomWeightedIndex(even)]);
+        for (int i = 0; i < m; ++i)
+            out.ingredients.push_back(recipe[GameUtils::GetRandomWeightedIndex(even)]);
     }
     GameUtils::ShuffleList(out.ingredients);
-    out.character = Character::TYPE(GameUtils::GetRandomWeightedIndex(std::vector<float>(3, 100.0f)));
-    out.reward = engine::random::range(lm.currentMinMagicStoneReward, lm.currentMaxMagicStoneReward);
+    out.character =
+        Character::TYPE(GameUtils::GetRandomWeightedIndex(std::vector<float>(3, 100.0f)));
+    out.reward =
+        engine::random::range(lm.currentMinMagicStoneReward, lm.currentMaxMagicStoneReward);
     out.line = OrderDialog::DATA[engine::random::range(0, 20)];
     out.buffPosition = GameUtils::GetRandomWeightedIndex(std::vector<float>{40, 40, 20, 10});
     return out;
@@ -193,7 +197,8 @@ TEST(OrderGenerate, NoCountAsksForExactlyTheRecipe) {
         lm.currentMaxIngredient = m;
         engine::random::seed(50 - m);
         const Order order = generateQuietly(lm);
-        EXPECT_EQ(sorted(order.ingredients), sorted(Candy::DATA[Candy::HEDDY_S_LOAK].basicIngredients));
+        EXPECT_EQ(sorted(order.ingredients),
+                  sorted(Candy::DATA[Candy::HEDDY_S_LOAK].basicIngredients));
     }
 }
 
@@ -233,7 +238,8 @@ TEST(OrderGenerate, RewardBuffKindsCarryTheDifficultysNumbers) {
                 ASSERT_EQ(buff->stack, 1);
                 ASSERT_EQ(buff->stackTime, 4.0f);
                 break;
-            default: FAIL() << "unexpected reward buff " << enumName(buff->buff);
+            default:
+                FAIL() << "unexpected reward buff " << enumName(buff->buff);
         }
     }
     EXPECT_LT(test_support::chiSquare(counts, {40 / 110.0, 40 / 110.0, 20 / 110.0, 10 / 110.0}),
@@ -248,8 +254,9 @@ TEST(OrderGenerate, DescriptionNamesTheCandyEverywhere) {
     for (int i = 0; i < 2000; ++i) {
         const Order order = generateQuietly(lm);
         if (order.description.rfind("I love the smell of", 0) != 0) continue;
-        EXPECT_EQ(order.description,
-                  "I love the smell of Heddy's Loak its so refreshing. Please get me Heddy's Loak.");
+        EXPECT_EQ(
+            order.description,
+            "I love the smell of Heddy's Loak its so refreshing. Please get me Heddy's Loak.");
         return;
     }
     FAIL() << "line 13 never came up";
@@ -276,8 +283,9 @@ TEST(OrderGenerate, AllZeroWeightsFallBackToTheStarterCandy) {
     const Order order = Order::Generate(lm);
     EXPECT_EQ(order.candy, &Candy::StarterCandy());
     EXPECT_EQ(log.texts().front(), "Total Roulette Candy : 0");
-    EXPECT_EQ(log.texts()[1],
-              "Selected from 0 Candy : Peanut Butter, Ingredient Types: 3, Total Random Ingredients: 5");
+    EXPECT_EQ(
+        log.texts()[1],
+        "Selected from 0 Candy : Peanut Butter, Ingredient Types: 3, Total Random Ingredients: 5");
 }
 
 TEST(OrderGenerate, TimerPrintsInShortestForm) {
@@ -304,11 +312,13 @@ TEST(Order, StartsEmpty) {
 
 TEST(OrderDialog, TwentyLinesDrawnEvenly) {
     ASSERT_EQ(OrderDialog::DATA.size(), 20u);
-    EXPECT_EQ(OrderDialog::DATA[13],
-              "I love the smell of {{CANDY_NAME}} its so refreshing. Please get me {{CANDY_NAME}}.");
-    EXPECT_EQ(OrderDialog::DATA[0],
-              "i just saw a delicious looking peanut while on a market. Can i get a delicious peanut "
-              "candy?");
+    EXPECT_EQ(
+        OrderDialog::DATA[13],
+        "I love the smell of {{CANDY_NAME}} its so refreshing. Please get me {{CANDY_NAME}}.");
+    EXPECT_EQ(
+        OrderDialog::DATA[0],
+        "i just saw a delicious looking peanut while on a market. Can i get a delicious peanut "
+        "candy?");
     EXPECT_EQ(OrderDialog::DATA[19],
               "My friends said that {{CANDY_NAME}} is so delicious. Please make some for me.");
     for (int i = 0; i < 5; ++i)

@@ -27,6 +27,8 @@ inline double chiSquareLimit(int degreesOfFreedom) {
     return k * t * t * t;
 }
 
-inline std::vector<double> uniformShares(std::size_t n) { return std::vector<double>(n, 1.0 / n); }
+inline std::vector<double> uniformShares(std::size_t n) {
+    return std::vector<double>(n, 1.0 / n);
+}
 
 }  // namespace test_support
