@@ -1,0 +1,30 @@
+#pragma once
+// An RGBA picture in memory, rows from the top: decoded files, captured frames.
+#include "engine/core/math.hpp"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct Pixels {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;  // width * height * 4 bytes, row 0 at the top
+
+    bool empty() const { return width <= 0 || height <= 0; }
+    // Colour at (x, y) counted from the top-left; transparent black outside.
+    Color at(int x, int y) const;
+    std::uint8_t alphaAt(int x, int y) const;
+};
+
+// The natural size of a picture file (an SVG's declared size), or nullopt when unreadable.
+std::optional<Vec2> imageFileSize(const std::string& file);
+// Decodes a picture file; an SVG is rasterised at width x height (0: its natural size).
+std::optional<Pixels> decodeImageFile(const std::string& file, int width = 0, int height = 0);
+// Writes a PNG; false (after one log line) when the file cannot be written.
+bool savePng(const Pixels& pixels, const std::string& file);
+
+}  // namespace engine
