@@ -9,6 +9,8 @@
 
 #include "engine/core/log.hpp"
 #include "engine/scene/resources.hpp"
+#include "engine/scene/world.hpp"
+#include "engine/ui/sprite.hpp"
 
 namespace {
 
@@ -21,6 +23,11 @@ struct PoolTest : ::testing::Test {
         root = mkdtemp(pattern);
         write("Prefabs/HP.json", R"({"name": "HP"})");
         write("Prefabs/Rank/S.json", R"({"name": "S"})");
+        write("Prefabs/Icon.json",
+              R"({"name": "Icon", "components": [{"type": "Image", "sprite": "Sprites/Star"}]})");
+        write("Sprites/Star.svg", svg);
+        write("Sprites/Default.svg", svg);
+        write("Sprites/Other.svg", svg);
         savedRoot = engine::Resources::root();
         engine::Resources::setRoot(root);
         PoolObjectUtil::clearPool();
@@ -37,6 +44,29 @@ struct PoolTest : ::testing::Test {
     int loads() const { return engine::Resources::loadCount(); }
 
     std::string root, savedRoot;
+    static constexpr const char* svg =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"></svg>)";
+};
+
+// Sprites need a world to copy templates into.
+struct SpritePoolTest : PoolTest {
+    void SetUp() override {
+        PoolTest::SetUp();
+        world = std::make_unique<engine::World>();
+        fallback = engine::Sprite::load("Sprites/Default");
+        ASSERT_FALSE(fallback.empty());
+    }
+    void TearDown() override {
+        world.reset();
+        PoolTest::TearDown();
+    }
+    std::size_t objects() const {
+        std::size_t n = 0;
+        world->forEachObject([&](engine::SceneObject&) { ++n; });
+        return n;
+    }
+    std::unique_ptr<engine::World> world;
+    engine::Sprite fallback;
 };
 
 TEST_F(PoolTest, EachPathIsLoadedOnce) {
@@ -79,6 +109,41 @@ TEST_F(PoolTest, ClearPoolLoadsAgain) {
     EXPECT_EQ(loads(), before + 1);
     ASSERT_NE(again, nullptr);
     EXPECT_NE(first.get(), again.get());
+}
+
+TEST_F(SpritePoolTest, NoPathGivesTheDefaultWithoutCaching) {
+    EXPECT_EQ(PoolObjectUtil::getSpriteFromSpritePrefab(std::nullopt, true, fallback), fallback);
+    EXPECT_TRUE(PoolObjectUtil::poolSprite.empty());
+    EXPECT_TRUE(PoolObjectUtil::poolObject.empty());
+    EXPECT_EQ(objects(), 0u);
+}
+
+TEST_F(SpritePoolTest, TakesTheImagesSpriteFromOneCopy) {
+    const engine::Sprite star = engine::Sprite::load("Sprites/Star");
+    EXPECT_EQ(PoolObjectUtil::getSpriteFromSpritePrefab("Prefabs/Icon", false, fallback), star);
+    EXPECT_EQ(objects(), 1u) << "the copy stays when not asked to go";
+    EXPECT_EQ(PoolObjectUtil::getSpriteFromSpritePrefab("Prefabs/Icon", false, fallback), star);
+    EXPECT_EQ(objects(), 1u) << "a cached sprite needs no new copy";
+    EXPECT_EQ(PoolObjectUtil::poolSprite.at("Prefabs/Icon"), star);
+}
+
+TEST_F(SpritePoolTest, DestroysTheCopyWhenAsked) {
+    PoolObjectUtil::getSpriteFromSpritePrefab("Prefabs/Icon", true, fallback);
+    world->step(1.0f / 60.0f);
+    EXPECT_EQ(objects(), 0u);
+}
+
+TEST_F(SpritePoolTest, FallbacksAreCachedToo) {
+    engine::log::Capture log;
+    const engine::Sprite other = engine::Sprite::load("Sprites/Other");
+    // A template without an image, and a path with no template at all.
+    for (const char* path : {"Prefabs/HP", "Prefabs/Nowhere"}) {
+        EXPECT_EQ(PoolObjectUtil::getSpriteFromSpritePrefab(path, true, fallback), fallback);
+        EXPECT_EQ(PoolObjectUtil::getSpriteFromSpritePrefab(path, true, other), fallback) << path;
+    }
+    PoolObjectUtil::clearPool();
+    EXPECT_TRUE(PoolObjectUtil::poolSprite.empty());
+    EXPECT_EQ(PoolObjectUtil::getSpriteFromSpritePrefab("Prefabs/HP", true, other), other);
 }
 
 }  // namespace
