@@ -6,8 +6,6 @@
 namespace brewmire {
 
 PlayerProgress::PlayerProgress() {
-    showTutorialAtFirstTime = true;
-    version = SAVE_VERSION;
     saveDateTime = localClock::now();
 }
 

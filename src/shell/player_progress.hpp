@@ -11,7 +11,7 @@ namespace brewmire {
 class PlayerProgress : public BasicProgress<PlayerProgress>, public ProgressFields {
   public:
     // The program's format version; files carry their own in `version`.
-    static constexpr std::int32_t SAVE_VERSION = 10000;
+    static constexpr std::int32_t SAVE_VERSION = CURRENT_SAVE_VERSION;
 
     // Defaults, with saveDateTime at the local time of construction.
     PlayerProgress();

@@ -11,13 +11,16 @@
 
 namespace brewmire {
 
+// The format version this program writes.
+inline constexpr std::int32_t CURRENT_SAVE_VERSION = 10000;
+
 // The stored fields, in member order of the file.
 struct ProgressFields {
     std::int64_t magicStone = 0;
     std::int64_t highestOrder = 0;
     DateTime saveDateTime;
     bool showTutorialAtFirstTime = true;
-    std::int32_t version = 10000;
+    std::int32_t version = CURRENT_SAVE_VERSION;
 
     bool operator==(const ProgressFields&) const = default;
 };

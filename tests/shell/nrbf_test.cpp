@@ -188,6 +188,20 @@ TEST(SaveFormat, RandomBytesNeverPass) {
     }
 }
 
+// The fuzzer's seeds say by name whether the reader must take them.
+TEST(SaveFormat, SeedCorpusReadsAsNamed) {
+    const auto corpus = std::filesystem::path(BREWMIRE_TEST_DATA) / "../../fuzz/corpus/save";
+    int seen = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
+        const std::string name = entry.path().filename().string();
+        const auto decoded = progressFormat::decode(readBytes(entry.path()));
+        const bool valid = name.rfind("valid-", 0) == 0;
+        EXPECT_EQ(decoded.status != Status::Damaged, valid) << name << ": " << decoded.error;
+        ++seen;
+    }
+    EXPECT_GE(seen, 10);
+}
+
 TEST(SaveFormat, NamesFromTheFileAreQuotedSafely) {
     EXPECT_EQ(nrbf::quoted("a\n\"b\"\\"), "\"a\\x0a\\x22b\\x22\\x5c\"");
     EXPECT_EQ(nrbf::quoted(std::string(70, 'y')), "\"" + std::string(64, 'y') + "...\"");
