@@ -1,6 +1,7 @@
 #pragma once
 // Input of one frame: pointer (mouse or touch) and the game's own actions. Backends and
 // tests push events; the frame loop turns them into this frame's state.
+#include "engine/core/log.hpp"
 #include "engine/core/math.hpp"
 
 #include <array>
@@ -10,6 +11,7 @@ namespace engine {
 
 // The game's controls, whatever device they come from.
 enum class Action { Take, Pause, Confirm, Back, Count };
+BREW_ENUM_NAMES(Action, "Take", "Pause", "Confirm", "Back")
 
 class Input {
 public:

@@ -1,0 +1,46 @@
+#include "engine/ui/hit_area.hpp"
+
+#include "engine/scene/registry.hpp"
+#include "engine/scene/scene_object.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/label.hpp"
+#include "engine/ui/rect_transform.hpp"
+
+namespace engine {
+
+Bounds2 HitArea::localArea() const {
+    if (size.x > 0 || size.y > 0) return {offset, size * 0.5f};
+    Bounds2 r;
+    if (auto* rect = object().get<RectTransform>()) r = rect->localRect();
+    else if (auto* img = object().get<Image>()) r = img->localRect();
+    else if (auto* label = object().get<Label>()) r = label->localRect();
+    return {r.center + offset, r.extents};
+}
+
+bool HitArea::containsWorld(Vec2 p) const {
+    Vec3 local = object().toLocal({p.x, p.y, 0});
+    return localArea().contains(local.xy());
+}
+
+void Button::click() {
+    if (!interactable) return;
+    ++clicks_;
+    if (onClick) onClick();
+}
+
+void Button::onPointerDown() { click(); }
+
+BREW_COMPONENT(HitArea, "HitArea") { type.field("size", &HitArea::size).field("offset", &HitArea::offset); }
+
+BREW_COMPONENT(Button, "Button") {
+    type.custom("size", [](Button& b, const nlohmann::json& j, LoadContext& ctx) {
+            return FieldCodec<Vec2>::read(j, b.size, ctx);
+        })
+        .custom("offset", [](Button& b, const nlohmann::json& j, LoadContext& ctx) {
+            return FieldCodec<Vec2>::read(j, b.offset, ctx);
+        })
+        .field("action", &Button::action)
+        .field("interactable", &Button::interactable);
+}
+
+}  // namespace engine
