@@ -1,0 +1,13 @@
+#!/usr/bin/env python3
+"""Writes every sprite under assets/Sprites/. Run: python3 tools/art/make_sprites.py [group...]"""
+import sys
+
+import ingredients
+
+GROUPS = {"ingredients": ingredients}
+
+if __name__ == "__main__":
+    wanted = sys.argv[1:] or list(GROUPS)
+    for g in wanted:
+        GROUPS[g].build()
+        print("wrote", g)
