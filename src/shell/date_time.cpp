@@ -17,12 +17,25 @@ std::int64_t daysFromYearOne(int year, int month, int day) {
     return (date - epoch).count();
 }
 
+// Summer time whose wall clock comes round again once the clocks go back.
+bool inRepeatedSummerHour(std::time_t secs, const std::tm& local) {
+    if (local.tm_isdst <= 0) return false;
+    std::tm later{};
+    const std::time_t dayLater = secs + 86'400;
+    if (!localtime_r(&dayLater, &later)) return false;
+    const long back = local.tm_gmtoff - later.tm_gmtoff;
+    if (back <= 0) return false;
+    const std::time_t again = secs + back;
+    std::tm repeat{};
+    return localtime_r(&again, &repeat) && repeat.tm_gmtoff == later.tm_gmtoff;
+}
+
 }  // namespace
 
 DateTime DateTime::localFrom(std::chrono::system_clock::time_point t) {
     using namespace std::chrono;
-    const auto since = duration_cast<duration<std::int64_t, std::ratio<1, TICKS_PER_SECOND>>>(
-        t.time_since_epoch());
+    const auto since =
+        floor<duration<std::int64_t, std::ratio<1, TICKS_PER_SECOND>>>(t.time_since_epoch());
     const auto seconds = floor<std::chrono::seconds>(since);
     const std::int64_t fraction = (since - seconds).count();
     const std::time_t secs = static_cast<std::time_t>(seconds.count());
@@ -36,7 +49,8 @@ DateTime DateTime::localFrom(std::chrono::system_clock::time_point t) {
     const std::int64_t days = daysFromYearOne(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday);
     const std::int64_t secondOfDay = tm.tm_hour * 3600 + tm.tm_min * 60 + tm.tm_sec;
     const std::int64_t ticks = days * TICKS_PER_DAY + secondOfDay * TICKS_PER_SECOND + fraction;
-    return {std::clamp<std::int64_t>(ticks, 0, MAX_TICKS), Kind::Local};
+    const Kind kind = inRepeatedSummerHour(secs, tm) ? Kind::LocalAmbiguousDst : Kind::Local;
+    return {std::clamp<std::int64_t>(ticks, 0, MAX_TICKS), kind};
 }
 
 std::uint64_t DateTime::toBinary() const {

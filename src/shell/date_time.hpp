@@ -18,7 +18,8 @@ struct DateTime {
     std::int64_t ticks = 0;
     Kind kind = Kind::Local;
 
-    // The wall-clock time of `t` in the process's time zone (the C library's rules), kind local.
+    // The wall-clock time of `t` in the process's time zone (the C library's rules), kind
+    // local; the first pass through an hour that the clocks go back over is marked as such.
     static DateTime localFrom(std::chrono::system_clock::time_point t);
 
     // The 64-bit form: ticks in the low 62 bits, kind in the top two.

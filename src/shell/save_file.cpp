@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -97,10 +98,17 @@ void ReplacingWriter::discard() {
 
 ReadOutcome readAll(const std::filesystem::path& file, std::size_t limit) {
     ReadOutcome out;
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so a pipe in the file's place cannot stall the game.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         out.status = ReadOutcome::Status::CannotOpen;
         out.message = fmt::format("Cannot open {0}: {1}", file.string(), reason());
+        return out;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        out.message = fmt::format("{0} is not a regular file", file.string());
         return out;
     }
     std::uint8_t chunk[4096];

@@ -30,6 +30,22 @@ TEST(DateTime, LocalTicksFollowTheZone) {
     }
 }
 
+TEST(DateTime, RepeatedHourIsMarkedOnItsFirstPass) {
+    ScopedZone zone("CET-1CEST,M3.5.0,M10.5.0/3");  // clocks go back at 03:00 on 2024-10-27
+    constexpr std::int64_t LOCAL_0230 = 638655930000000000;  // 2024-10-27 02:30
+    const struct {
+        std::int64_t utc;
+        DateTime local;
+    } cases[] = {
+        {1729989000, {LOCAL_0230, DateTime::Kind::LocalAmbiguousDst}},  // 00:30 UTC, summer time
+        {1729992600, {LOCAL_0230, DateTime::Kind::Local}},              // 01:30 UTC, winter time
+        {1729985400, {LOCAL_0230 - 3600 * DateTime::TICKS_PER_SECOND, DateTime::Kind::Local}},
+        {1719792000, {638553960000000000, DateTime::Kind::Local}},  // 2024-07-01 02:00 summer
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DateTime::localFrom(system_clock::time_point{seconds{c.utc}}), c.local) << c.utc;
+}
+
 TEST(DateTime, BinaryFormKeepsKindInTheTopBits) {
     const DateTime d{FIXED_LOCAL_TICKS, DateTime::Kind::Local};
     EXPECT_EQ(d.toBinary(), 0x88dc7653f5660407u);

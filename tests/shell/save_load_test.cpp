@@ -1,5 +1,6 @@
 // Loading and saving through the data folder: first start, damaged files, the guard, failures.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <random>
@@ -89,6 +90,20 @@ TEST_F(SaveLoadTest, DamagedFileGivesAFreshRecordAndStaysAsItIs) {
         EXPECT_TRUE(hasInfoStartingWith("Cannot read playerProgress.sav: ")) << c.what;
         EXPECT_FALSE(log_.contains("_savePlayerProgress()")) << c.what;
     }
+}
+
+TEST_F(SaveLoadTest, SomethingElseInTheFilesPlaceGivesAFreshRecord) {
+    std::filesystem::create_directory(savePath());
+    ASSERT_TRUE(SaveLoad::Load());
+    EXPECT_TRUE(hasInfoStartingWith("Cannot read playerProgress.sav: "));
+    std::filesystem::remove(savePath());
+
+    // A pipe with no writer: opening it for reading must not wait for one.
+    ASSERT_EQ(::mkfifo(savePath().c_str(), 0600), 0);
+    log_.clear();
+    ASSERT_TRUE(SaveLoad::Load());
+    EXPECT_TRUE(hasInfoStartingWith("Cannot read playerProgress.sav: "));
+    EXPECT_EQ(current().magicStone, 0);
 }
 
 TEST_F(SaveLoadTest, OldVersionIsUpgradedInMemoryOnly) {
