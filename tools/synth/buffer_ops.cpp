@@ -11,7 +11,9 @@ float peakOf(const Mono& m) {
     return p;
 }
 
-float peakOf(const Stereo& s) { return std::max(peakOf(s.left), peakOf(s.right)); }
+float peakOf(const Stereo& s) {
+    return std::max(peakOf(s.left), peakOf(s.right));
+}
 
 void mixInto(Mono& dst, const Mono& src, std::size_t offset, float gain) {
     if (dst.size() < offset + src.size()) dst.resize(offset + src.size(), 0.0f);
@@ -51,7 +53,22 @@ void trimTail(Mono& m, double db) {
     m.resize(end);
 }
 
-void reverse(Mono& m) { std::reverse(m.begin(), m.end()); }
+void reverse(Mono& m) {
+    std::reverse(m.begin(), m.end());
+}
+
+static float kneeCurve(float x, float knee) {
+    float a = std::abs(x);
+    if (a <= knee) return x;
+    float room = 1.0f - knee;
+    float y = knee + room * std::tanh((a - knee) / room);
+    return x < 0.0f ? -y : y;
+}
+
+void softLimit(Stereo& s, float knee) {
+    for (float& v : s.left) v = kneeCurve(v, knee);
+    for (float& v : s.right) v = kneeCurve(v, knee);
+}
 
 void removeDc(Mono& m) {
     double r = std::exp(-kTau * 20.0 / kRate);

@@ -24,6 +24,9 @@ void trimTail(Mono& m, double db);
 
 void reverse(Mono& m);
 
+// Rounds off peaks above `knee` (0..1 of full scale) so the loud hits sit in the mix.
+void softLimit(Stereo& s, float knee);
+
 // Removes any constant offset with a gentle highpass (about 20 Hz).
 void removeDc(Mono& m);
 

@@ -8,7 +8,7 @@
 namespace synth {
 
 class Svf {
-public:
+  public:
     struct Out {
         float low;
         float band;
@@ -35,21 +35,21 @@ public:
     float band(float x, double hz, double q = 0.707) { return process(x, hz, q).band; }
     float high(float x, double hz, double q = 0.707) { return process(x, hz, q).high; }
 
-private:
+  private:
     double ic1_ = 0.0;
     double ic2_ = 0.0;
 };
 
 // Gentle one-pole lowpass, for damping inside feedback loops.
 class OnePole {
-public:
+  public:
     float low(float x, double hz) {
         double a = 1.0 - std::exp(-kTau * hz / kRate);
         z_ += a * (x - z_);
         return static_cast<float>(z_);
     }
 
-private:
+  private:
     double z_ = 0.0;
 };
 

@@ -11,20 +11,27 @@ namespace synth {
 namespace {
 
 // Higher notes of struck bodies die away sooner.
-double pitchDecayScale(double hz) { return std::clamp(std::pow(440.0 / hz, 0.5), 0.35, 2.0); }
+double pitchDecayScale(double hz) {
+    return std::clamp(std::pow(440.0 / hz, 0.5), 0.35, 2.0);
+}
 
 double vibrato(double t, double rate, double depth, double onset) {
     double grow = std::clamp(t / onset, 0.0, 1.0);
     return 1.0 + depth * grow * std::sin(kTau * rate * t);
 }
 
+std::vector<Partial> scaledForPitch(std::vector<Partial> parts, double hz) {
+    double scale = pitchDecayScale(hz);
+    for (Partial& p : parts) p.decay *= scale;
+    return parts;
+}
+
 }  // namespace
 
 Mono struckBody(const Voice& v, const std::vector<Partial>& partials, double attack, Rng& rng,
                 double malletNoise) {
-    double scale = pitchDecayScale(v.hz);
     double longest = 0.0;
-    for (const Partial& p : partials) longest = std::max(longest, p.decay * scale);
+    for (const Partial& p : partials) longest = std::max(longest, p.decay);
     Mono out(framesOf(attack + longest * 7.0));
     Svf mallet;
     for (std::size_t i = 0; i < out.size(); ++i) {
@@ -33,7 +40,7 @@ Mono struckBody(const Voice& v, const std::vector<Partial>& partials, double att
         for (const Partial& p : partials) {
             double f = v.hz * p.ratio;
             if (f > kRate * 0.45) continue;
-            s += p.level * strike(t, attack, p.decay * scale) * std::sin(kTau * f * t);
+            s += p.level * strike(t, attack, p.decay) * std::sin(kTau * f * t);
         }
         double knock = malletNoise * strike(t, 0.0005, 0.004);
         s += mallet.band(rng.bipolar(), v.hz * 4.0, 0.8) * knock;
@@ -45,19 +52,19 @@ Mono struckBody(const Voice& v, const std::vector<Partial>& partials, double att
 Mono celesta(const Voice& v, Rng& rng) {
     static const std::vector<Partial> kParts{
         {1.0, 1.0, 0.9}, {2.0, 0.22, 0.35}, {3.0, 0.06, 0.2}, {5.43, 0.04, 0.08}};
-    return struckBody(v, kParts, 0.002, rng, 0.3);
+    return struckBody(v, scaledForPitch(kParts, v.hz), 0.002, rng, 0.3);
 }
 
 Mono glockenspiel(const Voice& v, Rng& rng) {
     static const std::vector<Partial> kParts{
         {1.0, 1.0, 1.1}, {2.76, 0.35, 0.45}, {5.40, 0.16, 0.2}, {8.93, 0.08, 0.1}};
-    return struckBody(v, kParts, 0.001, rng, 0.4);
+    return struckBody(v, scaledForPitch(kParts, v.hz), 0.001, rng, 0.4);
 }
 
 Mono xylophone(const Voice& v, Rng& rng) {
     static const std::vector<Partial> kParts{
         {1.0, 1.0, 0.16}, {3.93, 0.3, 0.05}, {9.2, 0.08, 0.02}};
-    return struckBody(v, kParts, 0.0008, rng, 1.2);
+    return struckBody(v, scaledForPitch(kParts, v.hz), 0.0008, rng, 0.6);
 }
 
 Mono fmBell(const Voice& v, double ratio, double index, double decay) {
@@ -127,7 +134,8 @@ Mono organ(const Voice& v, Rng& rng) {
         double t = timeOf(i);
         double wobble = vibrato(t, 6.2, 0.003, 0.05);
         double s = 0.0;
-        for (const Partial& p : kBars) s += p.level * std::sin(kTau * (v.hz * p.ratio * wobble * t + phase0));
+        for (const Partial& p : kBars)
+            s += p.level * std::sin(kTau * (v.hz * p.ratio * wobble * t + phase0));
         out[i] = static_cast<float>(0.45 * s * adsrAt(amp, t, v.gate) * v.velocity);
     }
     return out;

@@ -6,7 +6,7 @@
 
 namespace synth {
 
-// Sum of decaying sine partials with a soft mallet attack.
+// Sum of decaying sine partials with a soft mallet attack; decays are taken as given.
 Mono struckBody(const Voice& v, const std::vector<Partial>& partials, double attack, Rng& rng,
                 double malletNoise);
 

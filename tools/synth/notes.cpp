@@ -20,13 +20,17 @@ std::vector<std::string_view> split(std::string_view text, char by) {
     return out;
 }
 
+bool separator(char c) {
+    return c == '|' || std::isspace(static_cast<unsigned char>(c));
+}
+
 std::vector<std::string_view> tokens(std::string_view text) {
     std::vector<std::string_view> out;
     std::size_t i = 0;
     while (i < text.size()) {
-        while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+        while (i < text.size() && separator(text[i])) ++i;
         std::size_t start = i;
-        while (i < text.size() && !std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+        while (i < text.size() && !separator(text[i])) ++i;
         if (i > start) out.push_back(text.substr(start, i - start));
     }
     return out;
@@ -34,13 +38,20 @@ std::vector<std::string_view> tokens(std::string_view text) {
 
 int pitchClass(char letter) {
     switch (letter) {
-        case 'C': return 0;
-        case 'D': return 2;
-        case 'E': return 4;
-        case 'F': return 5;
-        case 'G': return 7;
-        case 'A': return 9;
-        case 'B': return 11;
+        case 'C':
+            return 0;
+        case 'D':
+            return 2;
+        case 'E':
+            return 4;
+        case 'F':
+            return 5;
+        case 'G':
+            return 7;
+        case 'A':
+            return 9;
+        case 'B':
+            return 11;
     }
     throw std::invalid_argument("bad note letter");
 }
@@ -57,8 +68,10 @@ int parseNote(std::string_view name) {
     if (name.size() < 2) throw std::invalid_argument("bad note: " + std::string(name));
     int pc = pitchClass(name[0]);
     std::size_t i = 1;
-    if (name[i] == '#') pc += 1, ++i;
-    else if (name[i] == 'b') pc -= 1, ++i;
+    if (name[i] == '#')
+        pc += 1, ++i;
+    else if (name[i] == 'b')
+        pc -= 1, ++i;
     std::string octave(name.substr(i));
     if (octave.empty() || !std::all_of(octave.begin(), octave.end(), ::isdigit))
         throw std::invalid_argument("bad note: " + std::string(name));
@@ -71,7 +84,6 @@ std::vector<Event> pattern(std::string_view text, double stepBeats, double start
     std::size_t chordStart = 0;  // first event of the last struck step, for "-"
     int step = 0;
     for (std::string_view tok : tokens(text)) {
-        if (tok == "|") continue;
         double beat = startBeat + step * stepBeats;
         ++step;
         if (tok == ".") {

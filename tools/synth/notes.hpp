@@ -6,9 +6,9 @@
 namespace synth {
 
 struct Event {
-    double beat = 0.0;    // start, in beats from the loop start
-    double beats = 0.5;   // how long the key is held
-    double midi = 60.0;   // pitch; drums ignore or use it as tuning
+    double beat = 0.0;   // start, in beats from the loop start
+    double beats = 0.5;  // how long the key is held
+    double midi = 60.0;  // pitch; drums ignore or use it as tuning
     float velocity = 1.0f;
 };
 
@@ -16,7 +16,7 @@ struct Event {
 int parseNote(std::string_view name);
 
 // Tokens: a note ("E5"), a chord ("E4+G4+B4"), "x" a hit, "X" an accented hit, "o" a soft hit,
-// "." a rest, "-" holds the previous note one more step, "|" is ignored (bar line).
+// "." a rest, "-" holds the previous note one more step, "|" separates bars like a space.
 // A trailing "!" accents a note. Hits get `hitMidi` as pitch.
 std::vector<Event> pattern(std::string_view text, double stepBeats, double startBeat = 0.0,
                            float velocity = 0.8f, double hitMidi = 60.0);

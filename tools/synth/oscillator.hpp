@@ -22,7 +22,7 @@ inline double polyBlep(double t, double dt) {
 }
 
 class Oscillator {
-public:
+  public:
     explicit Oscillator(Wave wave, double phase = 0.0, double pulseWidth = 0.5)
         : wave_(wave), phase_(phase), width_(pulseWidth) {}
 
@@ -34,7 +34,7 @@ public:
         return static_cast<float>(shape(p, dt));
     }
 
-private:
+  private:
     double shape(double p, double dt) const {
         switch (wave_) {
             case Wave::Sine:

@@ -4,10 +4,14 @@
 
 #include <system_error>
 
+#include "ogg_serial.hpp"
+
 namespace synth {
 namespace {
 
-int vorbisFormat() { return SF_FORMAT_OGG | SF_FORMAT_VORBIS; }
+int vorbisFormat() {
+    return SF_FORMAT_OGG | SF_FORMAT_VORBIS;
+}
 
 bool canWriteVorbis() {
     SF_INFO info{};
@@ -28,17 +32,21 @@ std::string writeInterleaved(const std::filesystem::path& file, const Mono& fram
     info.format = canWriteVorbis() ? vorbisFormat() : (SF_FORMAT_WAV | SF_FORMAT_PCM_16);
     SNDFILE* out = sf_open(file.c_str(), SFM_WRITE, &info);
     if (!out) return "cannot write " + file.string() + ": " + sf_strerror(nullptr);
-    if (canWriteVorbis()) sf_command(out, SFC_SET_VBR_ENCODING_QUALITY, &enc.quality, sizeof(double));
+    if (canWriteVorbis())
+        sf_command(out, SFC_SET_VBR_ENCODING_QUALITY, &enc.quality, sizeof(double));
     sf_count_t count = static_cast<sf_count_t>(frames.size() / channels);
     sf_count_t written = sf_writef_float(out, frames.data(), count);
     std::string error = written == count ? "" : "short write to " + file.string();
     sf_close(out);
-    return error;
+    if (!error.empty() || !canWriteVorbis()) return error;
+    return setOggSerial(file, serialFor(file.filename().string()));
 }
 
 }  // namespace
 
-std::string soundExtension() { return canWriteVorbis() ? ".ogg" : ".wav"; }
+std::string soundExtension() {
+    return canWriteVorbis() ? ".ogg" : ".wav";
+}
 
 std::string writeMono(const std::filesystem::path& file, const Mono& samples, Encoding enc) {
     return writeInterleaved(file, samples, 1, enc);

@@ -5,7 +5,7 @@
 namespace synth {
 
 class Rng {
-public:
+  public:
     explicit Rng(std::uint64_t seed) : state_(seed) {}
 
     // splitmix64: tiny, fast and well mixed.
@@ -21,7 +21,7 @@ public:
     // White noise sample in [-1, 1).
     float bipolar() { return static_cast<float>(uniform() * 2.0 - 1.0); }
 
-private:
+  private:
     std::uint64_t state_;
 };
 

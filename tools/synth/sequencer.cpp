@@ -1,5 +1,6 @@
 #include "sequencer.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "buffer_ops.hpp"
@@ -60,9 +61,11 @@ void addStereo(Stereo& into, const Stereo& wet, float gain) {
 
 }  // namespace
 
-std::size_t loopFrames(const Song& song) { return framesOf(song.beats * 60.0 / song.bpm); }
+std::size_t loopFrames(const Song& song) {
+    return framesOf(song.beats * 60.0 / song.bpm);
+}
 
-Stereo renderLoop(const Song& song) {
+Stereo mixLoop(const Song& song) {
     std::size_t n = loopFrames(song);
     Buses buses{Stereo(n), Mono(n, 0.0f), Mono(n, 0.0f)};
     Rng rng(song.seed);
@@ -75,7 +78,18 @@ Stereo renderLoop(const Song& song) {
     echoSettings.seconds = song.echoBeats * 60.0 / song.bpm;
     addStereo(mix, wrappedWet(buses.echo, [&](const Mono& s) { return echo(s, echoSettings); }),
               song.echoLevel);
+    return mix;
+}
+
+Stereo renderLoop(const Song& song) {
+    Stereo mix = mixLoop(song);
+    std::size_t n = mix.frames();
+    normalise(mix, song.drive);
+    softLimit(mix, 0.6f);
     normalise(mix, song.peakDb);
+    std::size_t lead = framesOf(song.leadIn) % n;
+    std::rotate(mix.left.begin(), mix.left.end() - lead, mix.left.end());
+    std::rotate(mix.right.begin(), mix.right.end() - lead, mix.right.end());
     return mix;
 }
 

@@ -32,10 +32,18 @@ struct Song {
     EchoSettings echo;
     float echoLevel = 1.0f;
     double peakDb = -1.5;
+    // How far the raw peak is pushed into the soft limiter (dB above full scale).
+    double drive = 3.0;
+    // The file starts this long before beat one, so the codec's edge meets quiet tails
+    // rather than the downbeat's attack.
+    double leadIn = 0.03;
     std::uint64_t seed = 1;
 };
 
 std::size_t loopFrames(const Song& song);
+
+// The raw mix of one loop from beat one, before level and lead-in.
+Stereo mixLoop(const Song& song);
 
 // The loop is exactly `loopFrames` long and continues seamlessly into itself.
 Stereo renderLoop(const Song& song);

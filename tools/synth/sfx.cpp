@@ -8,7 +8,7 @@ namespace synth {
 
 Mono finishEffect(Mono m) {
     removeDc(m);
-    trimTail(m, -62.0);
+    trimTail(m, -50.0);
     if (m.size() > framesOf(2.0)) {
         m.resize(framesOf(2.0));
         fadeEdges(m, 0.0, 0.15);

@@ -1,6 +1,10 @@
 #include "sfx_kit.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "buffer_ops.hpp"
+#include "instruments.hpp"
 
 namespace synth {
 
@@ -40,6 +44,22 @@ Mono withEcho(Mono dry, const EchoSettings& settings, float wet, double tailSeco
     dry.resize(dry.size() + framesOf(tailSeconds), 0.0f);
     addWet(dry, echo(dry, settings), wet);
     return dry;
+}
+
+Mono chime(double hz, float velocity, double decay, Rng& rng) {
+    const std::vector<Partial> parts{{1.0, 1.0, decay},
+                                     {2.76, 0.35, decay * 0.4},
+                                     {5.40, 0.16, decay * 0.2},
+                                     {8.93, 0.08, decay * 0.1}};
+    return struckBody({hz, 0.05, velocity}, parts, 0.001, rng, 0.4);
+}
+
+Curve fixed(double v) {
+    return [v](double) { return v; };
+}
+
+Curve logSweep(double from, double to, double seconds) {
+    return [=](double t) { return from * std::pow(to / from, std::clamp(t / seconds, 0.0, 1.0)); };
 }
 
 Curve ramp(std::vector<std::pair<double, double>> points) {

@@ -27,6 +27,13 @@ void place(Mono& dst, const Mono& src, double atSeconds, float gain = 1.0f);
 Mono withRoom(Mono dry, const RoomSettings& room, float wet, double tailSeconds);
 Mono withEcho(Mono dry, const EchoSettings& settings, float wet, double tailSeconds);
 
+Curve fixed(double v);
+// Exponential sweep from `from` to `to` over `seconds`, then held.
+Curve logSweep(double from, double to, double seconds);
+
+// A short glockenspiel-like ping whose ring lasts about `decay` seconds per e-fold.
+Mono chime(double hz, float velocity, double decay, Rng& rng);
+
 // Linear interpolation between breakpoints (time, value), held flat outside.
 Curve ramp(std::vector<std::pair<double, double>> points);
 

@@ -9,7 +9,7 @@ namespace synth {
 namespace {
 
 class Delay {
-public:
+  public:
     explicit Delay(std::size_t length) : line_(length, 0.0f) {}
     float read() const { return line_[pos_]; }
     void write(float v) {
@@ -17,13 +17,13 @@ public:
         pos_ = (pos_ + 1) % line_.size();
     }
 
-private:
+  private:
     Mono line_;
     std::size_t pos_ = 0;
 };
 
 class Comb {
-public:
+  public:
     Comb(std::size_t length, double feedback, double damping)
         : delay_(length), feedback_(feedback), damping_(damping) {}
     float process(float x) {
@@ -33,7 +33,7 @@ public:
         return out;
     }
 
-private:
+  private:
     Delay delay_;
     double feedback_;
     double damping_;
@@ -41,7 +41,7 @@ private:
 };
 
 class Allpass {
-public:
+  public:
     explicit Allpass(std::size_t length) : delay_(length) {}
     float process(float x) {
         float buffered = delay_.read();
@@ -49,7 +49,7 @@ public:
         return buffered - x;
     }
 
-private:
+  private:
     Delay delay_;
 };
 

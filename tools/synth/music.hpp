@@ -1,0 +1,12 @@
+#pragma once
+// The two looping music tracks.
+#include "sequencer.hpp"
+
+namespace synth {
+
+// Calm: a music-box lullaby in D minor, 96 BPM, 16 bars.
+Song menuSong();
+// Lively: a skeleton dance in E minor, 128 BPM, 20 bars.
+Song gameplaySong();
+
+}  // namespace synth
