@@ -1,0 +1,336 @@
+#include "engine/physics/physics_system.hpp"
+
+#include "engine/app/app.hpp"
+#include "engine/core/log.hpp"
+#include "engine/physics/body.hpp"
+#include "engine/physics/polygon_fit.hpp"
+#include "engine/physics/zone.hpp"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace engine {
+namespace {
+
+constexpr float kPpm = Physics2D::kPixelsPerMetre;
+constexpr float kDegPerRad = 57.2957795f;
+
+using Key = std::uint64_t;
+Key keyOf(const SceneObject& o) { return (Key(o.handleIndex()) << 32) | o.handleGeneration(); }
+
+struct PairHash {
+    std::size_t operator()(const std::pair<Key, Key>& p) const { return std::hash<Key>()(p.first * 31 + p.second); }
+};
+
+// What a fixture found by a query stands for.
+struct FixtureTag {
+    Key object;
+    bool trigger;
+    bool hasBody;
+};
+
+struct FixtureRec {
+    Ref<Component> zone;
+    b2Fixture* fixture = nullptr;
+    std::unique_ptr<FixtureTag> tag;
+};
+
+struct BodyRec {
+    Ref<SceneObject> obj;
+    b2Body* body = nullptr;
+    bool hasBody2D = false;
+    std::vector<FixtureRec> fixtures;
+    // What the fixtures were built from, to notice changes.
+    std::vector<std::pair<const Zone2D*, int>> builtFrom;
+    Vec2 builtScale{1, 1};
+    Vec3 written;  // where the physics last put a dynamic object
+    bool hasWritten = false;
+};
+
+b2BodyType toBox2d(BodyType t) {
+    switch (t) {
+        case BodyType::Static: return b2_staticBody;
+        case BodyType::Kinematic: return b2_kinematicBody;
+        case BodyType::Dynamic: return b2_dynamicBody;
+    }
+    return b2_staticBody;
+}
+
+template <class F>
+void eachComponent(SceneObject& obj, F&& f) {
+    std::vector<Ref<Component>> comps;
+    for (auto& c : obj.components()) comps.emplace_back(c.get());
+    for (auto& ref : comps)
+        if (Component* c = ref.get()) f(*c);
+}
+
+}  // namespace
+
+struct Physics2D::Impl {
+    b2World world{b2Vec2(0, -9.81f)};
+    std::unordered_map<Key, BodyRec> bodies;
+    std::vector<Key> order;  // tree order of this frame
+    std::vector<std::pair<Key, Key>> overlaps;
+    float accumulator = 0;
+
+    void gather(World& w);
+    void sync(BodyRec& rec, const std::vector<Zone2D*>& zones, Body2D* body);
+    void rebuild(BodyRec& rec, const std::vector<Zone2D*>& zones, Vec2 scale);
+    void step(float dt);
+    void writeBack();
+    std::vector<std::pair<Key, Key>> findOverlaps();
+    void deliver(const std::vector<std::pair<Key, Key>>& now);
+    SceneObject* objectOf(Key k) {
+        auto it = bodies.find(k);
+        return it == bodies.end() ? nullptr : it->second.obj.get();
+    }
+    void removeBody(Key k) {
+        auto it = bodies.find(k);
+        if (it == bodies.end()) return;
+        if (it->second.body) world.DestroyBody(it->second.body);
+        bodies.erase(it);
+    }
+};
+
+void Physics2D::Impl::gather(World& w) {
+    order.clear();
+    std::unordered_set<Key> seen;
+    w.forEachObject([&](SceneObject& obj) {
+        std::vector<Zone2D*> zones;
+        Body2D* body = nullptr;
+        for (auto& c : obj.components()) {
+            if (auto* z = dynamic_cast<Zone2D*>(c.get()); z && z->enabled) zones.push_back(z);
+            if (auto* b = dynamic_cast<Body2D*>(c.get()); b && b->enabled && !body) body = b;
+        }
+        if (zones.empty() && !body) return;
+        if (!obj.activeInHierarchy()) return;
+        Key k = keyOf(obj);
+        seen.insert(k);
+        order.push_back(k);
+        BodyRec& rec = bodies[k];
+        rec.obj = Ref<SceneObject>(&obj);
+        sync(rec, zones, body);
+    });
+    // Inactive objects keep their body, switched off, until they come back or go.
+    for (auto& [k, rec] : bodies)
+        if (!seen.count(k) && rec.body && rec.body->IsEnabled()) rec.body->SetEnabled(false);
+}
+
+void Physics2D::Impl::rebuild(BodyRec& rec, const std::vector<Zone2D*>& zones, Vec2 scale) {
+    for (auto& f : rec.fixtures) rec.body->DestroyFixture(f.fixture);
+    rec.fixtures.clear();
+    rec.builtFrom.clear();
+    for (Zone2D* z : zones) {
+        rec.builtFrom.emplace_back(z, z->shapeVersion());
+        b2FixtureDef def;
+        def.isSensor = z->isTrigger;
+        def.density = 1;
+        b2CircleShape circle;
+        b2PolygonShape poly;
+        if (auto* c = dynamic_cast<CircleZone2D*>(z)) {
+            circle.m_radius = c->radius * std::max(std::fabs(scale.x), std::fabs(scale.y)) / kPpm;
+            circle.m_p.Set(c->offset.x * scale.x / kPpm, c->offset.y * scale.y / kPpm);
+            if (circle.m_radius <= b2_linearSlop) continue;
+            def.shape = &circle;
+        } else {
+            std::vector<Vec2> pts;
+            for (Vec2 p : z->localOutline()) pts.push_back({p.x * scale.x / kPpm, p.y * scale.y / kPpm});
+            pts = reducePolygon(convexHull(pts), b2_maxPolygonVertices);
+            if (pts.size() < 3 || std::fabs(polygonArea(pts)) < 1e-6f) {
+                log::warn("{0}: zone too small to take part in physics", rec.obj->path());
+                continue;
+            }
+            b2Vec2 v[b2_maxPolygonVertices];
+            for (std::size_t i = 0; i < pts.size(); ++i) v[i].Set(pts[i].x, pts[i].y);
+            poly.Set(v, static_cast<int32>(pts.size()));
+            def.shape = &poly;
+        }
+        FixtureRec fr;
+        fr.zone = Ref<Component>(z);
+        fr.tag = std::make_unique<FixtureTag>(FixtureTag{keyOf(*rec.obj), z->isTrigger, rec.hasBody2D});
+        def.userData.pointer = reinterpret_cast<uintptr_t>(fr.tag.get());
+        fr.fixture = rec.body->CreateFixture(&def);
+        rec.fixtures.push_back(std::move(fr));
+    }
+    rec.builtScale = scale;
+}
+
+void Physics2D::Impl::sync(BodyRec& rec, const std::vector<Zone2D*>& zones, Body2D* body) {
+    SceneObject& obj = *rec.obj;
+    Vec3 pos = obj.worldPosition();
+    float angle = obj.worldRotationZ() / kDegPerRad;
+    BodyType type = body ? body->bodyType : BodyType::Static;
+    bool typeChanged = rec.hasBody2D != (body != nullptr);
+    rec.hasBody2D = body != nullptr;
+    if (!rec.body) {
+        b2BodyDef def;
+        def.type = toBox2d(type);
+        def.position.Set(pos.x / kPpm, pos.y / kPpm);
+        def.angle = angle;
+        rec.body = world.CreateBody(&def);
+        typeChanged = true;
+    }
+    if (!rec.body->IsEnabled()) rec.body->SetEnabled(true);
+    if (rec.body->GetType() != toBox2d(type)) rec.body->SetType(toBox2d(type));
+
+    Vec2 scale = obj.worldScale();
+    bool same = !typeChanged && rec.builtFrom.size() == zones.size() && scale == rec.builtScale;
+    for (std::size_t i = 0; same && i < zones.size(); ++i)
+        same = rec.builtFrom[i].first == zones[i] && rec.builtFrom[i].second == zones[i]->shapeVersion();
+    if (!same) rebuild(rec, zones, scale);
+
+    bool dynamic = type == BodyType::Dynamic;
+    // Objects moved by code take their body along; dynamic ones only when moved from outside.
+    bool moved = !rec.hasWritten || (pos - rec.written).length() > 0.01f;
+    if (!dynamic || moved) rec.body->SetTransform(b2Vec2(pos.x / kPpm, pos.y / kPpm), angle);
+    if (!body) return;
+    rec.body->SetGravityScale(body->gravityScale);
+    rec.body->SetLinearDamping(body->linearDamping);
+    rec.body->SetFixedRotation(body->fixedRotation);
+    if (dynamic) {
+        b2MassData md;
+        rec.body->GetMassData(&md);
+        float m = std::max(body->mass, 1e-4f);
+        if (md.mass > 0) md.I *= m / md.mass;
+        else md.I = m;
+        md.mass = m;
+        md.center.SetZero();
+        rec.body->SetMassData(&md);
+    }
+    if (body->velocitySet_) {
+        rec.body->SetLinearVelocity(b2Vec2(body->velocity_.x, body->velocity_.y));
+        body->velocitySet_ = false;
+    }
+    if (body->pendingImpulse_.x != 0 || body->pendingImpulse_.y != 0) {
+        if (dynamic) rec.body->ApplyLinearImpulseToCenter(b2Vec2(body->pendingImpulse_.x, body->pendingImpulse_.y), true);
+        body->pendingImpulse_ = {};
+    }
+}
+
+void Physics2D::Impl::step(float dt) {
+    accumulator = std::min(accumulator + dt, kStep * 4);
+    while (accumulator >= kStep - 1e-6f) {
+        world.Step(kStep, 8, 3);
+        accumulator -= kStep;
+    }
+}
+
+void Physics2D::Impl::writeBack() {
+    for (Key k : order) {
+        BodyRec& rec = bodies[k];
+        SceneObject* obj = rec.obj.get();
+        if (!obj || !rec.body || rec.body->GetType() != b2_dynamicBody) continue;
+        b2Vec2 p = rec.body->GetPosition();
+        Vec3 now = obj->worldPosition();
+        obj->setWorldPosition({p.x * kPpm, p.y * kPpm, now.z});
+        float deg = rec.body->GetAngle() * kDegPerRad;
+        obj->localRotation.z += deg - obj->worldRotationZ();
+        rec.written = obj->worldPosition();
+        rec.hasWritten = true;
+        if (auto* b = obj->get<Body2D>()) {
+            b2Vec2 v = rec.body->GetLinearVelocity();
+            b->velocity_ = {v.x, v.y};
+        }
+    }
+}
+
+std::vector<std::pair<Key, Key>> Physics2D::Impl::findOverlaps() {
+    struct Query : b2QueryCallback {
+        std::vector<b2Fixture*> found;
+        bool ReportFixture(b2Fixture* f) override {
+            found.push_back(f);
+            return true;
+        }
+    };
+    std::vector<std::pair<Key, Key>> out;
+    std::unordered_set<std::pair<Key, Key>, PairHash> dedupe;
+    for (Key k : order) {
+        BodyRec& rec = bodies[k];
+        for (auto& fr : rec.fixtures) {
+            if (!fr.tag->trigger) continue;
+            Query q;
+            world.QueryAABB(&q, fr.fixture->GetAABB(0));
+            for (b2Fixture* other : q.found) {
+                auto* tag = reinterpret_cast<FixtureTag*>(other->GetUserData().pointer);
+                if (!tag || tag->object == k || !(tag->hasBody || fr.tag->hasBody)) continue;
+                auto pair = std::minmax(k, tag->object);
+                if (dedupe.count(pair)) continue;
+                if (!b2TestOverlap(fr.fixture->GetShape(), 0, other->GetShape(), 0, rec.body->GetTransform(),
+                                   other->GetBody()->GetTransform()))
+                    continue;
+                dedupe.insert(pair);
+                out.push_back(pair);
+            }
+        }
+    }
+    return out;
+}
+
+void Physics2D::Impl::deliver(const std::vector<std::pair<Key, Key>>& now) {
+    std::unordered_set<std::pair<Key, Key>, PairHash> nowSet(now.begin(), now.end());
+    std::unordered_set<std::pair<Key, Key>, PairHash> before(overlaps.begin(), overlaps.end());
+    std::vector<std::pair<Ref<SceneObject>, Ref<SceneObject>>> exits, enters;
+    for (auto& p : overlaps)
+        if (!nowSet.count(p)) exits.emplace_back(objectOf(p.first), objectOf(p.second));
+    for (auto& p : now)
+        if (!before.count(p)) enters.emplace_back(objectOf(p.first), objectOf(p.second));
+    overlaps = now;
+    auto send = [](auto& list, bool enter) {
+        for (auto& [ra, rb] : list) {
+            SceneObject* a = ra.get();
+            SceneObject* b = rb.get();
+            if (!a || !b) continue;
+            eachComponent(*a, [&](Component& c) { enter ? c.onTriggerEnter2D(*b) : c.onTriggerExit2D(*b); });
+            if (!(b = rb.get()) || !(a = ra.get())) continue;
+            eachComponent(*b, [&](Component& c) { enter ? c.onTriggerEnter2D(*a) : c.onTriggerExit2D(*a); });
+        }
+    };
+    send(exits, false);
+    send(enters, true);
+}
+
+Physics2D::Physics2D() : impl_(std::make_unique<Impl>()) {}
+Physics2D::~Physics2D() = default;
+
+Vec2 Physics2D::gravity() const {
+    b2Vec2 g = impl_->world.GetGravity();
+    return {g.x, g.y};
+}
+void Physics2D::setGravity(Vec2 g) { impl_->world.SetGravity(b2Vec2(g.x, g.y)); }
+std::size_t Physics2D::bodyCount() const { return impl_->bodies.size(); }
+
+void Physics2D::afterUpdate(World& world, float dt) {
+    impl_->gather(world);
+    impl_->step(dt);
+    impl_->writeBack();
+    impl_->deliver(impl_->findOverlaps());
+}
+
+void Physics2D::objectDestroyed(SceneObject& obj) {
+    Key k = keyOf(obj);
+    if (!impl_->bodies.count(k)) return;
+    // Partners hear that it left while it still exists.
+    std::vector<Ref<SceneObject>> partners;
+    std::erase_if(impl_->overlaps, [&](auto& p) {
+        if (p.first != k && p.second != k) return false;
+        partners.emplace_back(impl_->objectOf(p.first == k ? p.second : p.first));
+        return true;
+    });
+    impl_->removeBody(k);
+    for (auto& ref : partners)
+        if (SceneObject* other = ref.get(); other && !other->destroyed())
+            eachComponent(*other, [&](Component& c) { c.onTriggerExit2D(obj); });
+}
+
+namespace {
+[[maybe_unused]] const bool registered = [] {
+    App::addSetup(110, [](World& w, const Options&) { w.addSubsystem(std::make_unique<Physics2D>()); });
+    return true;
+}();
+}  // namespace
+
+}  // namespace engine
