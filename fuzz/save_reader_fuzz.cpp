@@ -8,8 +8,6 @@
 #include "shell/nrbf_writer.hpp"
 #include "shell/progress_format.hpp"
 
-using namespace brewmire;
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::span<const std::uint8_t> bytes(data, size);
 

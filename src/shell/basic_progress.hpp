@@ -5,8 +5,6 @@
 #include <span>
 #include <vector>
 
-namespace brewmire {
-
 template <class T>
 class BasicProgress {
   public:
@@ -18,5 +16,3 @@ class BasicProgress {
     virtual void verifyData() = 0;
     virtual void upgradeData() = 0;
 };
-
-}  // namespace brewmire

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <ctime>
 
-namespace brewmire {
 namespace {
 
 constexpr std::int64_t TICKS_PER_DAY = 86'400 * DateTime::TICKS_PER_SECOND;
@@ -64,5 +63,3 @@ bool DateTime::fromBinary(std::uint64_t raw, DateTime& out) {
     out = {ticks, static_cast<Kind>(raw >> 62)};
     return true;
 }
-
-}  // namespace brewmire

@@ -3,8 +3,6 @@
 #include <chrono>
 #include <cstdint>
 
-namespace brewmire {
-
 struct DateTime {
     // Kind 3 is a local time inside the repeated hour of a daylight-saving change.
     enum class Kind : std::uint8_t { Unspecified = 0, Utc = 1, Local = 2, LocalAmbiguousDst = 3 };
@@ -29,5 +27,3 @@ struct DateTime {
 
     bool operator==(const DateTime&) const = default;
 };
-
-}  // namespace brewmire

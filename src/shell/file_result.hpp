@@ -3,8 +3,6 @@
 #include <string>
 #include <utility>
 
-namespace brewmire {
-
 class [[nodiscard]] FileResult {
   public:
     static FileResult success() { return FileResult(); }
@@ -21,5 +19,3 @@ class [[nodiscard]] FileResult {
     bool failed_ = false;
     std::string message_;
 };
-
-}  // namespace brewmire

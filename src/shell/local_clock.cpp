@@ -1,6 +1,6 @@
 #include "shell/local_clock.hpp"
 
-namespace brewmire::localClock {
+namespace localClock {
 namespace {
 
 Source& source() {
@@ -19,4 +19,4 @@ void set(Source s) {
     source() = std::move(s);
 }
 
-}  // namespace brewmire::localClock
+}  // namespace localClock

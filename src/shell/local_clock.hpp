@@ -5,7 +5,7 @@
 
 #include "shell/date_time.hpp"
 
-namespace brewmire::localClock {
+namespace localClock {
 
 using Source = std::function<std::chrono::system_clock::time_point()>;
 
@@ -14,4 +14,4 @@ DateTime now();
 // Replaces the source; an empty one restores the system clock.
 void set(Source source);
 
-}  // namespace brewmire::localClock
+}  // namespace localClock

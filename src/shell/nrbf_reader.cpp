@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string_view>
 
-namespace brewmire::nrbf {
+namespace nrbf {
 namespace {
 
 // Thrown inside the reader only; read() turns it into a Damaged result.
@@ -242,4 +242,4 @@ ReadResult read(std::span<const std::uint8_t> bytes) {
     return result;
 }
 
-}  // namespace brewmire::nrbf
+}  // namespace nrbf

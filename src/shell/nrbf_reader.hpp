@@ -7,7 +7,7 @@
 
 #include "shell/nrbf_types.hpp"
 
-namespace brewmire::nrbf {
+namespace nrbf {
 
 struct ReadResult {
     enum class Status { Object, NoObject, Damaged };
@@ -25,4 +25,4 @@ ReadResult read(std::span<const std::uint8_t> bytes);
 // Text taken from a file, quoted and escaped so it cannot garble a log line.
 std::string quoted(std::string_view text);
 
-}  // namespace brewmire::nrbf
+}  // namespace nrbf

@@ -7,7 +7,7 @@
 
 #include "shell/date_time.hpp"
 
-namespace brewmire::nrbf {
+namespace nrbf {
 
 enum class RecordType : std::uint8_t {
     SerializedStreamHeader = 0,
@@ -42,4 +42,4 @@ constexpr std::int32_t ROOT_OBJECT_ID = 1;
 constexpr std::int32_t HEADER_ID = -1;
 constexpr std::int32_t LIBRARY_ID = 2;
 
-}  // namespace brewmire::nrbf
+}  // namespace nrbf

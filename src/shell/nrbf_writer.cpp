@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string_view>
 
-namespace brewmire::nrbf {
+namespace nrbf {
 namespace {
 
 class Out {
@@ -92,4 +92,4 @@ std::vector<std::uint8_t> write(const ClassObject& object) {
     return out.take();
 }
 
-}  // namespace brewmire::nrbf
+}  // namespace nrbf

@@ -5,9 +5,9 @@
 
 #include "shell/nrbf_types.hpp"
 
-namespace brewmire::nrbf {
+namespace nrbf {
 
 // Throws std::length_error for a name too long for the format.
 std::vector<std::uint8_t> write(const ClassObject& object);
 
-}  // namespace brewmire::nrbf
+}  // namespace nrbf

@@ -3,8 +3,6 @@
 #include "engine/core/log.hpp"
 #include "shell/local_clock.hpp"
 
-namespace brewmire {
-
 PlayerProgress::PlayerProgress() {
     saveDateTime = localClock::now();
 }
@@ -47,5 +45,3 @@ void PlayerProgress::verifyData() {
 void PlayerProgress::upgradeData() {
     if (version < SAVE_VERSION) version = SAVE_VERSION;
 }
-
-}  // namespace brewmire

@@ -6,8 +6,6 @@
 #include "shell/basic_progress.hpp"
 #include "shell/progress_format.hpp"
 
-namespace brewmire {
-
 class PlayerProgress : public BasicProgress<PlayerProgress>, public ProgressFields {
   public:
     // The program's format version; files carry their own in `version`.
@@ -29,5 +27,3 @@ class PlayerProgress : public BasicProgress<PlayerProgress>, public ProgressFiel
     void verifyData() override;
     void upgradeData() override;
 };
-
-}  // namespace brewmire

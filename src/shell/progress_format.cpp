@@ -6,7 +6,7 @@
 
 #include "shell/nrbf_writer.hpp"
 
-namespace brewmire::progressFormat {
+namespace progressFormat {
 namespace {
 
 constexpr std::array<std::string_view, 5> MEMBER_NAMES = {
@@ -65,4 +65,4 @@ Decoded decode(std::span<const std::uint8_t> bytes) {
     return out;
 }
 
-}  // namespace brewmire::progressFormat
+}  // namespace progressFormat

@@ -9,8 +9,6 @@
 #include "shell/date_time.hpp"
 #include "shell/nrbf_reader.hpp"
 
-namespace brewmire {
-
 // The format version this program writes.
 inline constexpr std::int32_t CURRENT_SAVE_VERSION = 10000;
 
@@ -44,4 +42,3 @@ struct Decoded {
 Decoded decode(std::span<const std::uint8_t> bytes);
 
 }  // namespace progressFormat
-}  // namespace brewmire

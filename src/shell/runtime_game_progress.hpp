@@ -2,8 +2,6 @@
 // Progress of the game being played; not saved.
 #include <cstdint>
 
-namespace brewmire {
-
 struct RuntimeGameProgress {
     std::int64_t currentScore = 0;
     bool Test_WTFSkill = false;
@@ -12,5 +10,3 @@ struct RuntimeGameProgress {
 
     void NewGame();
 };
-
-}  // namespace brewmire

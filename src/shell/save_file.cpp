@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
-namespace brewmire::saveFile {
+namespace saveFile {
 namespace {
 
 std::string reason() {
@@ -134,4 +134,4 @@ ReadOutcome readAll(const std::filesystem::path& file, std::size_t limit) {
     return out;
 }
 
-}  // namespace brewmire::saveFile
+}  // namespace saveFile

@@ -11,7 +11,7 @@
 
 #include "shell/file_result.hpp"
 
-namespace brewmire::saveFile {
+namespace saveFile {
 
 // The system calls a write goes through, so tests can make any one of them fail.
 struct FileOps {
@@ -61,4 +61,4 @@ constexpr std::size_t MAX_FILE_SIZE = 1 << 20;
 
 ReadOutcome readAll(const std::filesystem::path& file, std::size_t limit = MAX_FILE_SIZE);
 
-}  // namespace brewmire::saveFile
+}  // namespace saveFile

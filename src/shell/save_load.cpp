@@ -11,7 +11,6 @@
 #include "shell/progress_format.hpp"
 #include "shell/system_manager.hpp"
 
-namespace brewmire {
 namespace {
 
 FileResult noDataFolder() {
@@ -101,5 +100,3 @@ FileResult SaveLoad::_savePlayerProgress() {
     current.saveDateTime = localClock::now();
     return writer.commit(current.ToByteArray());
 }
-
-}  // namespace brewmire

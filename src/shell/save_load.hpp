@@ -6,8 +6,6 @@
 #include "shell/file_result.hpp"
 #include "shell/save_file.hpp"
 
-namespace brewmire {
-
 class SaveLoad {
   public:
     static inline bool isSaving = false;
@@ -30,5 +28,3 @@ class SaveLoad {
     // The calls writes go through; tests swap in failing ones.
     static inline const saveFile::FileOps* fileOps = &saveFile::FileOps::system();
 };
-
-}  // namespace brewmire

@@ -5,8 +5,6 @@
 #include "engine/scene/scene_object.hpp"
 #include "engine/scene/world.hpp"
 
-namespace brewmire {
-
 engine::Ref<SystemManager> SystemManager::instance;
 
 SystemManager* SystemManager::getInstance() {
@@ -19,5 +17,3 @@ SystemManager* SystemManager::getInstance() {
     world->keepAcrossScenes(holder);
     return instance.get();
 }
-
-}  // namespace brewmire

@@ -7,8 +7,6 @@
 #include "engine/scene/handle.hpp"
 #include "shell/runtime_game_progress.hpp"
 
-namespace brewmire {
-
 class SystemManager : public engine::Component {
   public:
     static constexpr std::string_view PLAYER_PREF_KEY_DEFAULT_LANGUAGE = "DEFAULT_LANGUAGE";
@@ -23,5 +21,3 @@ class SystemManager : public engine::Component {
     // The live instance, made on first use in the running world; null when no world runs.
     static SystemManager* getInstance();
 };
-
-}  // namespace brewmire

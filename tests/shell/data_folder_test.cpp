@@ -3,7 +3,7 @@
 
 #include "save_fixture.hpp"
 
-namespace brewmire::testing {
+namespace savetest {
 namespace {
 
 TEST(DataFolder, OverrideWinsAndIsCreated) {
@@ -70,4 +70,4 @@ TEST(DataFolder, ServiceCanBeReplacedAndRestored) {
 }
 
 }  // namespace
-}  // namespace brewmire::testing
+}  // namespace savetest

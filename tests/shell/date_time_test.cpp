@@ -3,7 +3,7 @@
 
 #include "save_fixture.hpp"
 
-namespace brewmire::testing {
+namespace savetest {
 namespace {
 
 using namespace std::chrono;
@@ -66,4 +66,4 @@ TEST(DateTime, ClockCanBeFixedAndRestored) {
 }
 
 }  // namespace
-}  // namespace brewmire::testing
+}  // namespace savetest

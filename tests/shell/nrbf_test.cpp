@@ -8,7 +8,7 @@
 #include "shell/nrbf_writer.hpp"
 #include "shell/progress_format.hpp"
 
-namespace brewmire::testing {
+namespace savetest {
 namespace {
 
 using Status = nrbf::ReadResult::Status;
@@ -208,4 +208,4 @@ TEST(SaveFormat, NamesFromTheFileAreQuotedSafely) {
 }
 
 }  // namespace
-}  // namespace brewmire::testing
+}  // namespace savetest

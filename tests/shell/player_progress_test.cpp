@@ -4,7 +4,7 @@
 #include "save_fixture.hpp"
 #include "shell/runtime_game_progress.hpp"
 
-namespace brewmire::testing {
+namespace savetest {
 namespace {
 
 using PlayerProgressTest = SaveFixture;
@@ -89,4 +89,4 @@ TEST(RuntimeGameProgress, NewGameClearsEverything) {
 }
 
 }  // namespace
-}  // namespace brewmire::testing
+}  // namespace savetest

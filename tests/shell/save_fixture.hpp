@@ -20,7 +20,7 @@
 #include "shell/player_progress.hpp"
 #include "shell/save_load.hpp"
 
-namespace brewmire::testing {
+namespace savetest {
 
 // 2024-05-17 07:30:15.1234567 UTC, which is 09:30:15.1234567 in the zone below.
 inline std::chrono::system_clock::time_point fixedTime(std::chrono::seconds later = {}) {
@@ -111,4 +111,4 @@ class SaveFixture : public ::testing::Test {
     std::filesystem::path folder_;
 };
 
-}  // namespace brewmire::testing
+}  // namespace savetest

@@ -9,7 +9,7 @@
 #include "shell/nrbf_writer.hpp"
 #include "shell/system_manager.hpp"
 
-namespace brewmire::testing {
+namespace savetest {
 namespace {
 
 using Texts = std::vector<std::string>;
@@ -251,4 +251,4 @@ TEST_F(SaveLoadTest, UnusableDataFolderIsReportedNotFatal) {
 }
 
 }  // namespace
-}  // namespace brewmire::testing
+}  // namespace savetest

@@ -5,7 +5,7 @@
 
 #include "save_fixture.hpp"
 
-namespace brewmire::testing {
+namespace savetest {
 namespace {
 
 using SystemManagerTest = SaveFixture;
@@ -44,4 +44,4 @@ TEST(SystemManagerWithoutWorld, IsAbsent) {
 }
 
 }  // namespace
-}  // namespace brewmire::testing
+}  // namespace savetest
