@@ -2,9 +2,10 @@
 """Writes every sprite under assets/Sprites/. Run: python3 tools/art/make_sprites.py [group...]"""
 import sys
 
+import candies
 import ingredients
 
-GROUPS = {"ingredients": ingredients}
+GROUPS = {"ingredients": ingredients, "candies": candies}
 
 if __name__ == "__main__":
     wanted = sys.argv[1:] or list(GROUPS)
