@@ -123,11 +123,14 @@ int sheets(const fs::path& root, const fs::path& outDir) {
     return lintAll(root);
 }
 
-// Layout lines: "<sprite path without .svg>|x y [width height]", top-left placement.
+// Layout lines: "<sprite path without .svg>|x y [width height]", top-left placement;
+// an optional first line "canvas W H" sets the size (default: the 1080x1920 screen).
 int mock(const fs::path& root, const fs::path& layout, const fs::path& out) {
-    art::Surface canvas = art::makeCanvas(1080, 1920);
     std::ifstream in(layout);
     std::string line;
+    int cw = 1080, ch = 1920;
+    if (in.peek() == 'c' && std::getline(in, line)) std::sscanf(line.c_str(), "canvas %d %d", &cw, &ch);
+    art::Surface canvas = art::makeCanvas(cw, ch);
     while (std::getline(in, line)) {
         if (line.empty() || line[0] == '#') continue;
         auto bar = line.find('|');

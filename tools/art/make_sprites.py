@@ -3,9 +3,10 @@
 import sys
 
 import candies
+import characters
 import ingredients
 
-GROUPS = {"ingredients": ingredients, "candies": candies}
+GROUPS = {"ingredients": ingredients, "candies": candies, "characters": characters}
 
 if __name__ == "__main__":
     wanted = sys.argv[1:] or list(GROUPS)
