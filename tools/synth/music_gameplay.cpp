@@ -98,7 +98,8 @@ Song gameplaySong() {
     song.echoBeats = 0.75;
     song.echo = {0.0, 0.3, 3500.0, true};
     song.echoLevel = 0.7f;
-    song.peakDb = -1.5;
+    song.peakDb = -2.5;
+    song.drive = 5.0;
 
     auto bars = progression(kChords);
     std::vector<Event> bones = pattern(kBones, kEighth, 0.0, 0.7f);

@@ -73,7 +73,7 @@ Song menuSong() {
     song.echoBeats = 0.75;
     song.echo = {0.0, 0.4, 3000.0, true};
     song.echoLevel = 0.8f;
-    song.peakDb = -2.0;
+    song.peakDb = -3.0;
 
     auto bars = progression(kChords);
     std::vector<Event> theme = pattern(kCelestaTheme, kEighth, 0.0, 0.75f);
