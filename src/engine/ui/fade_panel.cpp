@@ -16,3 +16,8 @@ bool FadePanel::shown() const { return object().activeSelf(); }
 BREW_COMPONENT(FadePanel, "FadePanel") { type.field("alpha", &FadePanel::alpha); }
 
 }  // namespace engine
+
+#include "engine/ui/camera.hpp"
+namespace engine {
+BREW_COMPONENT(Camera, "Camera") { type.field("background", &Camera::background); }
+}  // namespace engine

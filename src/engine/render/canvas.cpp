@@ -1,0 +1,328 @@
+#include "engine/render/canvas.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/render/font_library.hpp"
+#include "engine/scene/world.hpp"
+#include "engine/ui/camera.hpp"
+#include "engine/ui/draw_order.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/label.hpp"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace engine {
+namespace {
+
+constexpr float kDegPerRad = 57.2957795f;
+
+SDL_Color toSdl(Color c, float alpha) {
+    auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    return {byte(c.r), byte(c.g), byte(c.b), byte(c.a * alpha)};
+}
+
+SDL_Texture* textureFrom(SDL_Renderer* r, const Pixels& px) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(px.rgba.data()), px.width, px.height,
+                                                        32, px.width * 4, SDL_PIXELFORMAT_ABGR8888);
+    if (!s) return nullptr;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
+    SDL_FreeSurface(s);
+    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return t;
+}
+
+Color backgroundOf(const World& world) {
+    if (SceneObject* cam = world.findWithTag("MainCamera"))
+        if (auto* c = cam->get<Camera>()) return c->background;
+    return Camera().background;
+}
+
+// Draws a texture (or a plain colour when null) centred on an output point.
+void blit(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect* src, SDL_FPoint centre, float w, float h, float angleDeg,
+          bool flipX, bool flipY, SDL_Color c) {
+    SDL_FRect dst{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
+    if (!tex) {
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+        if (std::fabs(angleDeg) < 0.01f) {
+            SDL_RenderFillRectF(r, &dst);
+            return;
+        }
+        float a = angleDeg / kDegPerRad, cs = std::cos(a), sn = std::sin(a);
+        SDL_Vertex v[4];
+        float hx[4] = {-w / 2, w / 2, w / 2, -w / 2}, hy[4] = {-h / 2, -h / 2, h / 2, h / 2};
+        for (int i = 0; i < 4; ++i) v[i] = {{centre.x + hx[i] * cs - hy[i] * sn, centre.y + hx[i] * sn + hy[i] * cs}, c, {0, 0}};
+        int idx[6] = {0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(r, nullptr, v, 4, idx, 6);
+        return;
+    }
+    SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(tex, c.a);
+    int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    if (flip == 0 && std::fabs(angleDeg) < 0.01f) SDL_RenderCopyF(r, tex, src, &dst);
+    else SDL_RenderCopyExF(r, tex, src, &dst, angleDeg, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+}  // namespace
+
+float Viewport::width() const { return 1080.0f * scale; }
+float Viewport::height() const { return 1920.0f * scale; }
+
+std::optional<Vec2> Viewport::toWorld(float px, float py) const {
+    Vec2 w{(px - x) / scale, 1920.0f - (py - y) / scale};
+    if (w.x < 0 || w.y < 0 || w.x > 1080.0f || w.y > 1920.0f) return std::nullopt;
+    return w;
+}
+
+Viewport Viewport::fit(int ow, int oh) {
+    Viewport v;
+    v.scale = std::min(static_cast<float>(ow) / 1080.0f, static_cast<float>(oh) / 1920.0f);
+    v.x = std::floor((static_cast<float>(ow) - v.width()) * 0.5f);
+    v.y = std::floor((static_cast<float>(oh) - v.height()) * 0.5f);
+    return v;
+}
+
+Canvas::Canvas(SDL_Renderer* renderer) : renderer_(renderer) { SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear"); }
+
+Canvas::~Canvas() {
+    for (auto& [k, t] : textures_)
+        if (t.texture) SDL_DestroyTexture(t.texture);
+    for (auto& [k, t] : texts_)
+        if (t.texture) SDL_DestroyTexture(t.texture);
+}
+
+void Canvas::draw(const World& world) {
+    ++frame_;
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    viewport_ = Viewport::fit(ow, oh);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_Rect clip{static_cast<int>(viewport_.x), static_cast<int>(viewport_.y),
+                  static_cast<int>(std::lround(viewport_.width())), static_cast<int>(std::lround(viewport_.height()))};
+    SDL_RenderSetClipRect(renderer_, &clip);
+    SDL_Color bg = toSdl(backgroundOf(world), 1.0f);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+    SDL_RenderFillRect(renderer_, &clip);
+    forEachInDrawOrder(world, [&](SceneObject& obj, float opacity) {
+        if (opacity <= 0) return;
+        for (auto& c : obj.components()) {
+            if (!c->enabled) continue;
+            if (auto* img = dynamic_cast<const Image*>(c.get())) drawImage(*img, obj, opacity);
+            else if (auto* label = dynamic_cast<const Label*>(c.get())) drawLabel(*label, obj, opacity);
+        }
+    });
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (frame_ % 60 == 0) evict();
+}
+
+const Canvas::CachedTexture* Canvas::spriteTexture(const Image& img, float w, float h) {
+    const Sprite& s = img.sprite;
+    if (s.empty()) return nullptr;
+    // Vector pictures are rasterised near the size they are shown, in steps, and cached.
+    int bucket = 0;
+    if (s.isVector()) bucket = std::clamp(static_cast<int>(std::ceil(std::max(w, h) / 32.0f)) * 32, 32, 2048);
+    auto key = std::make_tuple(s.file(), bucket, 0);
+    auto it = textures_.find(key);
+    if (it == textures_.end()) {
+        CachedTexture t;
+        auto px = decodeImageFile(s.file(), bucket, bucket);
+        if (px) t.texture = textureFrom(renderer_, *px);
+        if (!t.texture) log::error("Sprite \"{0}\": cannot be drawn", s.path());
+        else t.width = px->width, t.height = px->height;
+        it = textures_.emplace(key, t).first;
+    }
+    it->second.lastUsed = frame_;
+    return it->second.texture ? &it->second : nullptr;
+}
+
+void Canvas::drawImage(const Image& img, const SceneObject& obj, float opacity) {
+    float alpha = img.color.a * opacity;
+    if (alpha <= 0.002f) return;
+    Bounds2 rect = img.localRect();
+    if (rect.extents.x <= 0 || rect.extents.y <= 0) return;
+    Affine2 m = obj.worldMatrix();
+    float sx = std::hypot(m.a, m.b) * viewport_.scale, sy = std::hypot(m.c, m.d) * viewport_.scale;
+    const CachedTexture* tex = spriteTexture(img, rect.extents.x * 2 * sx, rect.extents.y * 2 * sy);
+    if (!img.sprite.empty() && !tex) return;
+    SDL_Color c = toSdl(img.color, opacity);
+    if (img.fillMethod == FillMethod::Radial) return drawRadial(img, tex, obj, rect, c);
+
+    // The part of the rectangle the fill shows, and the matching part of the texture.
+    Vec2 lo = rect.min(), hi = rect.max();
+    float u0 = 0, u1 = 1, v0 = 0, v1 = 1, f = img.fill();
+    bool start = img.fillOrigin == FillOrigin::Start;
+    if (img.fillMethod == FillMethod::Horizontal) {
+        if (f <= 0) return;
+        float w = hi.x - lo.x;
+        if (start) hi.x = lo.x + w * f, u1 = f;
+        else lo.x = hi.x - w * f, u0 = 1 - f;
+    } else if (img.fillMethod == FillMethod::Vertical) {
+        if (f <= 0) return;
+        float h = hi.y - lo.y;
+        if (start) hi.y = lo.y + h * f, v0 = 1 - f;
+        else lo.y = hi.y - h * f, v1 = f;
+    }
+    Vec3 centreWorld = m.apply({(lo.x + hi.x) * 0.5f, (lo.y + hi.y) * 0.5f, 0});
+    SDL_FPoint centre = viewport_.toOutput(centreWorld.xy());
+    float w = (hi.x - lo.x) * sx, h = (hi.y - lo.y) * sy;
+    float det = m.a * m.d - m.b * m.c;
+    float angle = -std::atan2(m.b, m.a) * kDegPerRad;
+    bool flipY = det < 0;
+    SDL_Rect src;
+    if (tex) {
+        src = {static_cast<int>(std::lround(u0 * tex->width)), static_cast<int>(std::lround(v0 * tex->height)),
+               std::max(1, static_cast<int>(std::lround((u1 - u0) * tex->width))),
+               std::max(1, static_cast<int>(std::lround((v1 - v0) * tex->height)))};
+    }
+    blit(renderer_, tex ? tex->texture : nullptr, tex ? &src : nullptr, centre, w, h, angle, false, flipY, c);
+}
+
+void Canvas::drawRadial(const Image& img, const CachedTexture* tex, const SceneObject& obj, Bounds2 rect, SDL_Color c) {
+    float f = img.fill();
+    if (f <= 0) return;
+    constexpr float kTwoPi = 6.2831853f;
+    float dir = img.fillOrigin == FillOrigin::Start ? -1.0f : 1.0f;  // clockwise from the top by default
+    float sweep = f * kTwoPi;
+    std::vector<float> steps;
+    int n = std::max(4, static_cast<int>(std::ceil(64 * f)));
+    for (int i = 0; i <= n; ++i) steps.push_back(sweep * static_cast<float>(i) / static_cast<float>(n));
+    // Exact corners keep the edges straight.
+    Vec2 e = rect.extents;
+    float cornerAngles[4] = {std::atan2(e.y, e.x), std::atan2(e.y, -e.x), std::atan2(-e.y, -e.x), std::atan2(-e.y, e.x)};
+    for (float ca : cornerAngles) {
+        float rel = std::fmod((ca - kTwoPi / 4) * dir + 2 * kTwoPi, kTwoPi);
+        if (rel < sweep) steps.push_back(rel);
+    }
+    std::sort(steps.begin(), steps.end());
+    Affine2 m = obj.worldMatrix();
+    auto vertex = [&](Vec2 local) {
+        Vec3 w = m.apply({local.x, local.y, 0});
+        float u = (local.x - rect.min().x) / (2 * e.x), v = (rect.max().y - local.y) / (2 * e.y);
+        return SDL_Vertex{viewport_.toOutput(w.xy()), c, {u, v}};
+    };
+    std::vector<SDL_Vertex> verts{vertex(rect.center)};
+    for (float s : steps) {
+        float a = kTwoPi / 4 + dir * s;
+        Vec2 d{std::cos(a), std::sin(a)};
+        float t = std::min(std::fabs(d.x) > 1e-6f ? e.x / std::fabs(d.x) : INFINITY,
+                           std::fabs(d.y) > 1e-6f ? e.y / std::fabs(d.y) : INFINITY);
+        verts.push_back(vertex(rect.center + d * t));
+    }
+    std::vector<int> idx;
+    for (std::size_t i = 1; i + 1 < verts.size(); ++i) idx.insert(idx.end(), {0, static_cast<int>(i), static_cast<int>(i + 1)});
+    if (tex) {
+        SDL_SetTextureColorMod(tex->texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex->texture, 255);
+    }
+    SDL_RenderGeometry(renderer_, tex ? tex->texture : nullptr, verts.data(), static_cast<int>(verts.size()), idx.data(),
+                       static_cast<int>(idx.size()));
+}
+
+const Canvas::CachedTexture* Canvas::textTexture(const std::string& text, const std::string& family, int px, bool bold,
+                                                 int outline) {
+    auto key = std::make_tuple(text, family, px, bold, outline);
+    auto it = texts_.find(key);
+    if (it == texts_.end()) {
+        CachedTexture t;
+        if (TTF_Font* font = FontLibrary::instance().font({family, px, bold})) {
+            TTF_SetFontOutline(font, outline);
+            SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+            TTF_SetFontOutline(font, 0);
+            if (s) {
+                t.texture = SDL_CreateTextureFromSurface(renderer_, s);
+                t.width = s->w, t.height = s->h;
+                SDL_FreeSurface(s);
+            }
+        }
+        it = texts_.emplace(key, t).first;
+    }
+    it->second.lastUsed = frame_;
+    return it->second.texture ? &it->second : nullptr;
+}
+
+void Canvas::drawLabel(const Label& label, const SceneObject& obj, float opacity) {
+    if (label.text.empty() || label.color.a * opacity <= 0.002f) return;
+    auto lines = label.lines();
+    Bounds2 rect = label.localRect();
+    float lh = label.lineHeight(), total = lh * static_cast<float>(lines.size());
+    float top = label.valign == TextVAlign::Top      ? rect.max().y
+                : label.valign == TextVAlign::Bottom ? rect.min().y + total
+                                                     : rect.center.y + total * 0.5f;
+    Affine2 m = obj.worldMatrix();
+    float scaleY = std::hypot(m.c, m.d) * viewport_.scale;
+    if (scaleY <= 0) return;
+    int px = std::max(1, static_cast<int>(std::lround(label.fontSize * scaleY)));
+    int outline = static_cast<int>(std::lround(label.outlineWidth * scaleY));
+    float angle = -std::atan2(m.b, m.a) * kDegPerRad;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const TextLine& line = lines[i];
+        if (line.text.empty()) continue;
+        float lx = label.align == TextAlign::Left    ? rect.min().x
+                   : label.align == TextAlign::Right ? rect.max().x - line.width
+                                                     : rect.center.x - line.width * 0.5f;
+        Vec2 local{lx + line.width * 0.5f, top - lh * (static_cast<float>(i) + 0.5f)};
+        const CachedTexture* tex = textTexture(line.text, label.font, px, label.bold, 0);
+        if (!tex) continue;
+        auto at = [&](Vec2 offset) { return viewport_.toOutput(m.apply({local.x + offset.x, local.y + offset.y, 0}).xy()); };
+        auto w = static_cast<float>(tex->width), h = static_cast<float>(tex->height);
+        if (label.shadowOffset.x != 0 || label.shadowOffset.y != 0)
+            blit(renderer_, tex->texture, nullptr, at(label.shadowOffset), w, h, angle, false, false,
+                 toSdl(label.shadowColor, opacity * label.color.a));
+        if (outline > 0)
+            if (const CachedTexture* o = textTexture(line.text, label.font, px, label.bold, outline))
+                blit(renderer_, o->texture, nullptr, at({0, 0}), static_cast<float>(o->width),
+                     static_cast<float>(o->height), angle, false, false, toSdl(label.outlineColor, opacity * label.color.a));
+        blit(renderer_, tex->texture, nullptr, at({0, 0}), w, h, angle, false, false, toSdl(label.color, opacity));
+    }
+}
+
+void Canvas::evict() {
+    auto sweep = [&](auto& cache, std::size_t keep) {
+        if (cache.size() <= keep) return;
+        for (auto it = cache.begin(); it != cache.end();) {
+            if (frame_ - it->second.lastUsed > 120) {
+                if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+                it = cache.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    };
+    sweep(textures_, 256);
+    sweep(texts_, 256);
+}
+
+OffscreenTarget::OffscreenTarget(int width, int height) {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ABGR8888);
+    if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (!renderer_) log::error("Offscreen drawing unavailable: {0}", SDL_GetError());
+}
+
+OffscreenTarget::~OffscreenTarget() {
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+Pixels OffscreenTarget::read() const {
+    Pixels p;
+    if (!surface_) return p;
+    p.width = surface_->w, p.height = surface_->h;
+    p.rgba.resize(static_cast<std::size_t>(p.width) * p.height * 4);
+    SDL_LockSurface(surface_);
+    for (int y = 0; y < p.height; ++y) {
+        auto* row = static_cast<const std::uint8_t*>(surface_->pixels) + static_cast<std::size_t>(y) * surface_->pitch;
+        std::copy(row, row + p.width * 4, p.rgba.begin() + static_cast<std::ptrdiff_t>(y) * p.width * 4);
+    }
+    SDL_UnlockSurface(surface_);
+    // The surface has no meaningful alpha once drawn: a frame is opaque.
+    for (std::size_t i = 3; i < p.rgba.size(); i += 4) p.rgba[i] = 255;
+    return p;
+}
+
+}  // namespace engine

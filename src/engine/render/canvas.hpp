@@ -1,0 +1,83 @@
+#pragma once
+// Draws a world's tree into an SDL renderer: the 1080x1920 logical screen letterboxed
+// into the output, sprites rasterised at the size they are shown. Render-side only.
+#include "engine/core/math.hpp"
+#include "engine/render/pixels.hpp"
+
+#include <SDL.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+
+namespace engine {
+
+class World;
+class SceneObject;
+class Image;
+class Label;
+
+// Where the logical screen lands in the output, in output pixels.
+struct Viewport {
+    float x = 0, y = 0, scale = 1;
+    float width() const;
+    float height() const;
+    // World point (y up) to output pixel (y down).
+    SDL_FPoint toOutput(Vec2 world) const { return {x + world.x * scale, y + (1920.0f - world.y) * scale}; }
+    // Output pixel to world point; nullopt outside the logical screen.
+    std::optional<Vec2> toWorld(float px, float py) const;
+    static Viewport fit(int outputWidth, int outputHeight);
+};
+
+class Canvas {
+public:
+    explicit Canvas(SDL_Renderer* renderer);
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    // Clears the output (black bars) and draws the world's active tree.
+    void draw(const World& world);
+    const Viewport& viewport() const { return viewport_; }
+    SDL_Renderer* renderer() const { return renderer_; }
+    std::size_t cachedTextures() const { return textures_.size(); }
+
+private:
+    struct CachedTexture {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        std::uint64_t lastUsed = 0;
+    };
+    void drawImage(const Image& img, const SceneObject& obj, float opacity);
+    void drawLabel(const Label& label, const SceneObject& obj, float opacity);
+    void drawRadial(const Image& img, const CachedTexture* tex, const SceneObject& obj, Bounds2 rect, SDL_Color c);
+    const CachedTexture* spriteTexture(const Image& img, float shownWidth, float shownHeight);
+    const CachedTexture* textTexture(const std::string& text, const std::string& family, int px, bool bold, int outline);
+    void evict();
+
+    SDL_Renderer* renderer_;
+    Viewport viewport_;
+    std::uint64_t frame_ = 0;
+    std::map<std::tuple<std::string, int, int>, CachedTexture> textures_;
+    std::map<std::tuple<std::string, std::string, int, bool, int>, CachedTexture> texts_;
+};
+
+// A software renderer on a memory surface: headless frames, screenshots, tests, benchmarks.
+class OffscreenTarget {
+public:
+    OffscreenTarget(int width, int height);
+    ~OffscreenTarget();
+    OffscreenTarget(const OffscreenTarget&) = delete;
+    OffscreenTarget& operator=(const OffscreenTarget&) = delete;
+
+    bool ok() const { return renderer_ != nullptr; }
+    SDL_Renderer* renderer() const { return renderer_; }
+    Pixels read() const;
+
+private:
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+};
+
+}  // namespace engine

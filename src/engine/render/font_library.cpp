@@ -1,0 +1,127 @@
+#include "engine/render/font_library.hpp"
+
+#include "engine/core/log.hpp"
+
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <optional>
+#include <tuple>
+#include <vector>
+
+namespace engine {
+namespace {
+
+struct Resolved {
+    std::string file;
+    std::string family;
+};
+
+bool sameName(std::string a, std::string b) {
+    auto lower = [](std::string& s) { std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); }); };
+    lower(a), lower(b);
+    return a == b;
+}
+
+// Asks fontconfig for a family; it answers with its best guess, so the family is checked.
+std::optional<Resolved> match(const std::string& family, bool bold, bool acceptAny) {
+    static bool ready = FcInit();
+    if (!ready) return std::nullopt;
+    FcPattern* pat = FcPatternCreate();
+    FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    FcPatternAddInteger(pat, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+    FcDefaultSubstitute(pat);
+    FcResult result;
+    FcPattern* found = FcFontMatch(nullptr, pat, &result);
+    FcPatternDestroy(pat);
+    if (!found) return std::nullopt;
+    FcChar8* file = nullptr;
+    FcChar8* fam = nullptr;
+    std::optional<Resolved> out;
+    if (FcPatternGetString(found, FC_FILE, 0, &file) == FcResultMatch &&
+        FcPatternGetString(found, FC_FAMILY, 0, &fam) == FcResultMatch) {
+        Resolved r{reinterpret_cast<const char*>(file), reinterpret_cast<const char*>(fam)};
+        std::string ext = r.file.size() > 4 ? r.file.substr(r.file.size() - 4) : "";
+        bool scalable = sameName(ext, ".ttf") || sameName(ext, ".otf");
+        if (scalable && (acceptAny || sameName(r.family, family))) out = r;
+    }
+    FcPatternDestroy(found);
+    return out;
+}
+
+Resolved resolve(const std::string& wanted, bool bold) {
+    static std::map<std::pair<std::string, bool>, Resolved> cache;
+    auto key = std::make_pair(wanted, bold);
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    std::vector<std::string> chain;
+    if (!wanted.empty()) chain.push_back(wanted);
+    chain.push_back(FontLibrary::kDefaultFamily);
+    chain.push_back("DejaVu Sans");
+    Resolved r;
+    for (auto& fam : chain)
+        if (auto m = match(fam, bold, false)) {
+            r = *m;
+            break;
+        }
+    if (r.file.empty())
+        if (auto m = match("sans-serif", bold, true)) r = *m;
+    std::string shown = wanted.empty() ? std::string(FontLibrary::kDefaultFamily) : wanted;
+    if (r.file.empty()) log::error("Font \"{0}\": no font found; text will not be drawn", shown);
+    else if (!sameName(r.family, shown)) log::warn("Font \"{0}\" is not installed; using \"{1}\"", shown, r.family);
+    cache[key] = r;
+    return r;
+}
+
+bool ttfReady() {
+    static bool ok = TTF_WasInit() || TTF_Init() == 0;
+    return ok;
+}
+
+}  // namespace
+
+FontLibrary& FontLibrary::instance() {
+    static FontLibrary lib;
+    return lib;
+}
+
+std::string FontLibrary::fileFor(const std::string& family, bool bold) { return resolve(family, bold).file; }
+std::string FontLibrary::resolvedFamily(const std::string& family, bool bold) { return resolve(family, bold).family; }
+
+TTF_Font* FontLibrary::font(const FontKey& key) {
+    static std::map<std::tuple<std::string, int, bool>, TTF_Font*> fonts;
+    if (!ttfReady()) return nullptr;
+    auto k = std::make_tuple(key.family, std::clamp(key.pixelSize, 1, 1024), key.bold);
+    if (auto it = fonts.find(k); it != fonts.end()) return it->second;
+    std::string file = fileFor(key.family, key.bold);
+    TTF_Font* f = file.empty() ? nullptr : TTF_OpenFont(file.c_str(), std::get<1>(k));
+    if (!f && !file.empty()) log::error("Font {0}: cannot open ({1})", file, TTF_GetError());
+    fonts[k] = f;
+    return f;
+}
+
+float FontLibrary::width(const FontKey& key, std::string_view text) {
+    TTF_Font* f = font(key);
+    if (!f) return 0.55f * static_cast<float>(key.pixelSize) * static_cast<float>(text.size());
+    if (text.empty()) return 0;
+    int w = 0, h = 0;
+    TTF_SizeUTF8(f, std::string(text).c_str(), &w, &h);
+    return static_cast<float>(w);
+}
+
+float FontLibrary::lineHeight(const FontKey& key) {
+    TTF_Font* f = font(key);
+    return f ? static_cast<float>(TTF_FontHeight(f)) : 1.2f * static_cast<float>(key.pixelSize);
+}
+
+namespace {
+[[maybe_unused]] const bool installed = [] {
+    setTextMetrics(&FontLibrary::instance());
+    return true;
+}();
+}  // namespace
+
+}  // namespace engine

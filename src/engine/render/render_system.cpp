@@ -1,0 +1,52 @@
+#include "engine/render/render_system.hpp"
+
+#include "engine/app/app.hpp"
+#include "engine/core/log.hpp"
+#include "engine/render/canvas.hpp"
+
+namespace engine {
+
+RenderSystem::RenderSystem(Options options) : options_(std::move(options)) {}
+
+RenderSystem::~RenderSystem() = default;
+
+void RenderSystem::useWindow(SDL_Renderer* renderer) { window_ = renderer ? std::make_unique<Canvas>(renderer) : nullptr; }
+
+// The same stop rule as the frame loop, so the final frame can be kept.
+bool RenderSystem::lastFrame(const World& world) const {
+    if (options_.frames && static_cast<long>(world.frameCount()) >= *options_.frames) return true;
+    if (options_.seconds && world.time() >= *options_.seconds - 1e-9) return true;
+    return App::quitRequested();
+}
+
+void RenderSystem::render(World& world, float) {
+    if (window_) {
+        window_->draw(world);
+        ++framesDrawn_;
+    }
+    if (options_.screenshot.empty() || screenshotTaken_ || !lastFrame(world)) return;
+    screenshotTaken_ = true;
+    if (saveScreenshot(world, options_.screenshot)) log::info("Screenshot written to {0}", options_.screenshot);
+}
+
+Pixels RenderSystem::capture(const World& world, int width, int height) {
+    OffscreenTarget target(width, height);
+    if (!target.ok()) return {};
+    Canvas canvas(target.renderer());
+    canvas.draw(world);
+    ++framesDrawn_;
+    return target.read();
+}
+
+bool RenderSystem::saveScreenshot(const World& world, const std::string& file) {
+    return savePng(capture(world), file);
+}
+
+namespace {
+[[maybe_unused]] const bool registered = [] {
+    App::addSetup(900, [](World& w, const Options& o) { w.addSubsystem(std::make_unique<RenderSystem>(o)); });
+    return true;
+}();
+}  // namespace
+
+}  // namespace engine
