@@ -3,10 +3,12 @@
 import sys
 
 import candies
+import buffs
+import ranks
 import characters
 import ingredients
 
-GROUPS = {"ingredients": ingredients, "candies": candies, "characters": characters}
+GROUPS = {"ingredients": ingredients, "candies": candies, "characters": characters, "buffs": buffs, "ranks": ranks}
 
 if __name__ == "__main__":
     wanted = sys.argv[1:] or list(GROUPS)
