@@ -125,17 +125,17 @@ Mono synthBass(const Voice& v, Rng& rng) {
 }
 
 Mono organ(const Voice& v, Rng& rng) {
-    static const std::vector<Partial> kBars{
-        {0.5, 0.35, 0}, {1.0, 1.0, 0}, {2.0, 0.55, 0}, {3.0, 0.25, 0}, {4.0, 0.18, 0}};
+    // Drawbars: footage as a ratio to the played pitch, and level.
+    static const std::pair<double, double> kBars[] = {
+        {0.5, 0.35}, {1.0, 1.0}, {2.0, 0.55}, {3.0, 0.25}, {4.0, 0.18}};
     Adsr amp{0.006, 0.12, 0.75, 0.07};
     Mono out(framesOf(v.gate + amp.tail()));
-    double phase0 = rng.uniform();
+    double phase = rng.uniform();  // in cycles of the played pitch
     for (std::size_t i = 0; i < out.size(); ++i) {
         double t = timeOf(i);
-        double wobble = vibrato(t, 6.2, 0.003, 0.05);
+        phase += v.hz * vibrato(t, 6.2, 0.003, 0.05) / kRate;
         double s = 0.0;
-        for (const Partial& p : kBars)
-            s += p.level * std::sin(kTau * (v.hz * p.ratio * wobble * t + phase0));
+        for (auto [ratio, level] : kBars) s += level * std::sin(kTau * ratio * phase);
         out[i] = static_cast<float>(0.45 * s * adsrAt(amp, t, v.gate) * v.velocity);
     }
     return out;

@@ -29,7 +29,7 @@ struct Song {
     RoomSettings room;
     float roomLevel = 1.0f;
     double echoBeats = 0.75;
-    EchoSettings echo;
+    EchoSettings echo;  // its `seconds` is set from `echoBeats`
     float echoLevel = 1.0f;
     double peakDb = -1.5;
     // How far the raw peak is pushed into the soft limiter (dB above full scale).
