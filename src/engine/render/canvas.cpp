@@ -282,6 +282,15 @@ void Canvas::drawLabel(const Label& label, const SceneObject& obj, float opacity
     }
 }
 
+Pixels Canvas::readOutput() const {
+    Pixels p;
+    SDL_GetRendererOutputSize(renderer_, &p.width, &p.height);
+    p.rgba.resize(static_cast<std::size_t>(p.width) * p.height * 4);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, p.rgba.data(), p.width * 4) != 0) return {};
+    for (std::size_t i = 3; i < p.rgba.size(); i += 4) p.rgba[i] = 255;
+    return p;
+}
+
 void Canvas::evict() {
     auto sweep = [&](auto& cache, std::size_t keep) {
         if (cache.size() <= keep) return;

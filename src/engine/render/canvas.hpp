@@ -42,6 +42,8 @@ public:
     const Viewport& viewport() const { return viewport_; }
     SDL_Renderer* renderer() const { return renderer_; }
     std::size_t cachedTextures() const { return textures_.size(); }
+    // What the renderer's output holds now (before it is presented), bars included.
+    Pixels readOutput() const;
 
 private:
     struct CachedTexture {

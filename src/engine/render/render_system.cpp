@@ -26,7 +26,9 @@ void RenderSystem::render(World& world, float) {
     }
     if (options_.screenshot.empty() || screenshotTaken_ || !lastFrame(world)) return;
     screenshotTaken_ = true;
-    if (saveScreenshot(world, options_.screenshot)) log::info("Screenshot written to {0}", options_.screenshot);
+    // A window run keeps what the window really shows; a headless one draws it offscreen.
+    bool ok = window_ ? savePng(window_->readOutput(), options_.screenshot) : saveScreenshot(world, options_.screenshot);
+    if (ok) log::info("Screenshot written to {0}", options_.screenshot);
 }
 
 Pixels RenderSystem::capture(const World& world, int width, int height) {

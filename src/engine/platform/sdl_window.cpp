@@ -1,0 +1,164 @@
+// The desktop window: SDL2 window and renderer, events into the game's input, real time.
+#include "engine/app/app.hpp"
+#include "engine/core/log.hpp"
+#include "engine/platform/input_map.hpp"
+#include "engine/render/canvas.hpp"
+#include "engine/render/pixels.hpp"
+#include "engine/render/render_system.hpp"
+#include "engine/scene/resources.hpp"
+#include "engine/scene/world.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+
+namespace engine {
+namespace {
+
+void setIcon(SDL_Window* window) {
+    auto file = Resources::findFile("Sprites/App/Icon", {".svg", ".png"});
+    auto px = file ? decodeImageFile(*file, 64, 64) : std::nullopt;
+    if (!px) return;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px->rgba.data(), px->width, px->height, 32, px->width * 4,
+                                                        SDL_PIXELFORMAT_ABGR8888);
+    if (!s) return;
+    SDL_SetWindowIcon(window, s);
+    SDL_FreeSurface(s);
+}
+
+class SdlWindowBackend : public Backend {
+public:
+    SdlWindowBackend(World& world, SDL_Window* window, SDL_Renderer* renderer)
+        : world_(world), window_(window), renderer_(renderer), last_(SDL_GetPerformanceCounter()) {
+        if (auto* rs = world.subsystem<RenderSystem>()) rs->useWindow(renderer_);
+    }
+
+    ~SdlWindowBackend() override {
+        // The canvas's textures belong to this renderer: they go first.
+        if (auto* rs = world_.subsystem<RenderSystem>()) rs->useWindow(nullptr);
+        for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad);
+        SDL_DestroyRenderer(renderer_);
+        SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
+    }
+
+    bool beginFrame(World& world) override {
+        Uint64 now = SDL_GetPerformanceCounter();
+        dt_ = static_cast<float>(static_cast<double>(now - last_) / static_cast<double>(SDL_GetPerformanceFrequency()));
+        last_ = now;
+        SDL_Event e;
+        while (SDL_PollEvent(&e))
+            if (!handle(world.input(), e)) return false;
+        return true;
+    }
+
+    float frameTime() override { return dt_; }
+    void endFrame(World&) override { SDL_RenderPresent(renderer_); }
+
+private:
+    // A window position (points) in the logical screen, or nullopt in the bars.
+    std::optional<Vec2> toWorld(int x, int y) const {
+        int ww = 1, wh = 1, pw = 1, ph = 1;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+        float sx = static_cast<float>(pw) / static_cast<float>(std::max(ww, 1));
+        float sy = static_cast<float>(ph) / static_cast<float>(std::max(wh, 1));
+        return Viewport::fit(pw, ph).toWorld(static_cast<float>(x) * sx, static_cast<float>(y) * sy);
+    }
+
+    void pushActions(Input& in, const std::vector<Action>& actions, bool down) {
+        for (Action a : actions) in.pushAction(a, down);
+    }
+
+    bool handle(Input& in, const SDL_Event& e) {
+        switch (e.type) {
+            case SDL_QUIT: return false;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button != SDL_BUTTON_LEFT) break;
+                if (auto p = toWorld(e.button.x, e.button.y)) in.pushPointerDown(*p), pointerInside_ = true;
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button != SDL_BUTTON_LEFT || !pointerInside_) break;
+                pointerInside_ = false;
+                in.pushPointerUp(toWorld(e.button.x, e.button.y).value_or(Vec2{}));
+                break;
+            case SDL_MOUSEMOTION:
+                if (auto p = toWorld(e.motion.x, e.motion.y)) in.pushPointerMove(*p);
+                break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+                if (e.key.repeat) break;
+                pushActions(in, actionsForKey(e.key.keysym.sym), e.type == SDL_KEYDOWN);
+                break;
+            case SDL_CONTROLLERDEVICEADDED:
+                if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which))
+                    pads_[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad))] = pad;
+                break;
+            case SDL_CONTROLLERDEVICEREMOVED:
+                if (auto it = pads_.find(e.cdevice.which); it != pads_.end()) {
+                    SDL_GameControllerClose(it->second);
+                    pads_.erase(it);
+                }
+                break;
+            case SDL_CONTROLLERBUTTONDOWN:
+            case SDL_CONTROLLERBUTTONUP:
+                pushActions(in, actionsForPadButton(e.cbutton.button), e.type == SDL_CONTROLLERBUTTONDOWN);
+                break;
+            default: break;
+        }
+        return true;
+    }
+
+    World& world_;
+    SDL_Window* window_;
+    SDL_Renderer* renderer_;
+    std::map<SDL_JoystickID, SDL_GameController*> pads_;
+    Uint64 last_;
+    float dt_ = 1.0f / 60.0f;
+    bool pointerInside_ = false;
+};
+
+std::unique_ptr<Backend> openWindow(World& world, const Options&) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
+        log::warn("No display: {0}", SDL_GetError());
+        return nullptr;
+    }
+    // Touch arrives as mouse events already; one pointer is all a one-handed game needs.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_Rect usable{0, 0, 1080, 1920};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    int h = std::clamp(static_cast<int>(usable.h * 0.9), 480, 1920);
+    int w = h * 9 / 16;
+    // BREWMIRE_WINDOW_SIZE=WxH picks another size (checking letterboxing, small screens).
+    if (const char* size = SDL_getenv("BREWMIRE_WINDOW_SIZE")) std::sscanf(size, "%dx%d", &w, &h);
+    SDL_Window* window = SDL_CreateWindow("Brewmire", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        log::warn("Cannot open a window: {0}", SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
+        return nullptr;
+    }
+    SDL_SetWindowMinimumSize(window, 270, 480);
+    setIcon(window);
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
+        log::warn("Cannot draw into the window: {0}", SDL_GetError());
+        SDL_DestroyWindow(window);
+        return nullptr;
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) == 0) log::info("Window {0}x{1}, renderer {2}", w, h, info.name);
+    return std::make_unique<SdlWindowBackend>(world, window, renderer);
+}
+
+[[maybe_unused]] const bool registered = [] {
+    App::setWindowBackend(openWindow);
+    return true;
+}();
+
+}  // namespace
+}  // namespace engine
