@@ -1,0 +1,67 @@
+#pragma once
+// The popup facility: popup designs are prefabs under Prefabs/Popups/ ("New Item" is
+// assets/Prefabs/Popups/New Item.json) whose root carries a Popup. Made by name, filled
+// (label texts in label order, a content component), shown animated, and hidden animated
+// by its own close control; hidden() resolves once the hide animation has finished.
+#include "engine/async/promise.hpp"
+#include "engine/scene/component.hpp"
+#include "engine/scene/handle.hpp"
+#include "engine/scene/scene_object.hpp"
+#include "engine/ui/fade_panel.hpp"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Button;
+class Label;
+class World;
+
+class Popup : public Component {
+public:
+    // Its own close control.
+    Ref<Button> closeButton;
+    // What grows in and shrinks out; empty: the popup's root.
+    Ref<SceneObject> panel;
+    float showTime = 0.25f;
+    float hideTime = 0.2f;
+
+    // Makes a popup from its design, on top of everything; null (after a log line) when unknown.
+    static Popup* create(const std::string& name, World* world = nullptr);
+
+    // The labels of the design in label order (depth first, as laid out in the design).
+    std::vector<Label*> labels() const;
+    // Sets the label texts in label order; extra texts are ignored, extra labels keep theirs.
+    void setLabels(const std::vector<std::string>& texts);
+    template <class T>
+    T* content() const {
+        return object().getInChildren<T>();
+    }
+
+    void show();
+    void hide();
+    bool isShowing() const { return showing_; }
+    bool isHiding() const { return hiding_; }
+    // Resolves when the hide animation has finished (the popup is then destroyed).
+    Promise hidden() const { return hidden_; }
+
+    void awake() override;
+
+private:
+    SceneObject& panelObject() const;
+    FadePanel& fader();
+    Promise hidden_;
+    bool showing_ = false;
+    bool hiding_ = false;
+};
+
+// A view of a menu: a fade panel that opens and closes with a short fade.
+class View : public FadePanel {
+public:
+    float fadeTime = 0.2f;
+    void open();
+    void close();
+};
+
+}  // namespace engine
