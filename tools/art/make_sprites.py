@@ -5,10 +5,11 @@ import sys
 import candies
 import buffs
 import ranks
+import scene_ui
 import characters
 import ingredients
 
-GROUPS = {"ingredients": ingredients, "candies": candies, "characters": characters, "buffs": buffs, "ranks": ranks}
+GROUPS = {"ingredients": ingredients, "candies": candies, "characters": characters, "buffs": buffs, "ranks": ranks, "ui": scene_ui}
 
 if __name__ == "__main__":
     wanted = sys.argv[1:] or list(GROUPS)
