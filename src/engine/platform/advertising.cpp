@@ -1,0 +1,58 @@
+#include "engine/platform/advertising.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/platform/house_ads.hpp"
+
+#include <cstdlib>
+
+namespace engine {
+
+void Advertising::initialize(std::function<void()> done) {
+    if (done) done();
+}
+
+void Advertising::setConsent(const std::string& network, bool consent) { consent_[network] = consent; }
+
+int Advertising::onInterstitialCompleted(CompletedHandler handler) {
+    int id = nextId_++;
+    handlers_[id] = std::move(handler);
+    return id;
+}
+
+void Advertising::unsubscribe(int id) { handlers_.erase(id); }
+
+void Advertising::fireCompleted(const std::string& network, const std::string& placement) {
+    // A handler may unsubscribe (or load a scene) while we go through them.
+    auto copy = handlers_;
+    for (auto& [id, h] : copy)
+        if (handlers_.count(id) && h) h(network, placement);
+}
+
+void NoAdvertising::showInterstitial(const std::string& placement) {
+    log::info("Advertising: no interstitial for \"{0}\" on this device", placement);
+}
+
+std::unique_ptr<Advertising> makeAdvertising(const std::string& setting) {
+    if (setting == "house") return std::make_unique<HouseAdvertising>();
+    return std::make_unique<NoAdvertising>();
+}
+
+namespace {
+std::unique_ptr<Advertising>& slot() {
+    static std::unique_ptr<Advertising> ads;
+    return ads;
+}
+std::string setting() {
+    const char* v = std::getenv("BREWMIRE_ADS");
+    return v ? v : "";
+}
+}  // namespace
+
+Advertising& advertising() {
+    if (!slot()) slot() = makeAdvertising(setting());
+    return *slot();
+}
+
+void setAdvertising(std::unique_ptr<Advertising> ads) { slot() = std::move(ads); }
+
+}  // namespace engine

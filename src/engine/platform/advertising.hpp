@@ -1,0 +1,83 @@
+#pragma once
+// The advertising facility: a banner at an edge, and interstitial adverts that load, become
+// ready, show, and report completion (network, placement) on the frame loop. The desktop
+// default shows none (never ready); BREWMIRE_ADS=house picks a provider that shows a
+// full-screen Brewmire card with a close control, so the whole flow can be seen.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+enum class BannerEdge { Top, Bottom };
+
+class Advertising {
+public:
+    using CompletedHandler = std::function<void(const std::string& network, const std::string& placement)>;
+    static constexpr const char* kDefaultPlacement = "default";
+
+    virtual ~Advertising() = default;
+    // The SDK's start-up; done runs once it is ready.
+    virtual void initialize(std::function<void()> done);
+    // A consent flag of a mediated network.
+    virtual void setConsent(const std::string& network, bool consent);
+
+    virtual void showBanner(BannerEdge edge) = 0;
+    virtual void hideBanner() = 0;
+    virtual bool bannerShown() const = 0;
+    virtual void loadInterstitial(const std::string& placement = kDefaultPlacement) = 0;
+    virtual bool isInterstitialReady(const std::string& placement = kDefaultPlacement) = 0;
+    virtual void showInterstitial(const std::string& placement = kDefaultPlacement) = 0;
+
+    // Subscribes to "an interstitial has completed"; returns the id to unsubscribe with.
+    int onInterstitialCompleted(CompletedHandler handler);
+    void unsubscribe(int id);
+    std::size_t subscribers() const { return handlers_.size(); }
+
+protected:
+    void fireCompleted(const std::string& network, const std::string& placement);
+    std::map<std::string, bool> consent_;
+
+private:
+    std::map<int, CompletedHandler> handlers_;
+    int nextId_ = 1;
+};
+
+// No adverts at all: the banner stays away and no interstitial is ever ready.
+class NoAdvertising final : public Advertising {
+public:
+    void showBanner(BannerEdge) override {}
+    void hideBanner() override {}
+    bool bannerShown() const override { return false; }
+    void loadInterstitial(const std::string&) override {}
+    bool isInterstitialReady(const std::string&) override { return false; }
+    void showInterstitial(const std::string& placement) override;
+};
+
+// For tests: readiness set by hand, calls recorded, completion fired on request.
+class TestAdvertising final : public Advertising {
+public:
+    void showBanner(BannerEdge e) override { banner = true, edge = e; }
+    void hideBanner() override { banner = false; }
+    bool bannerShown() const override { return banner; }
+    void loadInterstitial(const std::string&) override { ++loads; }
+    bool isInterstitialReady(const std::string&) override { return ready; }
+    void showInterstitial(const std::string&) override { ++shows; }
+    void complete(const std::string& network = "test", const std::string& placement = kDefaultPlacement) {
+        fireCompleted(network, placement);
+    }
+    bool banner = false;
+    BannerEdge edge = BannerEdge::Top;
+    bool ready = false;
+    int loads = 0, shows = 0;
+};
+
+Advertising& advertising();
+// Replaces the facility; nullptr restores the one the BREWMIRE_ADS setting picks.
+void setAdvertising(std::unique_ptr<Advertising> ads);
+// The provider for a setting value: "house" or anything else (none).
+std::unique_ptr<Advertising> makeAdvertising(const std::string& setting);
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#include "engine/platform/device.hpp"
+
+#include "engine/app/app.hpp"
+#include "engine/core/log.hpp"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+namespace engine {
+namespace {
+
+class DesktopClock final : public DeviceClock {
+public:
+    LocalTime now() override {
+        auto t = std::chrono::system_clock::now();
+        std::time_t secs = std::chrono::system_clock::to_time_t(t);
+        auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(t.time_since_epoch()).count() % 1000;
+        std::tm tm{};
+        localtime_r(&secs, &tm);
+        return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec, static_cast<int>(ms)};
+    }
+};
+
+class DesktopLifecycle final : public Lifecycle {
+public:
+    void quit() override { App::requestQuit(); }
+    void terminate() override {
+        log::info("Terminating");
+        std::fflush(nullptr);
+        std::_Exit(0);
+    }
+};
+
+std::unique_ptr<DeviceClock>& clockSlot() {
+    static std::unique_ptr<DeviceClock> c = std::make_unique<DesktopClock>();
+    return c;
+}
+
+std::unique_ptr<Lifecycle>& lifecycleSlot() {
+    static std::unique_ptr<Lifecycle> l = std::make_unique<DesktopLifecycle>();
+    return l;
+}
+
+}  // namespace
+
+DeviceClock& deviceClock() { return *clockSlot(); }
+void setDeviceClock(std::unique_ptr<DeviceClock> c) {
+    clockSlot() = c ? std::move(c) : std::make_unique<DesktopClock>();
+}
+
+Lifecycle& lifecycle() { return *lifecycleSlot(); }
+void setLifecycle(std::unique_ptr<Lifecycle> l) {
+    lifecycleSlot() = l ? std::move(l) : std::make_unique<DesktopLifecycle>();
+}
+
+}  // namespace engine

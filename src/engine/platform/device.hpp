@@ -1,0 +1,52 @@
+#pragma once
+// Services of the device: local date and time, and leaving the application. Each is an
+// interface with the desktop implementation installed and a test one to swap in.
+#include <memory>
+
+namespace engine {
+
+struct LocalTime {
+    int year = 1970, month = 1, day = 1;
+    int hour = 0, minute = 0, second = 0, millisecond = 0;
+};
+
+class DeviceClock {
+public:
+    virtual ~DeviceClock() = default;
+    virtual LocalTime now() = 0;
+};
+
+// For tests: always the time it was given.
+class TestClock final : public DeviceClock {
+public:
+    explicit TestClock(LocalTime t = {}) : time(t) {}
+    LocalTime now() override { return time; }
+    LocalTime time;
+};
+
+DeviceClock& deviceClock();
+// Replaces the clock; nullptr restores the desktop one.
+void setDeviceClock(std::unique_ptr<DeviceClock> clock);
+
+class Lifecycle {
+public:
+    virtual ~Lifecycle() = default;
+    // Asks the application to end after this frame.
+    virtual void quit() = 0;
+    // Ends the process at once.
+    virtual void terminate() = 0;
+};
+
+// For tests: counts the calls and ends nothing.
+class TestLifecycle final : public Lifecycle {
+public:
+    void quit() override { ++quits; }
+    void terminate() override { ++terminations; }
+    int quits = 0;
+    int terminations = 0;
+};
+
+Lifecycle& lifecycle();
+void setLifecycle(std::unique_ptr<Lifecycle> l);
+
+}  // namespace engine
