@@ -1,0 +1,274 @@
+#include "game/game_manager.hpp"
+
+#include "catalogue/pool_object_util.hpp"
+#include "engine/core/log.hpp"
+#include "engine/scene/registry.hpp"
+#include "engine/scene/world.hpp"
+#include "engine/tween/tween.hpp"
+#include "game/game_object_collections.hpp"
+#include "game/sound_bridge.hpp"
+#include "conveyor/ingredient_selector_trigger.hpp"
+#include "hud/group_health_script.hpp"
+#include "hud/rank_script.hpp"
+#include "hud/reward_buff_script.hpp"
+#include "hud/ui_manager.hpp"
+#include "shell/save_load.hpp"
+
+engine::Ref<GameManager> GameManager::instance;
+
+GameManager* GameManager::getInstance() {
+    GameManager* gm = instance.get();
+    if (!gm) engine::log::warn("Instance NULL !");
+    return gm;
+}
+
+void GameManager::awake() {
+    // Adverts are not part of the desktop game: no banner and no interstitial to load.
+    FileResult loaded = SaveLoad::Load();
+    if (!loaded.ok()) engine::log::warn("Player progress not loaded: {0}", loaded.message());
+    sound_bridge::setVolume(sound_bridge::Channel::MUSIC_1, 0.9f, 0);
+    sound_bridge::setVolume(sound_bridge::Channel::MUSIC_2, 0.9f, 0);
+    sound_bridge::playMusic(sound_bridge::Channel::MUSIC_1, sound_bridge::RESOURCE_BGM_GAMEPLAY,
+                            0.25f, 0.25f);
+    if (!instance) {
+        instance = this;
+    } else if (instance.get() != this) {
+        world().destroy(&object());
+    }
+    currentState = PREPARE;
+    if (!camera2D) camera2D = world().findWithTag("MainCamera");
+    if (!collections)
+        if (auto* holder = world().findWithTag("GameController"))
+            collections = holder->get<GameObjectCollections>();
+    if (!uiManager) uiManager = object().get<UiManager>();
+}
+
+void GameManager::onDestroy() {
+    if (instance.get() == this) instance.reset();
+}
+
+void GameManager::start() {
+    sound_bridge::playMusic(sound_bridge::Channel::MUSIC_1, sound_bridge::RESOURCE_BGM_GAMEPLAY, 0,
+                            0.25f);
+    currentState = PREPARE;
+    SetHP(1);
+    currentOrder.reset();
+    currentOrderComplete = 0;
+    currentMagicStone = 0;
+    if (uiManager) uiManager->currentMagicStoneUI = 0;
+    ingredientsCooldown = 0;
+    ingredientsSpawnEvery = 0.3f;
+    ingredientsSpawnGapX = 50;
+    listUnlockedCandy.clear();
+    listUnlockedIngredients.clear();
+    activeBuffs.clear();
+    ApplyUI();
+    RunNextOrderSequence(Ending::GameStart);
+}
+
+// ------------------------------------------------------------------ the order sequence
+
+void GameManager::SetSequenceState(STATE s) {
+    if (currentState == PAUSE) {
+        beforeStatePause = s;
+        return;
+    }
+    currentState = s;
+}
+
+void GameManager::RunNextOrderSequence(Ending ending) {
+    engine::Ref<GameManager> self(this);
+    ++sequencesRunning_;
+    BeforeNewOrder()
+        .then([self] { return self ? self->NewOrder() : engine::Promise(); })
+        .then([self, ending] {
+            if (!self) return;
+            --self->sequencesRunning_;
+            if (ending == Ending::GameStart) {
+                self->currentRank = &Rank::Get(Rank::F);
+                self->ApplyUI();
+            } else {
+                self->CalculateRank();
+            }
+            self->SetSequenceState(PLAY);
+            self->currentTimer = self->currentOrder->timer;
+        });
+}
+
+engine::Promise GameManager::BeforeNewOrder() {
+    engine::Promise a;
+    const Candy* candy = nullptr;
+    if (levelManager) {
+        candy = levelManager->ResearchNewCandy(currentOrderComplete);
+        levelManager->Setup(currentOrderComplete);
+        levelManager->Calculate(currentOrderComplete);
+    }
+    if (UnlockCandy(candy)) {
+        UnlockCandyNotif(candy).then([a] { a.resolve(); });
+    } else {
+        a.resolve();
+    }
+    return a;
+}
+
+engine::Promise GameManager::NewOrder() {
+    engine::Promise c;
+    engine::log::info("New Order");
+    sound_bridge::playSfx(sound_bridge::SFX_NEW_QUEST_ORDER);
+    SetSequenceState(INCOMING_QUEST);
+    if (levelManager) {
+        currentOrder = std::make_unique<Order>(Order::Generate(*levelManager));
+    } else {
+        LevelManager fallback;
+        currentOrder = std::make_unique<Order>(Order::Generate(fallback));
+    }
+    currentTimer = maxTimer = currentOrder->timer;
+    engine::log::info("New Order >> Done >> Otw Resolve");
+    engine::Ref<GameManager> self(this);
+    world().tweens().wait(0.5f, &object()).setOnComplete([self, c] {
+        if (!self) return;
+        self->ApplyUI();
+        c.resolve();
+    });
+    return c;
+}
+
+// ------------------------------------------------------------------ every frame
+
+void GameManager::update(float dt) {
+    if (currentState == PLAY) {
+        DoCounterTimer(dt);
+        if (currentTimer / maxTimer <= 0.35f && !isAlreadySpeedUpBGM) {
+            isAlreadySpeedUpBGM = true;
+            if (uiManager) uiManager->SpeedUpBGM();
+        }
+        CheckTimer();
+    }
+    SpawnCadence(dt);
+    if (uiManager) uiManager->ApplyRealtimeUI();
+}
+
+void GameManager::CheckTimer() {
+    if (currentTimer <= 0) {
+        if (currentChance < 1) {
+            currentTimer = 0;
+            GameOver();
+            return;
+        }
+        DecreaseHP();
+        currentTimer = maxTimer;
+        if (currentChance <= 0) {
+            currentTimer = 0;
+            GameOver();
+        }
+        return;
+    }
+    if (currentChance <= 0) {
+        currentTimer = 0;
+        GameOver();
+    }
+}
+
+void GameManager::DoCounterTimer(float dt) {
+    bool slowed = false;
+    if (auto it = activeBuffs.find(Buff::TIME_SLOW); it != activeBuffs.end() && it->second.stackTime > 0) {
+        it->second.stackTime -= dt;
+        currentTimer -= dt / 3;
+        slowed = true;
+    }
+    auto combo = activeBuffs.find(Buff::COMBO_TIME_SHOW_GUARD);
+    if (combo != activeBuffs.end() && combo->second.stackTime > 0 && combo->second.stack >= 1) {
+        combo->second.stackTime -= dt;
+        if (!slowed) currentTimer -= dt / 3;
+        return;
+    }
+    if (!slowed) currentTimer -= dt;
+}
+
+// ------------------------------------------------------------------ lives and states
+
+void GameManager::SetHP(int c) {
+    currentChance = c;
+    if (groupHealth) groupHealth->SetHealthUI(c);
+}
+
+void GameManager::DecreaseHP() {
+    sound_bridge::play("Example Alerts", "Cartoon Blooper");
+    if (auto it = activeBuffs.find(Buff::GUARD); it != activeBuffs.end() && it->second.stack >= 1) {
+        --it->second.stack;
+        return;
+    }
+    auto combo = activeBuffs.find(Buff::COMBO_TIME_SHOW_GUARD);
+    if (combo != activeBuffs.end() && combo->second.stack >= 1 && combo->second.stackTime > 0) {
+        --combo->second.stack;
+        return;
+    }
+    SetHP(currentChance - 1);
+}
+
+void GameManager::GameOver() {
+    currentState = GAMEOVER;
+    if (uiManager) uiManager->ShowGameOver();
+}
+
+void GameManager::Pause(bool b) {
+    if (b) {
+        if (currentState != PAUSE) beforeStatePause = currentState;
+        currentState = PAUSE;
+        return;
+    }
+    currentState = beforeStatePause;
+}
+
+void GameManager::StartGame() {
+    currentState = PLAY;
+    if (currentOrder) currentTimer = currentOrder->timer;
+}
+
+void GameManager::CleanOrder() {
+    lastOrderComplete = std::move(currentOrder);
+    ApplyOrderUI();
+}
+
+Rank::TYPE GameManager::RankFor(std::int32_t n) {
+    if (n <= 1) return Rank::F;
+    if (n <= 9) return Rank::E;
+    if (n <= 19) return Rank::D;
+    if (n <= 34) return Rank::C;
+    if (n <= 54) return Rank::B;
+    if (n <= 89) return Rank::A;
+    return Rank::S;
+}
+
+void GameManager::CalculateRank() {
+    currentRank = &Rank::Get(RankFor(currentOrderComplete));
+    ApplyOtherUI();
+}
+
+// Tunables and the scene's wiring; everything else starts from its creation value.
+BREW_COMPONENT(GameManager, "GameManager") {
+    type.field("isIngredientSpawnUsingGap", &GameManager::isIngredientSpawnUsingGap)
+        .field("currentExp", &GameManager::currentExp)
+        .field("ingredientsSpawnerBox", &GameManager::ingredientsSpawnerBox)
+        .field("ingredientsDropPoint", &GameManager::ingredientsDropPoint)
+        .field("waterDropAnimator", &GameManager::waterDropAnimator)
+        .field("waterEffectAnimator", &GameManager::waterEffectAnimator)
+        .field("camera2D", &GameManager::camera2D)
+        .field("collections", &GameManager::collections)
+        .field("orderCharacterContainer", &GameManager::orderCharacterContainer)
+        .field("orderCandyContainer", &GameManager::orderCandyContainer)
+        .field("orderIngredientsContainerVector", &GameManager::orderIngredientsContainerVector)
+        .field("rankScript", &GameManager::rankScript)
+        .field("orderBuffRewardScript", &GameManager::orderBuffRewardScript)
+        .field("orderMagicStoneText", &GameManager::orderMagicStoneText)
+        .field("orderDescriptionText", &GameManager::orderDescriptionText)
+        .field("ingredientSelectorTrigger", &GameManager::ingredientSelectorTrigger)
+        .field("groupIngredientsMover", &GameManager::groupIngredientsMover)
+        .field("groupIngredientsRequirement", &GameManager::groupIngredientsRequirement)
+        .field("groupHealth", &GameManager::groupHealth)
+        .field("canvasWorldSpace", &GameManager::canvasWorldSpace)
+        .field("groupGotBuffContainer", &GameManager::groupGotBuffContainer)
+        .field("gotBuffAnimationSamplePosition", &GameManager::gotBuffAnimationSamplePosition)
+        .field("uiManager", &GameManager::uiManager)
+        .field("levelManager", &GameManager::levelManager);
+}

@@ -1,0 +1,153 @@
+#pragma once
+// The controller of one game: states, the order sequence, timer and lives, delivery,
+// buffs, unlocks, the order panel and the conveyor's spawner.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "catalogue/buff.hpp"
+#include "catalogue/candy.hpp"
+#include "catalogue/ingredient.hpp"
+#include "catalogue/rank.hpp"
+#include "engine/async/promise.hpp"
+#include "engine/core/log.hpp"
+#include "engine/scene/component.hpp"
+#include "engine/scene/handle.hpp"
+#include "engine/scene/scene_object.hpp"
+#include "engine/ui/animator.hpp"
+#include "engine/ui/label.hpp"
+#include "orders/active_buff.hpp"
+#include "orders/level_manager.hpp"
+#include "orders/order.hpp"
+
+class GameObjectCollections;
+class GroupHealthScript;
+class IngredientSelectorTrigger;
+class OrderIngredientsBox;
+class RankScript;
+class RewardBUffScript;
+class UiManager;
+
+class GameManager : public engine::Component {
+  public:
+    enum STATE : std::int32_t {
+        PREPARE,
+        BONUS_BUFF,
+        INCOMING_QUEST,
+        PRE_PLAY,
+        PLAY,
+        POST_PLAY,
+        REWARDING_QUEST,
+        PAUSE,
+        GAMEOVER,
+    };
+    using BuffTypeActiveBuffDictionary = std::map<Buff::TYPE, ActiveBuff>;
+
+    static engine::Ref<GameManager> instance;
+
+    STATE currentState = PREPARE;
+    STATE beforeStatePause = PREPARE;
+    // Lives left (not the difficulty's candy weights of the same name).
+    std::int32_t currentChance = 1;
+    std::unique_ptr<Order> currentOrder;
+    std::unique_ptr<Order> lastOrderComplete;
+    std::int32_t currentOrderComplete = 0;
+    std::int32_t currentMagicStone = 0;
+    const Rank* currentRank = nullptr;
+    float currentTimer = 0;
+    float maxTimer = 1;
+    std::int32_t currentExp = 0;
+    bool isIngredientSpawnUsingGap = true;
+    float ingredientsCooldown = 0;
+    float ingredientsSpawnEvery = 0.3f;
+    float ingredientsSpawnGapX = 50;
+    bool isAlreadySpeedUpBGM = false;
+    engine::Ref<engine::SceneObject> lastSpawnIngredientBox;
+    std::vector<const Ingredient*> listUnlockedIngredients;
+    std::vector<const Candy*> listUnlockedCandy;
+    BuffTypeActiveBuffDictionary activeBuffs;
+    engine::Ref<engine::SceneObject> ingredientsSpawnerBox;
+    engine::Ref<engine::SceneObject> ingredientsDropPoint;
+    engine::Ref<engine::Animator> waterDropAnimator;
+    engine::Ref<engine::Animator> waterEffectAnimator;
+    // The scene's camera object; kept for the scene's wiring, nothing reads it.
+    engine::Ref<engine::SceneObject> camera2D;
+    engine::Ref<GameObjectCollections> collections;
+    engine::Ref<engine::SceneObject> orderCharacterContainer;
+    engine::Ref<engine::SceneObject> orderCandyContainer;
+    engine::Ref<engine::SceneObject> orderIngredientsContainerVector;
+    engine::Ref<RankScript> rankScript;
+    engine::Ref<RewardBUffScript> orderBuffRewardScript;
+    engine::Ref<engine::Label> orderMagicStoneText;
+    engine::Ref<engine::Label> orderDescriptionText;
+    std::vector<engine::Ref<OrderIngredientsBox>> listOrderIngredientsObj;
+    engine::Ref<IngredientSelectorTrigger> ingredientSelectorTrigger;
+    engine::Ref<engine::SceneObject> groupIngredientsMover;
+    engine::Ref<engine::SceneObject> groupIngredientsRequirement;
+    engine::Ref<GroupHealthScript> groupHealth;
+    engine::Ref<engine::SceneObject> canvasWorldSpace;
+    engine::Ref<engine::SceneObject> groupGotBuffContainer;
+    engine::Ref<engine::SceneObject> gotBuffAnimationSamplePosition;
+    engine::Ref<UiManager> uiManager;
+    engine::Ref<LevelManager> levelManager;
+
+    // The one controller of the scene; null (and a log line) when there is none.
+    static GameManager* getInstance();
+
+    void awake() override;
+    void start() override;
+    void update(float dt) override;
+    void onDestroy() override;
+
+    // --- state machine, timer and lives
+    void SetHP(int c);
+    void DecreaseHP();
+    void GameOver();
+    void Pause(bool b);
+    void StartGame();
+    engine::Promise BeforeNewOrder();
+    engine::Promise NewOrder();
+    void CalculateRank();
+    // Completed orders -> rank, by the rank table.
+    static Rank::TYPE RankFor(std::int32_t completed);
+
+    // --- delivery
+    bool PutIngredient(Ingredient::TYPE selectedIngredient);
+    void TakeIngredientOnSelector();
+    void OrderComplete();
+
+    // --- buffs
+    void ApplyBuff(const ActiveBuff* aBuff);
+    void ShowNotificationBuff(const ActiveBuff*) {}
+
+    // --- unlocking
+    bool UnlockCandy(const Candy* candy);
+    void UnlockIngredient(const Ingredient& ingredient);
+    engine::Promise UnlockCandyNotif(const Candy* candy);
+
+    // --- conveyor
+    void SpawnIngredient();
+
+    // How many next-order sequences are under way (0 or 1).
+    int sequencesRunning() const { return sequencesRunning_; }
+
+  private:
+    friend struct GameManagerTestAccess;
+    enum class Ending { GameStart, AfterCompletion };
+    void RunNextOrderSequence(Ending ending);
+    // A state set by the order sequence: a pause in force keeps it for when it ends.
+    void SetSequenceState(STATE s);
+    void DoCounterTimer(float dt);
+    void CheckTimer();
+    void SpawnCadence(float dt);
+    void CleanOrder();
+    void ApplyUI();
+    void ApplyOrderUI();
+    void ApplyOtherUI();
+
+    int sequencesRunning_ = 0;
+};
+
+BREW_ENUM_NAMES(GameManager::STATE, "PREPARE", "BONUS_BUFF", "INCOMING_QUEST", "PRE_PLAY", "PLAY",
+                "POST_PLAY", "REWARDING_QUEST", "PAUSE", "GAMEOVER")

@@ -1,0 +1,55 @@
+// Judging a selected ingredient and completing an order.
+#include "conveyor/ingredient_selector_trigger.hpp"
+#include "conveyor/ingredients_mover.hpp"
+#include "conveyor/order_ingredients_box.hpp"
+#include "engine/scene/world.hpp"
+#include "engine/tween/tween.hpp"
+#include "game/game_manager.hpp"
+#include "game/sound_bridge.hpp"
+#include "hud/ui_manager.hpp"
+
+bool GameManager::PutIngredient(Ingredient::TYPE selectedIngredient) {
+    if (!currentOrder || currentOrder->ingredients.empty()) return false;
+    bool result = false;
+    auto& recipe = currentOrder->ingredients;
+    if (selectedIngredient == recipe.front()) {
+        recipe.erase(recipe.begin());
+        if (!listOrderIngredientsObj.empty()) {
+            engine::Ref<OrderIngredientsBox> filled = listOrderIngredientsObj.front();
+            listOrderIngredientsObj.erase(listOrderIngredientsObj.begin());
+            if (filled) filled->AnimateDestroy();
+        }
+        for (std::size_t i = 0; i < listOrderIngredientsObj.size(); ++i)
+            if (auto* box = listOrderIngredientsObj[i].get()) box->object().setActive(i == 0);
+        result = true;
+    } else {
+        DecreaseHP();
+    }
+    if (currentChance <= 0) GameOver();
+    if (currentOrder->ingredients.empty()) OrderComplete();
+    return result;
+}
+
+void GameManager::TakeIngredientOnSelector() {
+    if (!ingredientSelectorTrigger) return;
+    if (IngredientsMover* mover = ingredientSelectorTrigger->SelectIngredient(true))
+        mover->SelectIngredient();
+}
+
+void GameManager::OrderComplete() {
+    sound_bridge::playSfx(sound_bridge::SFX_QUEST_ORDER_CLEARED);
+    currentState = REWARDING_QUEST;
+    activeBuffs.clear();
+    isAlreadySpeedUpBGM = false;
+    if (uiManager) uiManager->NormalizedBGM();
+    lastOrderComplete = std::move(currentOrder);
+    ApplyOrderUI();
+    ApplyBuff(lastOrderComplete->rewardBuff.get());
+    ++currentOrderComplete;
+    currentMagicStone += lastOrderComplete->rewardMagicStone;
+    if (uiManager) uiManager->CollectResources(UiManager::MAGIC_STONE, currentMagicStone);
+    engine::Ref<GameManager> self(this);
+    world().tweens().wait(1.0f, &object()).setOnComplete([self] {
+        if (self) self->RunNextOrderSequence(Ending::AfterCompletion);
+    });
+}

@@ -1,0 +1,69 @@
+// The conveyor's spawner: when a new item comes, and which ingredient it carries.
+#include <cmath>
+
+#include "catalogue/pool_object_util.hpp"
+#include "conveyor/ingredient_script.hpp"
+#include "conveyor/ingredients_mover.hpp"
+#include "engine/core/random.hpp"
+#include "engine/scene/world.hpp"
+#include "game/game_manager.hpp"
+#include "game/game_object_collections.hpp"
+#include "game/placement.hpp"
+
+namespace {
+// An item that is gone, or goes at the end of this frame, counts as none.
+bool alive(const engine::Ref<engine::SceneObject>& obj) { return obj && !obj->destroyed(); }
+}  // namespace
+
+void GameManager::SpawnCadence(float dt) {
+    if (!isIngredientSpawnUsingGap) {
+        ingredientsCooldown -= dt;
+        if (ingredientsCooldown > 0) return;
+        ingredientsCooldown = ingredientsSpawnEvery;
+        SpawnIngredient();
+        return;
+    }
+    if (!alive(lastSpawnIngredientBox)) SpawnIngredient();
+    if (!alive(lastSpawnIngredientBox) || !ingredientsSpawnerBox) return;
+    const float d =
+        std::fabs(lastSpawnIngredientBox->localPosition.x - ingredientsSpawnerBox->localPosition.x);
+    if (d > ingredientsSpawnGapX) SpawnIngredient();
+}
+
+void GameManager::SpawnIngredient() {
+    if (listUnlockedIngredients.empty()) return;
+    auto randomPick = [this] {
+        const int n = static_cast<int>(listUnlockedIngredients.size());
+        return listUnlockedIngredients[engine::random::range(0, n)];
+    };
+    const Ingredient* ingredient = nullptr;
+    if (currentOrder && currentState == PLAY) {
+        const auto& r = currentOrder->ingredients;
+        const std::size_t n = r.size();
+        if (engine::random::range(0, 100) >= 26 && n >= 1) {
+            ingredient = &Ingredient::DATA[r[0]];
+        } else if (engine::random::range(0, 100) >= 51 && n >= 2) {
+            ingredient = &Ingredient::DATA[r[1]];
+        } else if (n >= 3) {
+            ingredient = &Ingredient::DATA[r[2]];
+        } else {
+            ingredient = randomPick();
+        }
+    } else {
+        ingredient = randomPick();
+    }
+    if (!collections || !groupIngredientsMover) return;
+
+    engine::SceneObject* item = engine::instantiate(collections->IngredientMoverBox);
+    if (!item) return;
+    for (auto& child : item->children()) world().destroy(child.get());
+    engine::SceneObject* picture =
+        placement::placeUnder(PoolObjectUtil::createObject(ingredient->sPrefab), *item);
+    placement::moveUnder(*item, *groupIngredientsMover);
+    if (ingredientsSpawnerBox) item->localPosition = ingredientsSpawnerBox->localPosition;
+    if (auto* mover = item->get<IngredientsMover>()) {
+        if (picture) mover->ingredientScript = picture->get<IngredientScript>();
+        mover->MoveToRight();
+    }
+    lastSpawnIngredientBox = item;
+}

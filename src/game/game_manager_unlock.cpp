@@ -1,0 +1,62 @@
+// Unlocking candies with their ingredients, and the "New Item" popup that announces them.
+#include <algorithm>
+#include <string>
+
+#include "catalogue/pool_object_util.hpp"
+#include "conveyor/order_ingredients_box.hpp"
+#include "engine/scene/resources.hpp"
+#include "engine/ui/popup.hpp"
+#include "game/game_manager.hpp"
+#include "game/sound_bridge.hpp"
+#include "hud/ui_popup_new_item.hpp"
+
+bool GameManager::UnlockCandy(const Candy* candy) {
+    if (!candy) return false;
+    if (std::find(listUnlockedCandy.begin(), listUnlockedCandy.end(), candy) != listUnlockedCandy.end())
+        return false;
+    listUnlockedCandy.push_back(candy);
+    for (Ingredient::TYPE type : candy->basicIngredients) UnlockIngredient(Ingredient::DATA[type]);
+    return true;
+}
+
+void GameManager::UnlockIngredient(const Ingredient& ingredient) {
+    auto& list = listUnlockedIngredients;
+    if (std::find(list.begin(), list.end(), &ingredient) == list.end()) list.push_back(&ingredient);
+}
+
+engine::Promise GameManager::UnlockCandyNotif(const Candy* candy) {
+    engine::Promise p;
+    if (!candy) {
+        p.resolve();
+        return p;
+    }
+    engine::Popup* popup = engine::Popup::create("New Item", &world());
+    // Without its popup the game must still go on to the next order.
+    if (!popup) {
+        p.resolve();
+        return p;
+    }
+    popup->setLabels({"New Candy", candy->name});
+    if (auto* content = popup->content<UIPopupNewItem>()) {
+        content->useIconContainer();
+        content->useListContainer(true);
+        content->clearIconContainer();
+        content->clearListContainer();
+        content->addToIconContainer(engine::instantiate(PoolObjectUtil::createObject(candy->sPrefab)));
+        const auto boxTemplate =
+            PoolObjectUtil::createObject(std::string(OrderIngredientsBox::sPrefab));
+        for (Ingredient::TYPE type : candy->basicIngredients) {
+            engine::SceneObject* copy = engine::instantiate(boxTemplate);
+            if (!copy) continue;
+            content->addToListContainer(copy);
+            if (auto* box = copy->get<OrderIngredientsBox>()) {
+                box->SetIngredient(type);
+                box->ApplyUI();
+            }
+        }
+    }
+    popup->hidden().then([p] { p.resolve(); });
+    popup->show();
+    sound_bridge::playSfx(sound_bridge::SFX_WINDOW_UI_SHOW);
+    return p;
+}

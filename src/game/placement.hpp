@@ -1,0 +1,22 @@
+#pragma once
+// Placing a copy of a template under a holder: the copy takes the template's own placement
+// inside the holder and a local scale of 1.
+#include "engine/scene/resources.hpp"
+#include "engine/scene/scene_object.hpp"
+
+namespace placement {
+
+// The new copy, or null when there is no template.
+inline engine::SceneObject* placeUnder(const engine::TemplatePtr& t, engine::SceneObject& holder) {
+    engine::SceneObject* copy = engine::instantiate(t, &holder);
+    if (copy) copy->localScale = {1, 1, 1};
+    return copy;
+}
+
+// Moves an existing object under a holder, keeping where it is on screen, at local scale 1.
+inline void moveUnder(engine::SceneObject& obj, engine::SceneObject& holder) {
+    obj.setParent(&holder, true);
+    obj.localScale = {1, 1, 1};
+}
+
+}  // namespace placement

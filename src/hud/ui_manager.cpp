@@ -1,0 +1,109 @@
+#include "hud/ui_manager.hpp"
+
+#include <fmt/format.h>
+
+#include "engine/scene/registry.hpp"
+#include "engine/scene/resources.hpp"
+#include "engine/scene/world.hpp"
+#include "engine/tween/tween.hpp"
+#include "game/game_manager.hpp"
+#include "game/sound_bridge.hpp"
+
+namespace {
+void setPanel(const engine::Ref<engine::FadePanel>& panel, bool shown, float alpha) {
+    if (!panel) return;
+    panel->setOpacity(alpha);
+    shown ? panel->show() : panel->hide();
+}
+}  // namespace
+
+void UiManager::awake() {
+    if (!gameManager) gameManager = object().get<GameManager>();
+}
+
+void UiManager::start() {
+    ShowCanvasUI(false);
+    setPanel(canvasUIPause, false, 0);
+    setPanel(canvasUIGameOver, false, 0);
+    isGameOverDoneShowing = false;
+}
+
+void UiManager::ApplyRealtimeUI() {
+    if (magicStoneText) magicStoneText->setText(fmt::format("{0}", currentMagicStoneUI));
+    if (!gameManager) return;
+    const float maxTimer = gameManager->maxTimer == 0.0f ? 1.0f : gameManager->maxTimer;
+    if (timerUI) timerUI->setFill(gameManager->currentTimer / maxTimer);
+    if (expbarUI) expbarUI->setFill(static_cast<float>(gameManager->currentExp / 100));
+}
+
+void UiManager::tempoTween(float to, float duration) {
+    engine::SceneObject* host = sound_bridge::host(sound_bridge::Channel::MUSIC_1);
+    world().tweens().value(host, 1.0f, to, duration, [](float v) {
+        sound_bridge::setPitch(sound_bridge::Channel::MUSIC_1, v);
+    });
+}
+
+void UiManager::SpeedUpBGM() { tempoTween(1.35f, 0.5f); }
+void UiManager::SlowDownBGM() { tempoTween(0.5f, 0.65f); }
+
+void UiManager::NormalizedBGM() {
+    if (engine::SceneObject* host = sound_bridge::host(sound_bridge::Channel::MUSIC_1))
+        world().tweens().cancelAll(*host);
+    sound_bridge::setPitch(sound_bridge::Channel::MUSIC_1, 1.0f);
+}
+
+void UiManager::CollectResources(CollectableResource type, std::int32_t finalAmount) {
+    if (type != MAGIC_STONE) return;
+    currentMagicStoneUI = finalAmount;
+}
+
+void UiManager::ShowCanvasUI(bool b) { setPanel(canvasUI, b, b ? 1.0f : 0.0f); }
+
+// Until the game-over timeline exists the results show at once and taps are taken at once.
+void UiManager::ShowGameOver() {
+    const int completed = gameManager ? gameManager->currentOrderComplete : 0;
+    if (gameOverOrderComplete)
+        gameOverOrderComplete->setText(fmt::format("{0} Order Complete", completed));
+    NormalizedBGM();
+    sound_bridge::stopMusic(sound_bridge::Channel::MUSIC_1, 0.25f);
+    sound_bridge::playSfx(sound_bridge::SFX_SFX_GAMEOVER);
+    if (blackUI) world().tweens().cancelAll(blackUI->object());
+    setPanel(blackUI, true, 1);
+    setPanel(canvasUIGameOver, true, 1);
+    ShowCanvasUI(true);
+    isGameOverDoneShowing = true;
+}
+
+// Until the pause screen's fades exist the pause starts and ends at once.
+void UiManager::ShowPause() {
+    // A finished game has nothing to pause.
+    if (isGameOverDoneShowing) return;
+    isPaused = !isPaused;
+    if (blackUI) world().tweens().cancelAll(blackUI->object());
+    if (gameManager) gameManager->Pause(isPaused);
+    setPanel(blackUI, isPaused, isPaused ? 1.0f : 0.0f);
+    setPanel(canvasUIPause, isPaused, isPaused ? 1.0f : 0.0f);
+    ShowCanvasUI(isPaused);
+}
+
+void UiManager::BlackScreenOnClick(engine::SceneObject& clickedGo) {
+    if (!canvasUIGameOver || &clickedGo != &canvasUIGameOver->object()) return;
+    if (!isGameOverDoneShowing) return;
+    // The menu comes with the shell; until then a tap starts the next game.
+    const bool hasMenu = engine::Resources::findFile("scenes/Main Menu", {".json"}).has_value();
+    world().loadScene(hasMenu ? "Main Menu" : "Game");
+}
+
+BREW_COMPONENT(UiManager, "UiManager") {
+    type.field("gameManager", &UiManager::gameManager)
+        .field("timerUI", &UiManager::timerUI)
+        .field("expbarUI", &UiManager::expbarUI)
+        .field("canvasUI", &UiManager::canvasUI)
+        .field("canvasUIPause", &UiManager::canvasUIPause)
+        .field("canvasUIGameOver", &UiManager::canvasUIGameOver)
+        .field("blackUI", &UiManager::blackUI)
+        .field("gameOverOrderComplete", &UiManager::gameOverOrderComplete)
+        .field("magicStoneText", &UiManager::magicStoneText)
+        .field("magicStoneIcon", &UiManager::magicStoneIcon)
+        .field("orderRewardStartPoint", &UiManager::orderRewardStartPoint);
+}

@@ -1,0 +1,55 @@
+#pragma once
+// The HUD and screens of the game scene: counters, bars, music tempo, pause and game over.
+#include <cstdint>
+
+#include "engine/core/log.hpp"
+#include "engine/scene/component.hpp"
+#include "engine/scene/handle.hpp"
+#include "engine/ui/fade_panel.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/label.hpp"
+
+class GameManager;
+
+class UiManager : public engine::Component {
+  public:
+    enum CollectableResource : std::int32_t { MAGIC_STONE };
+
+    engine::Ref<GameManager> gameManager;
+    engine::Ref<engine::Image> timerUI;
+    engine::Ref<engine::Image> expbarUI;
+    engine::Ref<engine::FadePanel> canvasUI;
+    engine::Ref<engine::FadePanel> canvasUIPause;
+    engine::Ref<engine::FadePanel> canvasUIGameOver;
+    engine::Ref<engine::FadePanel> blackUI;
+    engine::Ref<engine::Label> gameOverOrderComplete;
+    std::int32_t currentMagicStoneUI = 0;
+    engine::Ref<engine::Label> magicStoneText;
+    engine::Ref<engine::SceneObject> magicStoneIcon;
+    engine::Ref<engine::SceneObject> orderRewardStartPoint;
+
+    void awake() override;
+    void start() override;
+
+    void ApplyRealtimeUI();
+    void SpeedUpBGM();
+    void SlowDownBGM();
+    void NormalizedBGM();
+    void CollectResources(CollectableResource type, std::int32_t finalAmount);
+    void ShowGameOver();
+    void ShowPause();
+    // A tap on a click catcher; the game-over panel's leads on once the screen is shown.
+    void BlackScreenOnClick(engine::SceneObject& clickedGo);
+
+    bool isPausedNow() const { return isPaused; }
+    bool gameOverShown() const { return isGameOverDoneShowing; }
+
+  private:
+    void ShowCanvasUI(bool b);
+    void tempoTween(float to, float duration);
+
+    bool isGameOverDoneShowing = false;
+    bool isPaused = false;
+};
+
+BREW_ENUM_NAMES(UiManager::CollectableResource, "MAGIC_STONE")

@@ -1,0 +1,64 @@
+#include "hud/ui_popup_new_item.hpp"
+
+#include <vector>
+
+#include "engine/scene/registry.hpp"
+#include "engine/scene/world.hpp"
+#include "game/placement.hpp"
+
+namespace {
+void setShown(const engine::Ref<engine::SceneObject>& obj, bool shown) {
+    if (obj) obj->setActive(shown);
+}
+
+void addTo(const engine::Ref<engine::SceneObject>& holder, engine::SceneObject* go) {
+    if (!holder || !go) return;
+    placement::moveUnder(*go, *holder);
+    go->localRotation = {0, 0, 0};
+}
+
+// Copies arrive wherever they were made; the holder centres them (the row side by side).
+void layOut(engine::SceneObject& holder, float spacing) {
+    std::vector<engine::SceneObject*> items;
+    for (auto& child : holder.children())
+        if (!child->destroyed()) items.push_back(child.get());
+    const float first = -0.5f * spacing * static_cast<float>(items.size() - 1);
+    for (std::size_t i = 0; i < items.size(); ++i)
+        items[i]->localPosition = {first + spacing * static_cast<float>(i), 0, 0};
+}
+
+void clear(const engine::Ref<engine::SceneObject>& holder) {
+    if (!holder) return;
+    for (auto& child : holder->children()) holder->world().destroy(child.get());
+}
+}  // namespace
+
+void UIPopupNewItem::useIcon() {
+    setShown(goIcon, true);
+    setShown(goIconContainer, false);
+}
+
+void UIPopupNewItem::useIconContainer() {
+    setShown(goIcon, false);
+    setShown(goIconContainer, true);
+}
+
+void UIPopupNewItem::useListContainer(bool b) { setShown(goListContainer, b); }
+void UIPopupNewItem::addToIconContainer(engine::SceneObject* go) {
+    addTo(goIconContainer, go);
+    if (go && goIconContainer) go->localPosition = {0, 0, 0};
+}
+
+void UIPopupNewItem::addToListContainer(engine::SceneObject* go) {
+    addTo(goListContainer, go);
+    if (go && goListContainer) layOut(*goListContainer, listSpacing);
+}
+void UIPopupNewItem::clearIconContainer() { clear(goIconContainer); }
+void UIPopupNewItem::clearListContainer() { clear(goListContainer); }
+
+BREW_COMPONENT(UIPopupNewItem, "UIPopupNewItem") {
+    type.field("goIcon", &UIPopupNewItem::goIcon)
+        .field("goIconContainer", &UIPopupNewItem::goIconContainer)
+        .field("goListContainer", &UIPopupNewItem::goListContainer)
+        .field("listSpacing", &UIPopupNewItem::listSpacing);
+}
