@@ -1,0 +1,132 @@
+#include "engine/audio/audio.hpp"
+
+#include "engine/audio/audio_source.hpp"
+#include "engine/audio/device.hpp"
+#include "engine/audio/voice.hpp"
+#include "engine/audio/wav_file.hpp"
+#include "engine/core/log.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+using audio_detail::Device;
+using audio_detail::Voice;
+
+struct Audio::OneShot {
+    std::unique_ptr<Voice> voice;
+    Ref<AudioSource> owner;
+    bool owned = false;
+};
+
+namespace {
+// The machine's lack of sound is news once per run, not once per world.
+void logOnce(bool& said, std::string_view line) {
+    if (said) return;
+    said = true;
+    log::warn("{0}", line);
+}
+bool noSpeakersSaid = false;
+bool noMixerSaid = false;
+}  // namespace
+
+Audio::Audio(bool live, const std::string& recordTo) {
+    if (live && recordTo.empty()) {
+        device_ = Device::openLive();
+        if (device_) output_ = Output::Speakers;
+        else logOnce(noSpeakersSaid, "No sound device found; the game plays on without sound");
+    }
+    if (!device_) {
+        device_ = Device::openLoopback(kSampleRate);
+        if (device_) output_ = Output::Loopback;
+        else logOnce(noMixerSaid, "The sound library cannot mix offline; the game plays on without sound");
+    }
+    if (recordTo.empty()) return;
+    if (output_ != Output::Loopback) {
+        log::error("Cannot record the audio to {0}: no offline mixer", recordTo);
+        return;
+    }
+    wav_ = std::make_unique<audio_detail::WavFile>(recordTo, kSampleRate);
+    if (!wav_->ok()) wav_.reset();
+}
+
+Audio::~Audio() {
+    oneShots_.clear();
+    wav_.reset();
+    device_.reset();
+}
+
+Audio* Audio::current() {
+    World* w = World::current();
+    return w ? w->subsystem<Audio>() : nullptr;
+}
+
+int Audio::sampleRate() const { return device_ ? device_->sampleRate() : kSampleRate; }
+
+std::unique_ptr<Voice> Audio::makeVoice(AudioGroup group) { return std::make_unique<Voice>(device_, group); }
+
+void Audio::playOneShot(const ClipPtr& clip, float gain, float pitch, AudioGroup group, Ref<AudioSource> owner) {
+    if (!clip || !device_) return;
+    auto shot = std::make_unique<OneShot>();
+    shot->voice = makeVoice(group);
+    shot->owner = owner;
+    shot->owned = !owner.empty();
+    shot->voice->setClip(clip);
+    shot->voice->setGain(gain);
+    shot->voice->setPitch(pitch);
+    shot->voice->play();
+    if (!shot->voice->playing()) return;  // out of voices, or an empty clip
+    oneShots_.push_back(std::move(shot));
+}
+
+int Audio::oneShotsPlaying() const {
+    return static_cast<int>(std::count_if(oneShots_.begin(), oneShots_.end(),
+                                          [](auto& s) { return s->voice->playing(); }));
+}
+
+void Audio::setOneShotPitch(const AudioSource& owner, float pitch) {
+    for (auto& s : oneShots_)
+        if (s->owner.get() == &owner) s->voice->setPitch(pitch);
+}
+
+void Audio::applySettings(World& world) {
+    settingsRevision_ = AudioSettings::revision();
+    for (auto& s : oneShots_) s->voice->applyGain();
+    world.forEachObject([](SceneObject& obj) {
+        for (auto& c : obj.components())
+            if (auto* src = dynamic_cast<AudioSource*>(c.get())) src->applySettings();
+    });
+}
+
+void Audio::mix(long frames) {
+    if (frames <= 0) return;
+    scratch_.resize(static_cast<std::size_t>(frames) * 2);
+    device_->render(scratch_.data(), static_cast<int>(frames));
+    rendered_ += frames;
+    if (wav_) wav_->write(scratch_.data(), frames);
+    if (capture_) captured_.insert(captured_.end(), scratch_.begin(), scratch_.end());
+}
+
+void Audio::render(World& world, float dt) {
+    if (!device_) return;
+    if (settingsRevision_ != AudioSettings::revision()) applySettings(world);
+    std::erase_if(oneShots_, [](auto& s) { return s->owned && s->owner.empty(); });
+    if (output_ == Output::Loopback) {
+        if (!started_) startTime_ = world.time() - dt, started_ = true;
+        // Counted from the clock, not summed per frame, so N seconds give N seconds of sound.
+        long target = std::lround((world.time() - startTime_) * device_->sampleRate());
+        mix(target - rendered_);
+    }
+    std::erase_if(oneShots_, [](auto& s) { return !s->voice->playing() && !s->voice->paused(); });
+}
+
+void Audio::objectDestroyed(SceneObject& obj) {
+    // A one-shot ends with the source that played it.
+    std::erase_if(oneShots_, [&](auto& s) {
+        AudioSource* owner = s->owner.get();
+        return owner && &owner->object() == &obj;
+    });
+}
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+#pragma once
+// The audio service of a world: the sound device, fire-and-forget sounds, and the mixing
+// that a headless run does in step with its frames (and can record into a WAV file).
+#include "engine/audio/audio_clip.hpp"
+#include "engine/audio/audio_settings.hpp"
+#include "engine/scene/handle.hpp"
+#include "engine/scene/world.hpp"
+
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class AudioSource;
+namespace audio_detail {
+class Device;
+class Voice;
+class WavFile;
+}  // namespace audio_detail
+
+class Audio : public Subsystem {
+public:
+    enum class Output {
+        Speakers,  // a live device, real time
+        Loopback,  // mixed frame by frame (headless, recorded or not)
+        None,      // nothing to play on at all
+    };
+    static constexpr int kSampleRate = 44100;
+
+    // live: try the system's device first (a window run); else mix frame by frame.
+    // recordTo: a WAV file of everything mixed (implies mixing frame by frame).
+    Audio(bool live, const std::string& recordTo);
+    ~Audio() override;
+
+    // The service of the running world; null when none.
+    static Audio* current();
+
+    Output output() const { return output_; }
+    int sampleRate() const;
+    // Stereo frames mixed so far (frame-by-frame output only).
+    long framesRendered() const { return rendered_; }
+
+    // Plays a clip once on its own voice. With an owner, the sound follows the owner's
+    // pitch and ends when the owner is destroyed.
+    void playOneShot(const ClipPtr& clip, float gain, float pitch, AudioGroup group, Ref<AudioSource> owner = {});
+    // Number of one-shots still sounding.
+    int oneShotsPlaying() const;
+    void setOneShotPitch(const AudioSource& owner, float pitch);
+
+    // Keeps every mixed frame (interleaved stereo floats) for inspection.
+    void setCapture(bool on) { capture_ = on; }
+    const std::vector<float>& captured() const { return captured_; }
+    void clearCaptured() { captured_.clear(); }
+
+    // Random choices of the sound player, apart from the game's generator so a sound
+    // never changes how a game plays out.
+    std::mt19937& variation() { return variation_; }
+
+    // For audio sources: a voice on this service's device.
+    std::unique_ptr<audio_detail::Voice> makeVoice(AudioGroup group);
+
+    void render(World& world, float dt) override;
+    void objectDestroyed(SceneObject& obj) override;
+
+private:
+    struct OneShot;
+    void mix(long frames);
+    void applySettings(World& world);
+
+    std::shared_ptr<audio_detail::Device> device_;
+    std::unique_ptr<audio_detail::WavFile> wav_;
+    std::vector<std::unique_ptr<OneShot>> oneShots_;
+    std::vector<float> scratch_;
+    std::vector<float> captured_;
+    Output output_ = Output::None;
+    bool capture_ = false;
+    long rendered_ = 0;
+    double startTime_ = 0;
+    bool started_ = false;
+    unsigned settingsRevision_ = 0;
+    std::mt19937 variation_{20240611u};
+};
+
+}  // namespace engine

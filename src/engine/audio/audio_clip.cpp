@@ -1,0 +1,84 @@
+#include "engine/audio/audio_clip.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/scene/resources.hpp"
+
+#include <sndfile.h>
+
+#include <filesystem>
+#include <map>
+
+namespace engine::audio {
+namespace {
+
+// Keyed by the file found, so a test with its own asset folder gets its own clips.
+std::map<std::string, ClipPtr>& cache() {
+    static std::map<std::string, ClipPtr> c;
+    return c;
+}
+
+struct SndFile {
+    SNDFILE* f = nullptr;
+    ~SndFile() {
+        if (f) sf_close(f);
+    }
+};
+
+}  // namespace
+
+ClipPtr decodeFile(const std::string& file) {
+    SF_INFO info{};
+    SndFile in{sf_open(file.c_str(), SFM_READ, &info)};
+    if (!in.f) {
+        log::warn("Cannot decode audio file {0}: {1}", file, sf_strerror(nullptr));
+        return nullptr;
+    }
+    if (info.channels < 1 || info.channels > 2 || info.samplerate <= 0 || info.frames <= 0) {
+        log::warn("Cannot decode audio file {0}: {1} channels at {2} Hz, {3} frames (want mono or stereo)",
+                  file, info.channels, info.samplerate, static_cast<long>(info.frames));
+        return nullptr;
+    }
+    std::vector<std::int16_t> pcm(static_cast<std::size_t>(info.frames) * info.channels);
+    sf_count_t got = sf_readf_short(in.f, pcm.data(), info.frames);
+    if (got <= 0) {
+        log::warn("Cannot decode audio file {0}: {1}", file, sf_strerror(in.f));
+        return nullptr;
+    }
+    pcm.resize(static_cast<std::size_t>(got) * info.channels);
+    return makeClip(std::filesystem::path(file).stem().string(), info.samplerate, info.channels, std::move(pcm));
+}
+
+ClipPtr loadClip(const std::string& resourcePath) {
+    auto file = Resources::findFile(resourcePath, {".ogg", ".wav"});
+    if (!file) return nullptr;
+    auto [it, fresh] = cache().try_emplace(*file);
+    // A damaged file stays null in the cache, so it is reported once.
+    if (fresh) it->second = decodeFile(*file);
+    return it->second;
+}
+
+ClipPtr makeClip(std::string name, int sampleRate, int channels, std::vector<std::int16_t> samples) {
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = std::move(name);
+    clip->sampleRate = sampleRate;
+    clip->channels = channels;
+    clip->samples = std::move(samples);
+    return clip;
+}
+
+void clearClipCache() { cache().clear(); }
+
+}  // namespace engine::audio
+
+namespace engine {
+
+bool FieldCodec<ClipPtr>::read(const nlohmann::json& j, ClipPtr& out, LoadContext& ctx) {
+    if (j.is_null()) return out.reset(), true;
+    if (!j.is_string()) return ctx.error("expected a resource path"), false;
+    out = audio::loadClip(j.get<std::string>());
+    // A missing sound is silence, not a broken scene.
+    if (!out) log::warn("{0}: field \"{1}\": no audio file \"{2}\"", ctx.file, ctx.field, j.get<std::string>());
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,129 @@
+#include "engine/audio/device.hpp"
+
+#include "engine/core/log.hpp"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+namespace engine::audio_detail {
+namespace {
+
+ALCcontext*& boundContext() {
+    static ALCcontext* c = nullptr;
+    return c;
+}
+
+LPALCLOOPBACKOPENDEVICESOFT loopbackOpen() {
+    if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) return nullptr;
+    return reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+}
+
+LPALCRENDERSAMPLESSOFT renderSamples() {
+    static auto f = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+    return f;
+}
+
+}  // namespace
+
+std::unique_ptr<Device> Device::openLive() {
+    ALCdevice* dev = alcOpenDevice(nullptr);
+    if (!dev) return nullptr;
+    std::unique_ptr<Device> d(new Device);
+    d->device_ = dev;
+    const ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
+    if (!d->createContext(attributes)) return nullptr;
+    ALCint rate = 0;
+    alcGetIntegerv(dev, ALC_FREQUENCY, 1, &rate);
+    d->sampleRate_ = rate;
+    return d;
+}
+
+std::unique_ptr<Device> Device::openLoopback(int sampleRate) {
+    auto open = loopbackOpen();
+    if (!open || !renderSamples()) return nullptr;
+    ALCdevice* dev = open(nullptr);
+    if (!dev) return nullptr;
+    std::unique_ptr<Device> d(new Device);
+    d->device_ = dev;
+    d->loopback_ = true;
+    d->sampleRate_ = sampleRate;
+    // Float out, no limiter and no HRTF: what is mixed is what comes out, so clipping shows.
+    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
+                                 ALC_FREQUENCY, sampleRate, ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT,
+                                 ALC_FALSE, 0};
+    if (!d->createContext(attributes)) return nullptr;
+    return d;
+}
+
+bool Device::createContext(const int* attributes) {
+    auto* dev = static_cast<ALCdevice*>(device_);
+    context_ = alcCreateContext(dev, attributes);
+    if (!context_) return false;
+    bind();
+    // Every sound is heard as it is: no distance fading, no placement.
+    alDistanceModel(AL_NONE);
+    return true;
+}
+
+Device::~Device() {
+    if (context_) {
+        bind();
+        for (auto& [clip, entry] : buffers_) alDeleteBuffers(1, &entry.second);
+        alcMakeContextCurrent(nullptr);
+        boundContext() = nullptr;
+        alcDestroyContext(static_cast<ALCcontext*>(context_));
+    }
+    if (device_) alcCloseDevice(static_cast<ALCdevice*>(device_));
+}
+
+void Device::bind() const {
+    auto* ctx = static_cast<ALCcontext*>(context_);
+    if (boundContext() == ctx) return;
+    alcMakeContextCurrent(ctx);
+    boundContext() = ctx;
+}
+
+void Device::render(float* out, int frames) {
+    if (!loopback_ || frames <= 0) return;
+    renderSamples()(static_cast<ALCdevice*>(device_), out, frames);
+}
+
+unsigned Device::buffer(const ClipPtr& clip) {
+    if (!clip || clip->samples.empty()) return 0;
+    if (auto it = buffers_.find(clip.get()); it != buffers_.end()) return it->second.second;
+    bind();
+    alGetError();
+    ALuint id = 0;
+    alGenBuffers(1, &id);
+    ALenum format = clip->channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
+    alBufferData(id, format, clip->samples.data(), static_cast<ALsizei>(clip->samples.size() * sizeof(std::int16_t)),
+                 clip->sampleRate);
+    if (alGetError() != AL_NO_ERROR) {
+        if (id) alDeleteBuffers(1, &id);
+        log::warn("Audio clip \"{0}\" could not be handed to the sound device", clip->name);
+        buffers_[clip.get()] = {clip, 0};
+        return 0;
+    }
+    buffers_[clip.get()] = {clip, id};
+    return id;
+}
+
+unsigned Device::newSource() {
+    bind();
+    alGetError();
+    ALuint id = 0;
+    alGenSources(1, &id);
+    if (alGetError() != AL_NO_ERROR) return 0;
+    return id;
+}
+
+void Device::deleteSource(unsigned source) {
+    if (!source) return;
+    bind();
+    ALuint id = source;
+    alSourceStop(id);
+    alDeleteSources(1, &id);
+}
+
+}  // namespace engine::audio_detail

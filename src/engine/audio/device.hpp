@@ -1,0 +1,48 @@
+#pragma once
+// The OpenAL device behind the audio service (internal: only audio .cpp files use it).
+// A live device plays in real time; a loopback device mixes only when asked, so a headless
+// run renders exactly the frames it simulated.
+#include "engine/audio/audio_clip.hpp"
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace engine::audio_detail {
+
+class Device {
+public:
+    // The system's default output; null when there is none.
+    static std::unique_ptr<Device> openLive();
+    // A device mixed on request into stereo 32-bit float; null when OpenAL cannot.
+    static std::unique_ptr<Device> openLoopback(int sampleRate);
+    ~Device();
+    Device(const Device&) = delete;
+    Device& operator=(const Device&) = delete;
+
+    bool loopback() const { return loopback_; }
+    int sampleRate() const { return sampleRate_; }
+    // Makes this device's context the current one (several worlds may have their own).
+    void bind() const;
+    // Mixes `frames` stereo frames into out (2 floats each). Loopback only.
+    void render(float* out, int frames);
+
+    // The buffer holding the clip on this device, uploaded on first use; 0 when it cannot.
+    unsigned buffer(const ClipPtr& clip);
+    // A new source; 0 when the device has no more.
+    unsigned newSource();
+    void deleteSource(unsigned source);
+
+private:
+    Device() = default;
+    bool createContext(const int* attributes);
+
+    void* device_ = nullptr;
+    void* context_ = nullptr;
+    bool loopback_ = false;
+    int sampleRate_ = 0;
+    // Clips are kept alive while their buffer exists, so the pointer stays a valid key.
+    std::map<const AudioClip*, std::pair<ClipPtr, unsigned>> buffers_;
+};
+
+}  // namespace engine::audio_detail

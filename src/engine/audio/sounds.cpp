@@ -1,0 +1,86 @@
+#include "engine/audio/sounds.hpp"
+
+#include "engine/audio/audio.hpp"
+#include "engine/audio/sound_database.hpp"
+#include "engine/core/log.hpp"
+#include "engine/scene/resources.hpp"
+
+#include <map>
+#include <optional>
+#include <random>
+#include <set>
+
+namespace engine {
+namespace {
+
+struct Cache {
+    // Keyed by asset folder and database name; nullopt remembers a missing database.
+    std::map<std::string, std::optional<SoundDatabase>> databases;
+    // Each miss is told once, not on every tap.
+    std::set<std::string> reported;
+};
+
+Cache& cache() {
+    static Cache c;
+    return c;
+}
+
+template <class... A>
+void reportOnce(const std::string& key, fmt::format_string<A...> f, A&&... args) {
+    if (!cache().reported.insert(key).second) return;
+    log::warn(f, std::forward<A>(args)...);
+}
+
+const SoundDatabase* database(std::string_view name) {
+    std::string key = Resources::root() + "\n" + std::string(name);
+    auto [it, fresh] = cache().databases.try_emplace(key);
+    if (!fresh) return it->second ? &*it->second : nullptr;
+    std::string file = "Sounds/" + std::string(name) + ".json";
+    if (!Resources::findFile("Sounds/" + std::string(name), {".json"})) {
+        log::warn("Sound database \"{0}\" not found ({1}); its sounds stay silent", name, file);
+        return nullptr;
+    }
+    auto j = Resources::readJson(file);
+    if (!j) return nullptr;  // readJson said why
+    if (!j->is_object()) {
+        log::warn("Sound database \"{0}\" is not a JSON object; its sounds stay silent", name);
+        return nullptr;
+    }
+    it->second = SoundDatabase::parse(std::string(name), *j);
+    return &*it->second;
+}
+
+}  // namespace
+
+bool Sounds::play(std::string_view databaseName, std::string_view name, float volumeScale) {
+    Audio* audio = Audio::current();
+    if (!audio) return false;
+    const SoundDatabase* db = database(databaseName);
+    if (!db) return false;
+    auto it = db->sounds.find(name);
+    if (it == db->sounds.end()) {
+        reportOnce(std::string(databaseName) + "\n" + std::string(name), "Sound database \"{0}\" has no sound \"{1}\"",
+                   databaseName, name);
+        return false;
+    }
+    const SoundEntry& e = it->second;
+    auto& rng = audio->variation();
+    std::size_t pick = std::uniform_int_distribution<std::size_t>(0, e.clips.size() - 1)(rng);
+    float pitch = e.pitchMin == e.pitchMax ? e.pitchMin : std::uniform_real_distribution<float>(e.pitchMin, e.pitchMax)(rng);
+    const std::string& path = e.clips[pick];
+    ClipPtr clip = audio::loadClip(path);
+    if (!clip) {
+        reportOnce(Resources::root() + "\n" + path, "Sound \"{0}\" of database \"{1}\": no audio file \"{2}\"", name,
+                   databaseName, path);
+        return false;
+    }
+    audio->playOneShot(clip, e.volume * volumeScale, pitch, AudioGroup::Effects);
+    return true;
+}
+
+void Sounds::forget() {
+    cache().databases.clear();
+    cache().reported.clear();
+}
+
+}  // namespace engine

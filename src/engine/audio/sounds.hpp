@@ -1,0 +1,18 @@
+#pragma once
+// The sound-database player: game code plays a sound by database and name,
+//   engine::Sounds::play("SFX", "Ingredient-click");
+// A missing database, name or clip is one log line and silence.
+#include <string_view>
+
+namespace engine {
+
+class Sounds {
+public:
+    // Plays one of the sound's clips on the effects group with the sound's volume (times
+    // volumeScale) and a pitch drawn from its range. False when nothing was played.
+    static bool play(std::string_view database, std::string_view name, float volumeScale = 1);
+    // Forgets the loaded databases and what was reported (a changed asset folder).
+    static void forget();
+};
+
+}  // namespace engine

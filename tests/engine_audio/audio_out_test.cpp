@@ -1,0 +1,94 @@
+#include "audio_fixture.hpp"
+#include "engine/app/app.hpp"
+
+using namespace testing_support::audio;
+
+namespace {
+
+struct Recording {
+    long frames = 0;
+    int channels = 0;
+    std::vector<float> left;
+};
+
+Recording readWav(const std::filesystem::path& file) {
+    Recording r;
+    SF_INFO info{};
+    SNDFILE* f = sf_open(file.string().c_str(), SFM_READ, &info);
+    if (!f) return r;
+    r.frames = info.frames;
+    r.channels = info.channels;
+    std::vector<float> all(static_cast<std::size_t>(info.frames) * info.channels);
+    sf_readf_float(f, all.data(), info.frames);
+    sf_close(f);
+    if (info.channels == 2) r.left = left(all);
+    return r;
+}
+
+}  // namespace
+
+class AudioOutTest : public ::testing::Test {
+protected:
+    AudioOutTest() {
+        engine::log::setQuiet(true);
+        engine::audio::clearClipCache();
+        assets.wav("Sounds/BGM/hum", sine(440, 0.25f));
+        assets.text("scenes/Hum.json", R"({"objects": [{"name": "Hum", "components": [
+            {"type": "AudioSource", "clip": "Sounds/BGM/hum", "loop": true, "playOnAwake": true}]}]})");
+    }
+    ~AudioOutTest() override { engine::log::setQuiet(false); }
+
+    int run(const std::string& out, double seconds, float dt) {
+        engine::Options o;
+        o.headless = true;
+        o.audioOut = out;
+        o.seconds = seconds;
+        o.fixedDt = dt;
+        o.scene = "Hum";
+        o.seed = 1;
+        return engine::App(o).run();
+    }
+
+    TempAssets assets;
+};
+
+TEST_F(AudioOutTest, AHeadlessRunOfNSecondsRecordsNSeconds) {
+    for (float dt : {1.0f / 60, 1.0f / 24}) {
+        SCOPED_TRACE(dt);
+        auto file = assets.root() / "run.wav";
+        ASSERT_EQ(run(file.string(), 3, dt), 0);
+        Recording r = readWav(file);
+        EXPECT_EQ(r.channels, 2);
+        EXPECT_NEAR(r.frames, 3 * kRate, 1);
+        // The looping hum is heard from start to end.
+        EXPECT_NEAR(frequency(window(r.left, 0.1, 2.9)), 440, 1);
+        EXPECT_GT(rms(window(r.left, 2.5, 2.99)), 0.1);
+    }
+}
+
+TEST_F(AudioOutTest, AnUnwritableRecordingIsOneLineAndTheRunGoesOn) {
+    engine::log::Capture log;
+    EXPECT_EQ(run((assets.root() / "no/such/folder/run.wav").string(), 0.5, 1.0f / 60), 0);
+    int lines = 0;
+    for (auto& l : log.lines())
+        if (l.text.find("Cannot write the audio recording") != std::string::npos) ++lines;
+    EXPECT_EQ(lines, 1);
+}
+
+TEST(AudioDevice, NoSoundDeviceMeansOneLineAndTheSameGame) {
+    engine::log::setQuiet(true);
+    engine::log::Capture log;
+    engine::World world;
+    auto& audio = static_cast<engine::Audio&>(world.addSubsystem(std::make_unique<engine::Audio>(true, "")));
+    engine::log::setQuiet(false);
+    if (audio.output() == engine::Audio::Output::Speakers) GTEST_SKIP() << "this machine has a sound device";
+    EXPECT_TRUE(log.contains("No sound device found; the game plays on without sound"));
+    // Silent, but sources still play and end as they would on speakers.
+    auto& s = world.create("Speaker").add<engine::AudioSource>();
+    s.setClip(sineClip(440, 0.2f));
+    s.play();
+    for (int i = 0; i < 6; ++i) world.step(1.0f / 60);
+    EXPECT_TRUE(s.isPlaying());
+    for (int i = 0; i < 12; ++i) world.step(1.0f / 60);
+    EXPECT_FALSE(s.isPlaying());
+}
