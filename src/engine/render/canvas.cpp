@@ -200,11 +200,14 @@ void Canvas::drawRadial(const Image& img, const CachedTexture* tex, const SceneO
         if (rel < sweep) steps.push_back(rel);
     }
     std::sort(steps.begin(), steps.end());
+    // Degenerate triangles make the software renderer drop textured geometry.
+    steps.erase(std::unique(steps.begin(), steps.end(), [](float a, float b) { return b - a < 1e-3f; }), steps.end());
     Affine2 m = obj.worldMatrix();
     auto vertex = [&](Vec2 local) {
         Vec3 w = m.apply({local.x, local.y, 0});
         float u = (local.x - rect.min().x) / (2 * e.x), v = (rect.max().y - local.y) / (2 * e.y);
-        return SDL_Vertex{viewport_.toOutput(w.xy()), c, {u, v}};
+        // SDL rejects texture coordinates even a rounding error outside 0..1.
+        return SDL_Vertex{viewport_.toOutput(w.xy()), c, {std::clamp(u, 0.0f, 1.0f), std::clamp(v, 0.0f, 1.0f)}};
     };
     std::vector<SDL_Vertex> verts{vertex(rect.center)};
     for (float s : steps) {
