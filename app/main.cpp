@@ -16,6 +16,6 @@ int main(int argc, char** argv) {
         std::fputs(engine::usage().c_str(), stdout);
         return 0;
     }
-    if (parsed.options.scene.empty()) parsed.options.scene = "Demo";
+    if (parsed.options.scene.empty()) parsed.options.scene = "Game";
     return engine::App(parsed.options).run();
 }

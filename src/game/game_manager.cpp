@@ -2,6 +2,7 @@
 
 #include "catalogue/pool_object_util.hpp"
 #include "engine/core/log.hpp"
+#include "engine/platform/advertising.hpp"
 #include "engine/scene/registry.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/tween/tween.hpp"
@@ -23,7 +24,8 @@ GameManager* GameManager::getInstance() {
 }
 
 void GameManager::awake() {
-    // Adverts are not part of the desktop game: no banner and no interstitial to load.
+    engine::advertising().showBanner(engine::BannerEdge::Top);
+    engine::advertising().loadInterstitial();
     FileResult loaded = SaveLoad::Load();
     if (!loaded.ok()) engine::log::warn("Player progress not loaded: {0}", loaded.message());
     sound_bridge::setVolume(sound_bridge::Channel::MUSIC_1, 0.9f, 0);

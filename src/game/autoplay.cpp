@@ -1,0 +1,134 @@
+#include "game/autoplay.hpp"
+
+#include <algorithm>
+#include <vector>
+
+#include "conveyor/ingredient_selector_trigger.hpp"
+#include "conveyor/ingredients_mover.hpp"
+#include "engine/app/app.hpp"
+#include "engine/ui/hit_area.hpp"
+#include "engine/ui/popup.hpp"
+#include "game/game_manager.hpp"
+
+namespace {
+
+// An item is tapped only once its centre is this far inside the screen.
+constexpr float kEdge = 30;
+// How long a popup is looked at before it is closed.
+constexpr float kReadPopup = 0.8f;
+
+std::vector<IngredientsMover*> ridingItems(const GameManager& gm, float screenWidth) {
+    std::vector<IngredientsMover*> out;
+    if (!gm.groupIngredientsMover) return out;
+    for (auto& child : gm.groupIngredientsMover->children()) {
+        auto* mover = child->get<IngredientsMover>();
+        if (!mover || child->destroyed() || mover->currentState() != IngredientsMover::MOVE_TO_RIGHT)
+            continue;
+        const float x = child->worldPosition().x;
+        if (x >= kEdge && x <= screenWidth - kEdge) out.push_back(mover);
+    }
+    // Rightmost first: the one about to leave.
+    std::sort(out.begin(), out.end(), [](auto* a, auto* b) {
+        return a->object().worldPosition().x > b->object().worldPosition().x;
+    });
+    return out;
+}
+
+bool carries(const IngredientsMover* m, Ingredient::TYPE t) {
+    return m->ingredientScript && m->ingredientScript->type == t;
+}
+
+}  // namespace
+
+Autoplay::Autoplay(float skill, std::uint64_t seed)
+    : skill_(std::clamp(skill, 0.0f, 1.0f)), random_(seed ^ 0x5eedab1eULL) {}
+
+void Autoplay::afterUpdate(engine::World& world, float dt) {
+    if (closePopup(world, dt)) return;
+    GameManager* gm = GameManager::instance.get();
+    if (!gm || gm->currentState != GameManager::PLAY) return;
+    if (wait_ > 0) {
+        wait_ -= dt;
+        return;
+    }
+    play(world, *gm);
+}
+
+bool Autoplay::closePopup(engine::World& world, float dt) {
+    engine::Popup* open = nullptr;
+    world.forEachObject([&](engine::SceneObject& obj) {
+        if (open || !obj.activeInHierarchy()) return;
+        if (auto* p = obj.get<engine::Popup>(); p && p->isShowing() && !p->isHiding()) open = p;
+    });
+    if (!open) {
+        popupSeen_ = 0;
+        return false;
+    }
+    popupSeen_ += dt;
+    if (popupSeen_ < kReadPopup || !open->closeButton) return true;
+    popupSeen_ = 0;
+    tap(world, open->closeButton->object().worldPosition().xy());
+    return true;
+}
+
+void Autoplay::play(engine::World& world, GameManager& gm) {
+    if (!gm.currentOrder || gm.currentOrder->ingredients.empty()) return;
+    const Ingredient::TYPE needed = gm.currentOrder->ingredients.front();
+    const auto items = ridingItems(gm, world.screenSize().x);
+    IngredientsMover* right = nullptr;
+    IngredientsMover* wrong = nullptr;
+    for (IngredientsMover* m : items) {
+        if (!right && carries(m, needed)) right = m;
+        if (!wrong && !carries(m, needed)) wrong = m;
+    }
+    if (!decided_) {
+        const float miss = (1 - skill_) * (1 - skill_);
+        mistakeNext_ = skill_ <= 0 || chance() < miss;
+        decided_ = true;
+    }
+    const bool moved = mistakeNext_ ? takeWrong(world, gm, wrong) : takeRight(world, gm, right);
+    if (!moved) return;
+    decided_ = false;
+    // A sure hand goes again at once; a shaky one hesitates up to 1.5 s.
+    wait_ = (1 - skill_) * 1.5f * chance();
+}
+
+bool Autoplay::takeRight(engine::World& world, GameManager& gm, IngredientsMover* right) {
+    // The take control when the zone's oldest item is the one needed, half of the time.
+    if (gm.ingredientSelectorTrigger && chance() < 0.5f) {
+        IngredientsMover* oldest = gm.ingredientSelectorTrigger->SelectIngredient(false);
+        if (oldest && oldest->currentState() == IngredientsMover::MOVE_TO_RIGHT &&
+            carries(oldest, gm.currentOrder->ingredients.front())) {
+            world.input().pushAction(engine::Action::Take, true);
+            world.input().pushAction(engine::Action::Take, false);
+            ++takes_;
+            return true;
+        }
+    }
+    if (!right) return false;
+    tap(world, right->object().worldPosition().xy());
+    return true;
+}
+
+bool Autoplay::takeWrong(engine::World& world, GameManager&, IngredientsMover* wrong) {
+    if (!wrong) return false;
+    ++mistakes_;
+    tap(world, wrong->object().worldPosition().xy());
+    return true;
+}
+
+void Autoplay::tap(engine::World& world, engine::Vec2 p) {
+    ++taps_;
+    world.input().pushPointerDown(p);
+    world.input().pushPointerUp(p);
+}
+
+namespace {
+[[maybe_unused]] const bool registered = [] {
+    engine::App::addSetup(300, [](engine::World& w, const engine::Options& o) {
+        if (!o.autoplay) return;
+        w.addSubsystem(std::make_unique<Autoplay>(*o.autoplay, o.seed.value_or(1)));
+    });
+    return true;
+}();
+}  // namespace

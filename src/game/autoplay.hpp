@@ -1,0 +1,42 @@
+#pragma once
+// A stand-in player for tests, benchmarks and demos: it looks at the game scene and plays
+// through the real input path (taps on items, the take control, popup close controls).
+// Skill 1 takes the needed ingredient as soon as it can; lower skills hesitate and now
+// and then take a wrong one; skill 0 never takes a right one.
+#include <cstdint>
+#include <random>
+
+#include "engine/core/math.hpp"
+#include "engine/scene/world.hpp"
+
+class GameManager;
+class IngredientsMover;
+
+class Autoplay : public engine::Subsystem {
+  public:
+    Autoplay(float skill, std::uint64_t seed);
+
+    // Decides after the frame's updates; its input arrives with the next frame.
+    void afterUpdate(engine::World& world, float dt) override;
+
+    float skill() const { return skill_; }
+    int taps() const { return taps_; }
+    int takes() const { return takes_; }
+    int mistakes() const { return mistakes_; }
+
+  private:
+    bool closePopup(engine::World& world, float dt);
+    void play(engine::World& world, GameManager& gm);
+    bool takeRight(engine::World& world, GameManager& gm, IngredientsMover* right);
+    bool takeWrong(engine::World& world, GameManager& gm, IngredientsMover* wrong);
+    void tap(engine::World& world, engine::Vec2 p);
+    float chance() { return std::uniform_real_distribution<float>(0.0f, 1.0f)(random_); }
+
+    float skill_;
+    std::mt19937_64 random_;
+    float wait_ = 0;        // seconds before the next move
+    float popupSeen_ = 0;   // seconds the open popup has been on screen
+    bool decided_ = false;  // whether the next move was already judged a mistake or not
+    bool mistakeNext_ = false;
+    int taps_ = 0, takes_ = 0, mistakes_ = 0;
+};

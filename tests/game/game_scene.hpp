@@ -1,0 +1,103 @@
+#pragma once
+// The game scene run headless for tests: a seeded world with the game's services, a
+// throwaway data folder, and the moves a player makes (taps, the take control, popups).
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "conveyor/ingredients_mover.hpp"
+#include "engine/platform/data_folder.hpp"
+#include "engine/ui/hit_area.hpp"
+#include "engine/ui/popup.hpp"
+#include "game/game_manager.hpp"
+#include "support/harness.hpp"
+
+// Reaches the controller's private steps (the panel rebuild, the order sequence).
+struct GameManagerTestAccess {
+    static void ApplyOrderUI(GameManager& gm) { gm.ApplyOrderUI(); }
+    static void ApplyOtherUI(GameManager& gm) { gm.ApplyOtherUI(); }
+    static void CleanOrder(GameManager& gm) { gm.CleanOrder(); }
+};
+
+namespace gametest {
+
+// Saving during a test goes to a fresh folder that is removed afterwards.
+class TempDataFolder {
+  public:
+    TempDataFolder() { engine::setDataFolder(std::make_unique<engine::TestDataFolder>()); }
+    ~TempDataFolder() { engine::setDataFolder(nullptr); }
+};
+
+class GameScene {
+  public:
+    explicit GameScene(std::uint64_t seed = 1) : h(seed) { loaded = h.load("Game"); }
+
+    GameManager& gm() { return *GameManager::instance; }
+    engine::World& world() { return *h.world; }
+
+    // Steps frames until the condition holds; false when it did not within the time.
+    bool runUntil(const std::function<bool()>& done, float seconds, float dt = 1.0f / 60.0f) {
+        for (int i = 0; i < static_cast<int>(seconds / dt); ++i) {
+            if (done()) return true;
+            h.step(1, dt);
+        }
+        return done();
+    }
+
+    engine::Popup* openPopup() {
+        engine::Popup* found = nullptr;
+        world().forEachObject([&](engine::SceneObject& o) {
+            if (auto* p = o.get<engine::Popup>(); p && !found && o.activeInHierarchy()) found = p;
+        });
+        return found;
+    }
+
+    // Taps the open popup's close control and waits until it has gone.
+    bool closePopup() {
+        engine::Popup* p = openPopup();
+        if (!p || !p->closeButton) return false;
+        h.tap(p->closeButton->object().worldPosition().xy());
+        return runUntil([&] { return openPopup() == nullptr; }, 2);
+    }
+
+    // Closes the start popup and waits for the first order to be in play.
+    bool startFirstOrder() {
+        h.step(2);
+        return closePopup() && runUntil([&] { return gm().currentState == GameManager::PLAY; }, 2);
+    }
+
+    // Items still riding the conveyor whose centre is on screen.
+    std::vector<IngredientsMover*> ridingOnScreen() {
+        std::vector<IngredientsMover*> out;
+        for (auto& child : gm().groupIngredientsMover->children()) {
+            auto* m = child->get<IngredientsMover>();
+            if (!m || child->destroyed() || m->currentState() != IngredientsMover::MOVE_TO_RIGHT) continue;
+            const float x = child->worldPosition().x;
+            if (x > 30 && x < 1050) out.push_back(m);
+        }
+        return out;
+    }
+
+    IngredientsMover* findOnScreen(Ingredient::TYPE t) {
+        for (auto* m : ridingOnScreen())
+            if (m->ingredientScript && m->ingredientScript->type == t) return m;
+        return nullptr;
+    }
+
+    // Waits for an item of that ingredient to be on screen and taps it; the tap lands next frame.
+    IngredientsMover* tapWhenRiding(Ingredient::TYPE t, float seconds = 30) {
+        IngredientsMover* m = nullptr;
+        if (!runUntil([&] { return (m = findOnScreen(t)) != nullptr; }, seconds)) return nullptr;
+        h.tap(m->object().worldPosition().xy());
+        h.step();
+        return m;
+    }
+
+    TempDataFolder data;
+    testing_support::Harness h;
+    bool loaded = false;
+};
+
+}  // namespace gametest
