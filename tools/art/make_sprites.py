@@ -2,17 +2,25 @@
 """Writes every sprite under assets/Sprites/. Run: python3 tools/art/make_sprites.py [group...]"""
 import sys
 
-import candies
 import buffs
-import ranks
-import scene_ui
+import candies
 import characters
 import ingredients
+import ranks
+import scene_panels
+import scene_room
+import scene_ui
+import scene_world
 
-GROUPS = {"ingredients": ingredients, "candies": candies, "characters": characters, "buffs": buffs, "ranks": ranks, "ui": scene_ui}
+GROUPS = {
+    "ingredients": ingredients, "candies": candies, "characters": characters, "buffs": buffs,
+    "ranks": ranks, "ui": scene_ui, "world": scene_world, "room": scene_room, "panels": scene_panels,
+}
 
 if __name__ == "__main__":
     wanted = sys.argv[1:] or list(GROUPS)
     for g in wanted:
+        if g not in GROUPS:
+            sys.exit(f"unknown group '{g}'; groups: {' '.join(GROUPS)}")
         GROUPS[g].build()
         print("wrote", g)

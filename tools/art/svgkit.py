@@ -252,3 +252,18 @@ def at(x, y, rot=0, scale=None):
     if scale:
         t += f" scale({fmt(float(scale))})"
     return t
+
+
+def inner(svg_text, prefix="i", drop_ground=False):
+    """Splits a finished sprite into (defs, body) to place inside another picture; ids get a prefix."""
+    import re
+    if drop_ground:
+        svg_text = re.sub(r'<ellipse [^>]*fill="%s" opacity="0.22"/>' % OUT, "", svg_text, count=1)
+    svg_text = re.sub(r'id="([^"]+)"', lambda m: f'id="{prefix}{m.group(1)}"', svg_text)
+    svg_text = re.sub(r"url\(#([^)]+)\)", lambda m: f"url(#{prefix}{m.group(1)})", svg_text)
+    m = re.search(r"<defs>(.*?)</defs>", svg_text, re.S)
+    defs = m.group(1) if m else ""
+    body = re.sub(r"<defs>.*?</defs>", "", svg_text, flags=re.S)
+    body = re.sub(r"^\s*<svg[^>]*>", "", body)
+    body = re.sub(r"</svg>\s*$", "", body)
+    return defs, body
