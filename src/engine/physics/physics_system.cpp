@@ -74,6 +74,7 @@ struct Physics2D::Impl {
     b2World world{b2Vec2(0, -9.81f)};
     std::unordered_map<Key, BodyRec> bodies;
     std::vector<Key> order;  // tree order of this frame
+    std::unordered_map<Key, std::size_t> rank;  // position in that order
     std::vector<std::pair<Key, Key>> overlaps;
     float accumulator = 0;
 
@@ -98,6 +99,7 @@ struct Physics2D::Impl {
 
 void Physics2D::Impl::gather(World& w) {
     order.clear();
+    rank.clear();
     std::unordered_set<Key> seen;
     w.forEachObject([&](SceneObject& obj) {
         std::vector<Zone2D*> zones;
@@ -110,6 +112,7 @@ void Physics2D::Impl::gather(World& w) {
         if (!obj.activeInHierarchy()) return;
         Key k = keyOf(obj);
         seen.insert(k);
+        rank[k] = order.size();
         order.push_back(k);
         BodyRec& rec = bodies[k];
         rec.obj = Ref<SceneObject>(&obj);
@@ -254,6 +257,13 @@ std::vector<std::pair<Key, Key>> Physics2D::Impl::findOverlaps() {
             if (!fr.tag->trigger) continue;
             Query q;
             world.QueryAABB(&q, fr.fixture->GetAABB(0));
+            // Tree order, not broadphase order, so events come out the same every run.
+            auto rankOf = [&](b2Fixture* f) {
+                auto* t = reinterpret_cast<FixtureTag*>(f->GetUserData().pointer);
+                auto it = t ? rank.find(t->object) : rank.end();
+                return it == rank.end() ? order.size() : it->second;
+            };
+            std::stable_sort(q.found.begin(), q.found.end(), [&](b2Fixture* a, b2Fixture* b) { return rankOf(a) < rankOf(b); });
             for (b2Fixture* other : q.found) {
                 auto* tag = reinterpret_cast<FixtureTag*>(other->GetUserData().pointer);
                 if (!tag || tag->object == k || !(tag->hasBody || fr.tag->hasBody)) continue;
