@@ -14,9 +14,9 @@ public:
     void showBanner(BannerEdge edge) override;
     void hideBanner() override;
     bool bannerShown() const override;
-    void loadInterstitial(const std::string& placement) override;
-    bool isInterstitialReady(const std::string& placement) override;
-    void showInterstitial(const std::string& placement) override;
+    void loadInterstitial(const std::string& placement = kDefaultPlacement) override;
+    bool isInterstitialReady(const std::string& placement = kDefaultPlacement) override;
+    void showInterstitial(const std::string& placement = kDefaultPlacement) override;
     // The card on screen, if any (tests press its close control).
     SceneObject* card() const { return card_.get(); }
     void closeCard();
