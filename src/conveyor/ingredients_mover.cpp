@@ -7,7 +7,7 @@
 #include "engine/ui/animator.hpp"
 #include "game/game_manager.hpp"
 #include "game/placement.hpp"
-#include "game/sound_bridge.hpp"
+#include "game/game_sounds.hpp"
 #include "orders/game_utils.hpp"
 
 void IngredientsMover::start() {
@@ -31,7 +31,7 @@ void IngredientsMover::onPointerDown() {
 void IngredientsMover::SelectIngredient() {
     GameManager* gm = GameManager::getInstance();
     if (!gm || gm->currentState != GameManager::PLAY || state != MOVE_TO_RIGHT) return;
-    sound_bridge::playSfx(sound_bridge::SFX_INGREDIENT_CLICK);
+    game_sounds::playSfx(MusicData::SFX_INGREDIENT_CLICK);
     state = NO_MOVE;
     ChangeToWorldSpace();
     const bool right = ingredientScript && gm->PutIngredient(ingredientScript->type);
@@ -59,16 +59,16 @@ void IngredientsMover::MoveToCauldron(bool isRightIngredient) {
         .setEase(engine::Ease::InOutCirc)
         .setOnComplete([self, isRightIngredient] {
             if (!self) return;
-            sound_bridge::playSfx(sound_bridge::SFX_INGREDIENT_DROP);
+            game_sounds::playSfx(MusicData::SFX_INGREDIENT_DROP);
             GameManager* gm = GameManager::getInstance();
             auto fire = [](const engine::Ref<engine::Animator>& a, const char* trigger) {
                 if (a) a->setTrigger(trigger);
             };
             if (isRightIngredient) {
-                sound_bridge::playSfx(sound_bridge::SFX_INGREDIENT_RIGHT);
+                game_sounds::playSfx(MusicData::SFX_INGREDIENT_RIGHT);
                 if (gm) fire(gm->waterDropAnimator, "Splash"), fire(gm->waterEffectAnimator, "Right");
             } else {
-                sound_bridge::playSfx(sound_bridge::SFX_INGREDIENT_WRONG);
+                game_sounds::playSfx(MusicData::SFX_INGREDIENT_WRONG);
                 if (gm) fire(gm->waterDropAnimator, "Failed");
             }
             self->StartDestroy();

@@ -1,17 +1,15 @@
 #include "game/game_manager.hpp"
 
+#include "audio/music_mixer.hpp"
+#include "audio/music_player.hpp"
 #include "catalogue/pool_object_util.hpp"
 #include "engine/core/log.hpp"
 #include "engine/platform/advertising.hpp"
-#include "engine/scene/registry.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/tween/tween.hpp"
 #include "game/game_object_collections.hpp"
-#include "game/sound_bridge.hpp"
-#include "conveyor/ingredient_selector_trigger.hpp"
+#include "game/game_sounds.hpp"
 #include "hud/group_health_script.hpp"
-#include "hud/rank_script.hpp"
-#include "hud/reward_buff_script.hpp"
 #include "hud/ui_manager.hpp"
 #include "shell/save_load.hpp"
 
@@ -28,10 +26,11 @@ void GameManager::awake() {
     engine::advertising().loadInterstitial();
     FileResult loaded = SaveLoad::Load();
     if (!loaded.ok()) engine::log::warn("Player progress not loaded: {0}", loaded.message());
-    sound_bridge::setVolume(sound_bridge::Channel::MUSIC_1, 0.9f, 0);
-    sound_bridge::setVolume(sound_bridge::Channel::MUSIC_2, 0.9f, 0);
-    sound_bridge::playMusic(sound_bridge::Channel::MUSIC_1, sound_bridge::RESOURCE_BGM_GAMEPLAY,
-                            0.25f, 0.25f);
+    MusicPlayer* music1 = MusicMixer::getMusicPlayer(MusicMixer::MUSIC_1);
+    MusicPlayer* music2 = MusicMixer::getMusicPlayer(MusicMixer::MUSIC_2);
+    if (music1) music1->setVolume(0.9f, 0);
+    if (music2) music2->setVolume(0.9f, 0);
+    if (music1) music1->play(MusicData::RESOURCE_BGM_GAMEPLAY, 0.25f, 0.25f);
     if (!instance) {
         instance = this;
     } else if (instance.get() != this) {
@@ -50,8 +49,8 @@ void GameManager::onDestroy() {
 }
 
 void GameManager::start() {
-    sound_bridge::playMusic(sound_bridge::Channel::MUSIC_1, sound_bridge::RESOURCE_BGM_GAMEPLAY, 0,
-                            0.25f);
+    if (MusicPlayer* music1 = MusicMixer::getMusicPlayer(MusicMixer::MUSIC_1))
+        music1->play(MusicData::RESOURCE_BGM_GAMEPLAY, 0, 0.25f);
     currentState = PREPARE;
     SetHP(1);
     currentOrder.reset();
@@ -116,7 +115,7 @@ engine::Promise GameManager::BeforeNewOrder() {
 engine::Promise GameManager::NewOrder() {
     engine::Promise c;
     engine::log::info("New Order");
-    sound_bridge::playSfx(sound_bridge::SFX_NEW_QUEST_ORDER);
+    game_sounds::playSfx(MusicData::SFX_NEW_QUEST_ORDER);
     SetSequenceState(INCOMING_QUEST);
     if (levelManager) {
         currentOrder = std::make_unique<Order>(Order::Generate(*levelManager));
@@ -195,7 +194,7 @@ void GameManager::SetHP(int c) {
 }
 
 void GameManager::DecreaseHP() {
-    sound_bridge::play("Example Alerts", "Cartoon Blooper");
+    game_sounds::play("Example Alerts", "Cartoon Blooper");
     if (auto it = activeBuffs.find(Buff::GUARD); it != activeBuffs.end() && it->second.stack >= 1) {
         --it->second.stack;
         return;
@@ -247,30 +246,3 @@ void GameManager::CalculateRank() {
     ApplyOtherUI();
 }
 
-// Tunables and the scene's wiring; everything else starts from its creation value.
-BREW_COMPONENT(GameManager, "GameManager") {
-    type.field("isIngredientSpawnUsingGap", &GameManager::isIngredientSpawnUsingGap)
-        .field("currentExp", &GameManager::currentExp)
-        .field("ingredientsSpawnerBox", &GameManager::ingredientsSpawnerBox)
-        .field("ingredientsDropPoint", &GameManager::ingredientsDropPoint)
-        .field("waterDropAnimator", &GameManager::waterDropAnimator)
-        .field("waterEffectAnimator", &GameManager::waterEffectAnimator)
-        .field("camera2D", &GameManager::camera2D)
-        .field("collections", &GameManager::collections)
-        .field("orderCharacterContainer", &GameManager::orderCharacterContainer)
-        .field("orderCandyContainer", &GameManager::orderCandyContainer)
-        .field("orderIngredientsContainerVector", &GameManager::orderIngredientsContainerVector)
-        .field("rankScript", &GameManager::rankScript)
-        .field("orderBuffRewardScript", &GameManager::orderBuffRewardScript)
-        .field("orderMagicStoneText", &GameManager::orderMagicStoneText)
-        .field("orderDescriptionText", &GameManager::orderDescriptionText)
-        .field("ingredientSelectorTrigger", &GameManager::ingredientSelectorTrigger)
-        .field("groupIngredientsMover", &GameManager::groupIngredientsMover)
-        .field("groupIngredientsRequirement", &GameManager::groupIngredientsRequirement)
-        .field("groupHealth", &GameManager::groupHealth)
-        .field("canvasWorldSpace", &GameManager::canvasWorldSpace)
-        .field("groupGotBuffContainer", &GameManager::groupGotBuffContainer)
-        .field("gotBuffAnimationSamplePosition", &GameManager::gotBuffAnimationSamplePosition)
-        .field("uiManager", &GameManager::uiManager)
-        .field("levelManager", &GameManager::levelManager);
-}

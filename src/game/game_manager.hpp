@@ -15,11 +15,14 @@
 #include "engine/scene/component.hpp"
 #include "engine/scene/handle.hpp"
 #include "engine/scene/scene_object.hpp"
-#include "engine/ui/animator.hpp"
 #include "engine/ui/label.hpp"
 #include "orders/active_buff.hpp"
 #include "orders/level_manager.hpp"
 #include "orders/order.hpp"
+
+namespace engine {
+class Animator;
+}
 
 class GameObjectCollections;
 class GroupHealthScript;

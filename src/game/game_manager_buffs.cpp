@@ -1,6 +1,6 @@
 // Putting a reward buff into force.
 #include "game/game_manager.hpp"
-#include "game/sound_bridge.hpp"
+#include "game/game_sounds.hpp"
 
 void GameManager::ApplyBuff(const ActiveBuff* aBuff) {
     if (!aBuff) return;
@@ -8,13 +8,13 @@ void GameManager::ApplyBuff(const ActiveBuff* aBuff) {
     entry->second.Merge(*aBuff);
     switch (aBuff->buff) {
         case Buff::GUARD:
-            sound_bridge::playSfx(sound_bridge::SFX_SFX_SHIELD_ACTIVATE);
+            game_sounds::playSfx(MusicData::SFX_SFX_SHIELD_ACTIVATE);
             break;
         case Buff::TIME_SLOW:
-            sound_bridge::playSfx(sound_bridge::SFX_SFX_FREEZE_TIME);
+            game_sounds::playSfx(MusicData::SFX_SFX_FREEZE_TIME);
             break;
         case Buff::COMBO_TIME_SHOW_GUARD:
-            sound_bridge::playSfx(sound_bridge::SFX_SFX_COMBO_SHIELD_TIME);
+            game_sounds::playSfx(MusicData::SFX_SFX_COMBO_SHIELD_TIME);
             break;
         default:
             break;

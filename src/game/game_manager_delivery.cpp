@@ -5,7 +5,7 @@
 #include "engine/scene/world.hpp"
 #include "engine/tween/tween.hpp"
 #include "game/game_manager.hpp"
-#include "game/sound_bridge.hpp"
+#include "game/game_sounds.hpp"
 #include "hud/ui_manager.hpp"
 
 bool GameManager::PutIngredient(Ingredient::TYPE selectedIngredient) {
@@ -37,7 +37,7 @@ void GameManager::TakeIngredientOnSelector() {
 }
 
 void GameManager::OrderComplete() {
-    sound_bridge::playSfx(sound_bridge::SFX_QUEST_ORDER_CLEARED);
+    game_sounds::playSfx(MusicData::SFX_QUEST_ORDER_CLEARED);
     currentState = REWARDING_QUEST;
     activeBuffs.clear();
     isAlreadySpeedUpBGM = false;

@@ -7,7 +7,7 @@
 #include "engine/scene/resources.hpp"
 #include "engine/ui/popup.hpp"
 #include "game/game_manager.hpp"
-#include "game/sound_bridge.hpp"
+#include "game/game_sounds.hpp"
 #include "hud/ui_popup_new_item.hpp"
 
 bool GameManager::UnlockCandy(const Candy* candy) {
@@ -57,6 +57,6 @@ engine::Promise GameManager::UnlockCandyNotif(const Candy* candy) {
     }
     popup->hidden().then([p] { p.resolve(); });
     popup->show();
-    sound_bridge::playSfx(sound_bridge::SFX_WINDOW_UI_SHOW);
+    game_sounds::playSfx(MusicData::SFX_WINDOW_UI_SHOW);
     return p;
 }

@@ -6,8 +6,10 @@
 #include "engine/scene/resources.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/tween/tween.hpp"
+#include "audio/music_mixer.hpp"
+#include "audio/music_player.hpp"
 #include "game/game_manager.hpp"
-#include "game/sound_bridge.hpp"
+#include "game/game_sounds.hpp"
 
 namespace {
 void setPanel(const engine::Ref<engine::FadePanel>& panel, bool shown, float alpha) {
@@ -36,10 +38,17 @@ void UiManager::ApplyRealtimeUI() {
     if (expbarUI) expbarUI->setFill(static_cast<float>(gameManager->currentExp / 100));
 }
 
+namespace {
+MusicPlayer* music1() { return MusicMixer::getMusicPlayer(MusicMixer::MUSIC_1); }
+}  // namespace
+
+// Tempo tweens are bound to the channel's host, so cancelling the host's tweens stops them.
 void UiManager::tempoTween(float to, float duration) {
-    engine::SceneObject* host = sound_bridge::host(sound_bridge::Channel::MUSIC_1);
-    world().tweens().value(host, 1.0f, to, duration, [](float v) {
-        sound_bridge::setPitch(sound_bridge::Channel::MUSIC_1, v);
+    MusicPlayer* music = music1();
+    if (!music) return;
+    engine::Ref<MusicPlayer> channel(music);
+    world().tweens().value(&music->object(), 1.0f, to, duration, [channel](float v) {
+        if (channel) channel->setPitch(v);
     });
 }
 
@@ -47,9 +56,10 @@ void UiManager::SpeedUpBGM() { tempoTween(1.35f, 0.5f); }
 void UiManager::SlowDownBGM() { tempoTween(0.5f, 0.65f); }
 
 void UiManager::NormalizedBGM() {
-    if (engine::SceneObject* host = sound_bridge::host(sound_bridge::Channel::MUSIC_1))
-        world().tweens().cancelAll(*host);
-    sound_bridge::setPitch(sound_bridge::Channel::MUSIC_1, 1.0f);
+    MusicPlayer* music = music1();
+    if (!music) return;
+    world().tweens().cancelAll(music->object());
+    music->setPitch(1.0f);
 }
 
 void UiManager::CollectResources(CollectableResource type, std::int32_t finalAmount) {
@@ -65,8 +75,8 @@ void UiManager::ShowGameOver() {
     if (gameOverOrderComplete)
         gameOverOrderComplete->setText(fmt::format("{0} Order Complete", completed));
     NormalizedBGM();
-    sound_bridge::stopMusic(sound_bridge::Channel::MUSIC_1, 0.25f);
-    sound_bridge::playSfx(sound_bridge::SFX_SFX_GAMEOVER);
+    if (MusicPlayer* music = music1()) music->stop(0.25f);
+    game_sounds::playSfx(MusicData::SFX_SFX_GAMEOVER);
     if (blackUI) world().tweens().cancelAll(blackUI->object());
     setPanel(blackUI, true, 1);
     setPanel(canvasUIGameOver, true, 1);

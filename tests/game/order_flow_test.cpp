@@ -7,6 +7,7 @@
 #include "conveyor/ingredient_selector_trigger.hpp"
 #include "conveyor/order_ingredients_box.hpp"
 #include "engine/physics/zone.hpp"
+#include "engine/ui/animator.hpp"
 #include "game_scene.hpp"
 #include "hud/rank_script.hpp"
 #include "hud/ui_manager.hpp"
