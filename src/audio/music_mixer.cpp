@@ -31,7 +31,7 @@ void MusicMixer::playSfx(std::string_view name, float vol) {
     if (MusicPlayer* p = getMusicPlayer(SFX)) p->playOneShot(name, vol);
 }
 
-void MusicMixer::playSfx(const engine::ClipPtr& a, float vol) {
+void MusicMixer::playSfx(const engine::AudioClipPtr& a, float vol) {
     if (MusicPlayer* p = getMusicPlayer(SFX)) p->playOneShot(a, vol);
 }
 

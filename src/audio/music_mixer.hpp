@@ -48,7 +48,7 @@ class MusicMixer {
     static MusicPlayer* getMusicPlayer(std::int32_t mix);
     // Plays the clip at a resource path once on channel SFX at volume scale vol.
     static void playSfx(std::string_view name, float vol);
-    static void playSfx(const engine::ClipPtr& a, float vol);
+    static void playSfx(const engine::AudioClipPtr& a, float vol);
     // The first effect channel (2..12) that is not sounding, else channel 2.
     static MusicPlayer* getMusicPlayerSfxNotPlaying();
 };

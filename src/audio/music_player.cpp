@@ -40,13 +40,13 @@ engine::AudioSource* MusicPlayer::source() const { return object().get<engine::A
 
 float MusicPlayer::now() const { return static_cast<float>(world().time()); }
 
-engine::ClipPtr MusicPlayer::_findClip(std::string_view name) {
-    engine::ClipPtr clip = engine::audio::loadClip(std::string(name));
+engine::AudioClipPtr MusicPlayer::_findClip(std::string_view name) {
+    engine::AudioClipPtr clip = engine::audio::loadClip(std::string(name));
     if (!clip) engine::log::info("Could not find audio file \"{0}\" in Resources folder.", name);
     return clip;
 }
 
-void MusicPlayer::play(const engine::ClipPtr& a, float fadeOutTime, float fadeInTime) {
+void MusicPlayer::play(const engine::AudioClipPtr& a, float fadeOutTime, float fadeInTime) {
     object().name = fmt::format("{0} - {1}({2})", nameEmitter, a ? a->name : "", mixerType);
     engine::AudioSource* src = source();
     if (!src) return;
@@ -66,7 +66,7 @@ void MusicPlayer::play(const engine::ClipPtr& a, float fadeOutTime, float fadeIn
 }
 
 void MusicPlayer::play(std::string_view name, float fadeOutTime, float fadeInTime) {
-    if (engine::ClipPtr clip = _findClip(name)) play(clip, fadeOutTime, fadeInTime);
+    if (engine::AudioClipPtr clip = _findClip(name)) play(clip, fadeOutTime, fadeInTime);
 }
 
 void MusicPlayer::stop(float fadeOutTime) {
@@ -117,12 +117,12 @@ bool MusicPlayer::isPlaying() const {
     return src && src->isPlaying();
 }
 
-void MusicPlayer::playOneShot(const engine::ClipPtr& a, float vol) {
+void MusicPlayer::playOneShot(const engine::AudioClipPtr& a, float vol) {
     if (auto* src = source()) src->playOneShot(a, vol);
 }
 
 void MusicPlayer::playOneShot(std::string_view name, float vol) {
-    if (engine::ClipPtr clip = _findClip(name)) playOneShot(clip, vol);
+    if (engine::AudioClipPtr clip = _findClip(name)) playOneShot(clip, vol);
 }
 
 MusicPlayer* MusicPlayer::getMusicPlayer() {

@@ -19,7 +19,7 @@ class MusicPlayer : public engine::Component {
     engine::Ref<MusicPlayer> mp;
     std::string nameEmitter;
     MusicPlayerStatus status = Playing;
-    engine::ClipPtr nextclip;
+    engine::AudioClipPtr nextclip;
     float fadeOut = 0;
     float fadeIn = 0;
     float fadeStart = 0;
@@ -34,7 +34,7 @@ class MusicPlayer : public engine::Component {
     static MusicPlayer* getNewMusicPlayer(MusicMixer::MIXER_TYPE mixerType);
 
     // Fades out what sounds (if anything), then fades clip a in.
-    void play(const engine::ClipPtr& a, float fadeOut, float fadeIn);
+    void play(const engine::AudioClipPtr& a, float fadeOut, float fadeIn);
     // The same with the clip at a resource path; a missing one is logged and changes nothing.
     void play(std::string_view name, float fadeOut, float fadeIn);
     void stop(float fadeOut);
@@ -49,7 +49,7 @@ class MusicPlayer : public engine::Component {
     void unpause();
     bool isPlaying() const;
     // Once, on top of the channel's own clip, whatever the fades do.
-    void playOneShot(const engine::ClipPtr& a, float vol);
+    void playOneShot(const engine::AudioClipPtr& a, float vol);
     void playOneShot(std::string_view name, float vol);
     MusicPlayer* getMusicPlayer();
 
@@ -65,7 +65,7 @@ class MusicPlayer : public engine::Component {
   private:
     float now() const;
     // The clip at a resource path, or null after the missing-clip log line.
-    static engine::ClipPtr _findClip(std::string_view name);
+    static engine::AudioClipPtr _findClip(std::string_view name);
 };
 
 BREW_ENUM_NAMES(MusicPlayer::MusicPlayerStatus, "Playing", "FadingOut", "FadingIn")

@@ -41,5 +41,5 @@ protected:
 
     testing_support::audio::TempAssets assets;
     testing_support::Harness h;
-    engine::ClipPtr menu, other, third;
+    engine::AudioClipPtr menu, other, third;
 };

@@ -40,9 +40,11 @@ TEST_F(ChannelFixture, PlayOnASilentChannelFadesInToHalfAtHalfTime) {
 
     auto rising = record(0.125f);
     EXPECT_NEAR(sourceVolume(p), 0.4f, 1e-3);
-    auto steady = record(0.25f);
+    EXPECT_EQ(p.status, MusicPlayer::FadingIn);
+    run(0.125f);
     EXPECT_FLOAT_EQ(sourceVolume(p), 0.8f);
     EXPECT_EQ(p.status, MusicPlayer::Playing);
+    auto steady = record(0.25f);
     // Heard, too: the end of the 0.125 s frame is at half the level of the settled sound.
     double half = peak(window(rising, 0.120, 0.125)), full = peak(window(steady, 0.1, 0.25));
     EXPECT_NEAR(half / full, 0.5, 0.05);
@@ -165,7 +167,8 @@ TEST_F(ChannelFixture, SetPitchScalesTheHeardFrequency) {
     p.play(menu, 0, 0);
     for (float f : {1.35f, 0.5f, 1.0f}) {
         p.setPitch(f);
-        EXPECT_NEAR(frequency(window(record(0.3f), 0.02, 0.3)), 440 * f, 440 * f * 0.005) << f;
+        auto heard = record(0.3f);
+        EXPECT_NEAR(frequency(window(heard, 0.02, 0.3)), 440 * f, 440 * f * 0.005) << f;
     }
 }
 
@@ -196,15 +199,18 @@ TEST_F(ChannelFixture, AMissingClipIsLoggedAndChangesNothing) {
 
 TEST_F(ChannelFixture, OneShotsPlayOverTheChannelWhateverItsFades) {
     MusicPlayer& p = channel();
-    p.play(menu, 0, 0);
-    run(0.1f);
+    p.play(menu, 0, 0.2f);
+    // At the start of the fade-in the channel is silent; its one-shot is not.
     p.playOneShot(other, 1);
     MusicMixer::playSfx(third, 1);
-    auto both = window(record(0.2f), 0.02, 0.2);
+    run(0.2f);
+    auto heard = record(0.2f);
+    auto both = window(heard, 0.0, 0.2);
     EXPECT_NEAR(toneLevel(both, 660), toneLevel(both, 440), 0.02);
     EXPECT_GT(toneLevel(both, 880), 0.2);
     p.stop(0);
-    auto after = window(record(0.3f), 0.05, 0.3);
+    auto later = record(0.3f);
+    auto after = window(later, 0.05, 0.3);
     EXPECT_LT(toneLevel(after, 440), 0.01);
     EXPECT_GT(toneLevel(after, 660), 0.2);
 }

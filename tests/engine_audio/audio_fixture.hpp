@@ -19,7 +19,7 @@ protected:
 
     engine::Audio& audio() { return *h.world->subsystem<engine::Audio>(); }
 
-    engine::AudioSource& speaker(engine::ClipPtr clip, bool loop = true) {
+    engine::AudioSource& speaker(engine::AudioClipPtr clip, bool loop = true) {
         auto& s = h.world->create("Speaker").add<engine::AudioSource>();
         s.setClip(std::move(clip));
         s.setLoop(loop);

@@ -42,7 +42,8 @@ TEST_F(SoundDatabaseTest, ClipsAndPitchesVaryWithinTheEntry) {
     int low = 0, high = 0;
     double minHz = 1e9, maxHz = 0;
     for (int i = 0; i < 12; ++i) {
-        auto w = window(hear("Either"), 0.05, 0.25);
+        auto either = hear("Either");
+        auto w = window(either, 0.05, 0.25);
         (toneLevel(w, 300) > toneLevel(w, 600) ? low : high)++;
         double hz = frequency(window(hear("Wobbly"), 0.05, 0.25));
         minHz = std::min(minHz, hz), maxHz = std::max(maxHz, hz);

@@ -33,7 +33,8 @@ TEST_F(AudioFixture, VolumeGroupsAndMasterScaleTheLevel) {
     auto& s = speaker(sineClip(440, 1));
     s.play();
     double full = rms(window(record(0.5f), 0.1, 0.5));
-    ASSERT_GT(full, 0.1);
+    // A mono clip is heard at its own level on both sides (a 0.5 sine has an RMS of 0.354).
+    ASSERT_NEAR(full, 0.5 / std::sqrt(2.0), 0.005);
     struct Case {
         float source, effects, music, master, factor;
     };
@@ -100,9 +101,9 @@ TEST_F(AudioFixture, OneShotsOverlapTheSourceAndEachOther) {
 TEST_F(AudioFixture, OneShotsFollowPitchButNotVolumeOrStop) {
     auto& s = speaker(sineClip(440, 1));
     s.play();
+    s.setVolume(0);
     s.playOneShot(sineClip(660, 1.0f), 1);
     s.setPitch(0.5f);
-    s.setVolume(0);
     s.stop();
     auto heard = record(0.3f);
     EXPECT_NEAR(frequency(window(heard, 0.05, 0.3)), 330, 2);
@@ -147,7 +148,8 @@ TEST_F(AudioFixture, StereoClipsKeepTheirSides) {
     auto& mixed = audio().captured();
     std::vector<float> right(mixed.size() / 2);
     for (std::size_t i = 0; i < right.size(); ++i) right[i] = mixed[2 * i + 1];
-    auto lw = window(left(mixed), 0.05, 0.3), rw = window(right, 0.05, 0.3);
+    auto leftSide = left(mixed);
+    auto lw = window(leftSide, 0.05, 0.3), rw = window(right, 0.05, 0.3);
     EXPECT_NEAR(toneLevel(lw, 440), 0.5, 0.01);
     EXPECT_LT(toneLevel(lw, 660), 0.01);
     EXPECT_NEAR(toneLevel(rw, 660), 0.5, 0.01);

@@ -28,7 +28,7 @@ inline std::vector<std::int16_t> sine(float freq, float seconds, float amplitude
     return out;
 }
 
-inline engine::ClipPtr sineClip(float freq, float seconds, float amplitude = 0.5f) {
+inline engine::AudioClipPtr sineClip(float freq, float seconds, float amplitude = 0.5f) {
     return engine::audio::makeClip("sine" + std::to_string(static_cast<int>(freq)), kRate, 1,
                                    sine(freq, seconds, amplitude));
 }
@@ -59,6 +59,12 @@ inline std::span<const float> window(const std::vector<float>& s, double fromSec
     auto a = std::min(s.size(), static_cast<std::size_t>(std::max(0.0, fromSec) * kRate));
     auto b = std::min(s.size(), static_cast<std::size_t>(std::max(0.0, toSec) * kRate));
     return std::span<const float>(s).subspan(a, b > a ? b - a : 0);
+}
+
+// A window of a temporary is a copy, so it cannot dangle.
+inline std::vector<float> window(std::vector<float>&& s, double fromSec, double toSec) {
+    auto w = window(static_cast<const std::vector<float>&>(s), fromSec, toSec);
+    return {w.begin(), w.end()};
 }
 
 inline float peak(std::span<const float> s) {

@@ -38,7 +38,8 @@ Audio::Audio(bool live, const std::string& recordTo) {
         else logOnce(noSpeakersSaid, "No sound device found; the game plays on without sound");
     }
     if (!device_) {
-        device_ = Device::openLoopback(kSampleRate);
+        // A recording is for listening, so it gets the live device's limiter; tests measure raw.
+        device_ = Device::openLoopback(kSampleRate, !recordTo.empty());
         if (device_) output_ = Output::Loopback;
         else logOnce(noMixerSaid, "The sound library cannot mix offline; the game plays on without sound");
     }
@@ -66,7 +67,7 @@ int Audio::sampleRate() const { return device_ ? device_->sampleRate() : kSample
 
 std::unique_ptr<Voice> Audio::makeVoice(AudioGroup group) { return std::make_unique<Voice>(device_, group); }
 
-void Audio::playOneShot(const ClipPtr& clip, float gain, float pitch, AudioGroup group, Ref<AudioSource> owner) {
+void Audio::playOneShot(const AudioClipPtr& clip, float gain, float pitch, AudioGroup group, Ref<AudioSource> owner) {
     if (!clip || !device_) return;
     auto shot = std::make_unique<OneShot>();
     shot->voice = makeVoice(group);

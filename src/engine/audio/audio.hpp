@@ -44,7 +44,7 @@ public:
 
     // Plays a clip once on its own voice. With an owner, the sound follows the owner's
     // pitch and ends when the owner is destroyed.
-    void playOneShot(const ClipPtr& clip, float gain, float pitch, AudioGroup group, Ref<AudioSource> owner = {});
+    void playOneShot(const AudioClipPtr& clip, float gain, float pitch, AudioGroup group, Ref<AudioSource> owner = {});
     // Number of one-shots still sounding.
     int oneShotsPlaying() const;
     void setOneShotPitch(const AudioSource& owner, float pitch);

@@ -12,8 +12,8 @@ namespace engine::audio {
 namespace {
 
 // Keyed by the file found, so a test with its own asset folder gets its own clips.
-std::map<std::string, ClipPtr>& cache() {
-    static std::map<std::string, ClipPtr> c;
+std::map<std::string, AudioClipPtr>& cache() {
+    static std::map<std::string, AudioClipPtr> c;
     return c;
 }
 
@@ -26,7 +26,7 @@ struct SndFile {
 
 }  // namespace
 
-ClipPtr decodeFile(const std::string& file) {
+AudioClipPtr decodeFile(const std::string& file) {
     SF_INFO info{};
     SndFile in{sf_open(file.c_str(), SFM_READ, &info)};
     if (!in.f) {
@@ -48,7 +48,7 @@ ClipPtr decodeFile(const std::string& file) {
     return makeClip(std::filesystem::path(file).stem().string(), info.samplerate, info.channels, std::move(pcm));
 }
 
-ClipPtr loadClip(const std::string& resourcePath) {
+AudioClipPtr loadClip(const std::string& resourcePath) {
     auto file = Resources::findFile(resourcePath, {".ogg", ".wav"});
     if (!file) return nullptr;
     auto [it, fresh] = cache().try_emplace(*file);
@@ -57,7 +57,7 @@ ClipPtr loadClip(const std::string& resourcePath) {
     return it->second;
 }
 
-ClipPtr makeClip(std::string name, int sampleRate, int channels, std::vector<std::int16_t> samples) {
+AudioClipPtr makeClip(std::string name, int sampleRate, int channels, std::vector<std::int16_t> samples) {
     auto clip = std::make_shared<AudioClip>();
     clip->name = std::move(name);
     clip->sampleRate = sampleRate;
@@ -72,7 +72,7 @@ void clearClipCache() { cache().clear(); }
 
 namespace engine {
 
-bool FieldCodec<ClipPtr>::read(const nlohmann::json& j, ClipPtr& out, LoadContext& ctx) {
+bool FieldCodec<AudioClipPtr>::read(const nlohmann::json& j, AudioClipPtr& out, LoadContext& ctx) {
     if (j.is_null()) return out.reset(), true;
     if (!j.is_string()) return ctx.error("expected a resource path"), false;
     out = audio::loadClip(j.get<std::string>());

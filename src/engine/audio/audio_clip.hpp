@@ -20,17 +20,17 @@ struct AudioClip {
     long frames() const { return channels > 0 ? static_cast<long>(samples.size()) / channels : 0; }
     float length() const { return sampleRate > 0 ? static_cast<float>(frames()) / sampleRate : 0; }
 };
-using ClipPtr = std::shared_ptr<const AudioClip>;
+using AudioClipPtr = std::shared_ptr<const AudioClip>;
 
 namespace audio {
 
 // The clip at a resource path ("Sounds/BGM/BGM-MainMenu" finds .ogg, then .wav); decoded on
 // the first request and cached. Null when there is no such file; a damaged file logs once.
-ClipPtr loadClip(const std::string& resourcePath);
+AudioClipPtr loadClip(const std::string& resourcePath);
 // Decodes a file outside the cache; null (and one log line) when it cannot be read.
-ClipPtr decodeFile(const std::string& file);
+AudioClipPtr decodeFile(const std::string& file);
 // A clip made in code (tools and tests).
-ClipPtr makeClip(std::string name, int sampleRate, int channels, std::vector<std::int16_t> samples);
+AudioClipPtr makeClip(std::string name, int sampleRate, int channels, std::vector<std::int16_t> samples);
 // Forgets every cached clip (a changed asset folder in tests).
 void clearClipCache();
 
@@ -38,8 +38,8 @@ void clearClipCache();
 
 // A clip field in data is its resource path.
 template <>
-struct FieldCodec<ClipPtr> {
-    static bool read(const nlohmann::json& j, ClipPtr& out, LoadContext& ctx);
+struct FieldCodec<AudioClipPtr> {
+    static bool read(const nlohmann::json& j, AudioClipPtr& out, LoadContext& ctx);
 };
 
 }  // namespace engine

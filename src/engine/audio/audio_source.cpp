@@ -27,7 +27,7 @@ audio_detail::Voice* AudioSource::voice() {
     return voice_.get();
 }
 
-void AudioSource::setClip(ClipPtr clip) {
+void AudioSource::setClip(AudioClipPtr clip) {
     clip_ = std::move(clip);
     if (voice_) voice_->setClip(clip_);
 }
@@ -72,7 +72,7 @@ bool AudioSource::isPlaying() const { return voice_ && voice_->playing(); }
 bool AudioSource::isPaused() const { return voice_ && voice_->paused(); }
 float AudioSource::playbackTime() const { return voice_ ? voice_->offset() : 0.0f; }
 
-void AudioSource::playOneShot(const ClipPtr& clip, float volumeScale) {
+void AudioSource::playOneShot(const AudioClipPtr& clip, float volumeScale) {
     Audio* audio = world().subsystem<Audio>();
     if (!audio || !clip) return;
     playedOneShots_ = true;
@@ -91,8 +91,8 @@ void AudioSource::applySettings() {
 
 BREW_COMPONENT(AudioSource, "AudioSource") {
     type.custom("clip", [](AudioSource& s, const nlohmann::json& j, LoadContext& ctx) {
-            ClipPtr clip;
-            if (!FieldCodec<ClipPtr>::read(j, clip, ctx)) return false;
+            AudioClipPtr clip;
+            if (!FieldCodec<AudioClipPtr>::read(j, clip, ctx)) return false;
             s.setClip(std::move(clip));
             return true;
         })

@@ -18,9 +18,9 @@ public:
     AudioSource();
     ~AudioSource() override;
 
-    const ClipPtr& clip() const { return clip_; }
+    const AudioClipPtr& clip() const { return clip_; }
     // Stops the source's own sound and takes the new clip.
-    void setClip(ClipPtr clip);
+    void setClip(AudioClipPtr clip);
     float volume() const { return volume_; }
     // Clamped to 0..1 (NaN counts as 0).
     void setVolume(float volume);
@@ -44,7 +44,7 @@ public:
 
     // Plays a clip once on top of the source's own clip at `volumeScale` of its group's
     // volume; it follows the source's pitch but not its volume, pause or stop.
-    void playOneShot(const ClipPtr& clip, float volumeScale = 1);
+    void playOneShot(const AudioClipPtr& clip, float volumeScale = 1);
 
     // From data: start playing when the scene starts.
     bool playOnAwake = false;
@@ -57,7 +57,7 @@ public:
 private:
     audio_detail::Voice* voice();
 
-    ClipPtr clip_;
+    AudioClipPtr clip_;
     float volume_ = 1;
     float pitch_ = 1;
     bool loop_ = false;

@@ -39,7 +39,7 @@ std::unique_ptr<Device> Device::openLive() {
     return d;
 }
 
-std::unique_ptr<Device> Device::openLoopback(int sampleRate) {
+std::unique_ptr<Device> Device::openLoopback(int sampleRate, bool limiter) {
     auto open = loopbackOpen();
     if (!open || !renderSamples()) return nullptr;
     ALCdevice* dev = open(nullptr);
@@ -48,10 +48,10 @@ std::unique_ptr<Device> Device::openLoopback(int sampleRate) {
     d->device_ = dev;
     d->loopback_ = true;
     d->sampleRate_ = sampleRate;
-    // Float out, no limiter and no HRTF: what is mixed is what comes out, so clipping shows.
+    // Float out and no HRTF; without the limiter what is mixed is what comes out, so clipping shows.
     const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
                                  ALC_FREQUENCY, sampleRate, ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT,
-                                 ALC_FALSE, 0};
+                                 limiter ? ALC_TRUE : ALC_FALSE, 0};
     if (!d->createContext(attributes)) return nullptr;
     return d;
 }
@@ -89,15 +89,22 @@ void Device::render(float* out, int frames) {
     renderSamples()(static_cast<ALCdevice*>(device_), out, frames);
 }
 
-unsigned Device::buffer(const ClipPtr& clip) {
+unsigned Device::buffer(const AudioClipPtr& clip) {
     if (!clip || clip->samples.empty()) return 0;
     if (auto it = buffers_.find(clip.get()); it != buffers_.end()) return it->second.second;
     bind();
     alGetError();
     ALuint id = 0;
     alGenBuffers(1, &id);
-    ALenum format = clip->channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
-    alBufferData(id, format, clip->samples.data(), static_cast<ALsizei>(clip->samples.size() * sizeof(std::int16_t)),
+    // Mono goes up as two equal sides: heard at its own level, not panned down to the middle.
+    std::vector<std::int16_t> both;
+    const std::vector<std::int16_t>* pcm = &clip->samples;
+    if (clip->channels == 1) {
+        both.resize(clip->samples.size() * 2);
+        for (std::size_t i = 0; i < clip->samples.size(); ++i) both[2 * i] = both[2 * i + 1] = clip->samples[i];
+        pcm = &both;
+    }
+    alBufferData(id, AL_FORMAT_STEREO16, pcm->data(), static_cast<ALsizei>(pcm->size() * sizeof(std::int16_t)),
                  clip->sampleRate);
     if (alGetError() != AL_NO_ERROR) {
         if (id) alDeleteBuffers(1, &id);

@@ -14,8 +14,9 @@ class Device {
 public:
     // The system's default output; null when there is none.
     static std::unique_ptr<Device> openLive();
-    // A device mixed on request into stereo 32-bit float; null when OpenAL cannot.
-    static std::unique_ptr<Device> openLoopback(int sampleRate);
+    // A device mixed on request into stereo 32-bit float; null when OpenAL cannot. The
+    // limiter keeps loud moments under full scale, as a live device does.
+    static std::unique_ptr<Device> openLoopback(int sampleRate, bool limiter);
     ~Device();
     Device(const Device&) = delete;
     Device& operator=(const Device&) = delete;
@@ -28,7 +29,7 @@ public:
     void render(float* out, int frames);
 
     // The buffer holding the clip on this device, uploaded on first use; 0 when it cannot.
-    unsigned buffer(const ClipPtr& clip);
+    unsigned buffer(const AudioClipPtr& clip);
     // A new source; 0 when the device has no more.
     unsigned newSource();
     void deleteSource(unsigned source);
@@ -42,7 +43,7 @@ private:
     bool loopback_ = false;
     int sampleRate_ = 0;
     // Clips are kept alive while their buffer exists, so the pointer stays a valid key.
-    std::map<const AudioClip*, std::pair<ClipPtr, unsigned>> buffers_;
+    std::map<const AudioClip*, std::pair<AudioClipPtr, unsigned>> buffers_;
 };
 
 }  // namespace engine::audio_detail

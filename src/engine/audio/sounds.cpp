@@ -68,7 +68,7 @@ bool Sounds::play(std::string_view databaseName, std::string_view name, float vo
     std::size_t pick = std::uniform_int_distribution<std::size_t>(0, e.clips.size() - 1)(rng);
     float pitch = e.pitchMin == e.pitchMax ? e.pitchMin : std::uniform_real_distribution<float>(e.pitchMin, e.pitchMax)(rng);
     const std::string& path = e.clips[pick];
-    ClipPtr clip = audio::loadClip(path);
+    AudioClipPtr clip = audio::loadClip(path);
     if (!clip) {
         reportOnce(Resources::root() + "\n" + path, "Sound \"{0}\" of database \"{1}\": no audio file \"{2}\"", name,
                    databaseName, path);

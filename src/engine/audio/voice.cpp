@@ -15,6 +15,8 @@ Voice::Voice(std::weak_ptr<Device> device, AudioGroup group) : device_(std::move
     source_ = d->newSource();
     if (!source_) return;
     alSourcei(source_, AL_SOURCE_RELATIVE, AL_TRUE);
+    // Every buffer is stereo: left to left, right to right, no panning.
+    alSourcei(source_, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
     applyGain();
 }
 
@@ -32,15 +34,12 @@ void Voice::withSource(F&& f) const {
     f(*d);
 }
 
-void Voice::setClip(const ClipPtr& clip) {
+void Voice::setClip(const AudioClipPtr& clip) {
     withSource([&](Device& d) {
         alSourceStop(source_);
         unsigned buffer = d.buffer(clip);
         alSourcei(source_, AL_BUFFER, static_cast<ALint>(buffer));
         hasClip_ = buffer != 0;
-        // Stereo clips keep their left and right; mono ones sound from the middle.
-        bool stereo = clip && clip->channels == 2;
-        alSourcei(source_, AL_DIRECT_CHANNELS_SOFT, stereo ? AL_TRUE : AL_FALSE);
     });
 }
 

@@ -17,7 +17,7 @@ public:
     Voice& operator=(const Voice&) = delete;
 
     // Stops what plays and takes the new clip.
-    void setClip(const ClipPtr& clip);
+    void setClip(const AudioClipPtr& clip);
     // The voice's own gain; the group's and master volume are applied on top.
     void setGain(float gain);
     void setPitch(float pitch);
