@@ -1,0 +1,125 @@
+// The order timer in the running scene: expiry, guards, and pauses (also ones that span
+// the steps of the next-order sequence).
+#include <gtest/gtest.h>
+
+#include "game_scene.hpp"
+#include "hud/ui_manager.hpp"
+
+namespace {
+
+using gametest::GameScene;
+
+void giveGuard(GameManager& gm, int stack) {
+    gm.activeBuffs[Buff::GUARD] = ActiveBuff(Buff::GUARD);
+    gm.activeBuffs[Buff::GUARD].stack = stack;
+}
+
+// Delivers the rest of the order through the judging call the items use.
+void completeOrder(GameManager& gm) {
+    while (gm.currentOrder && !gm.currentOrder->ingredients.empty())
+        gm.PutIngredient(gm.currentOrder->ingredients.front());
+}
+
+TEST(OrderTimer, RunningOutOnTheLastLifeEndsTheGameAtZero) {
+    GameScene s(2);
+    ASSERT_TRUE(s.startFirstOrder());
+    GameManager& gm = s.gm();
+    ASSERT_TRUE(s.runUntil([&] { return gm.currentState == GameManager::GAMEOVER; }, 7));
+    EXPECT_FLOAT_EQ(gm.currentTimer, 0);
+    EXPECT_EQ(gm.currentChance, 0);
+    EXPECT_TRUE(gm.isAlreadySpeedUpBGM);
+    EXPECT_FLOAT_EQ(gm.uiManager->timerUI->fill(), 0);
+}
+
+TEST(OrderTimer, AGuardRestartsTheSameOrderWithItsFullTime) {
+    GameScene s(2);
+    ASSERT_TRUE(s.startFirstOrder());
+    GameManager& gm = s.gm();
+    giveGuard(gm, 2);
+    const Order* order = gm.currentOrder.get();
+    // Just before the end the music has been sped up; then the guard takes the hit.
+    ASSERT_TRUE(s.runUntil([&] { return gm.currentTimer < 0.05f; }, 7));
+    EXPECT_TRUE(gm.isAlreadySpeedUpBGM);
+    s.h.step(5);
+    EXPECT_EQ(gm.currentState, GameManager::PLAY);
+    EXPECT_EQ(gm.activeBuffs[Buff::GUARD].stack, 1);
+    EXPECT_EQ(gm.currentChance, 1);
+    EXPECT_EQ(gm.currentOrder.get(), order);
+    EXPECT_GT(gm.currentTimer, gm.maxTimer - 0.1f);
+    EXPECT_TRUE(gm.isAlreadySpeedUpBGM);
+}
+
+TEST(Pause, DuringPlayTheTimerStandsWhileTheConveyorMovesAndSpawns) {
+    GameScene s(4);
+    ASSERT_TRUE(s.startFirstOrder());
+    GameManager& gm = s.gm();
+    s.h.press(engine::Action::Pause);
+    s.h.step();
+    ASSERT_EQ(gm.currentState, GameManager::PAUSE);
+    EXPECT_EQ(gm.beforeStatePause, GameManager::PLAY);
+    EXPECT_TRUE(gm.uiManager->canvasUIPause->shown());
+    const float timer = gm.currentTimer;
+    engine::Ref<engine::SceneObject> newest = gm.lastSpawnIngredientBox;
+    const float x = newest->localPosition.x;
+
+    s.h.run(2);
+    EXPECT_FLOAT_EQ(gm.currentTimer, timer);
+    ASSERT_TRUE(newest);
+    EXPECT_NEAR(newest->localPosition.x - x, 200, 2);
+    EXPECT_NE(gm.lastSpawnIngredientBox.get(), newest.get());
+    // A tap on an item is not taken while paused.
+    IngredientsMover* item = s.ridingOnScreen().front();
+    s.h.tap(item->object().worldPosition().xy());
+    s.h.step();
+    EXPECT_EQ(item->currentState(), IngredientsMover::MOVE_TO_RIGHT);
+
+    s.h.press(engine::Action::Pause);
+    s.h.step();
+    EXPECT_EQ(gm.currentState, GameManager::PLAY);
+    s.h.step(10);
+    EXPECT_LT(gm.currentTimer, timer);
+}
+
+// A pause that began while the next order was on its way holds until the player resumes,
+// and the game then resumes into the order that arrived meanwhile, with its timer running.
+TEST(Pause, SpanningTheNextOrderSequenceResumesIntoTheNewOrder) {
+    struct Case {
+        const char* name;
+        float pauseAfter;  // seconds after the completion
+    };
+    for (Case c : {Case{"rewarding", 0.5f}, Case{"incoming", 1.2f}}) {
+        SCOPED_TRACE(c.name);
+        GameScene s(9);
+        ASSERT_TRUE(s.startFirstOrder());
+        GameManager& gm = s.gm();
+        completeOrder(gm);
+        ASSERT_EQ(gm.currentState, GameManager::REWARDING_QUEST);
+        s.h.run(c.pauseAfter);
+        gm.uiManager->ShowPause();
+        s.h.run(3);
+        EXPECT_EQ(gm.currentState, GameManager::PAUSE);
+        EXPECT_EQ(gm.beforeStatePause, GameManager::PLAY);
+        ASSERT_NE(gm.currentOrder, nullptr);
+        EXPECT_FLOAT_EQ(gm.currentTimer, gm.currentOrder->timer);
+        gm.uiManager->ShowPause();
+        EXPECT_EQ(gm.currentState, GameManager::PLAY);
+        s.h.step(10);
+        EXPECT_LT(gm.currentTimer, gm.currentOrder->timer);
+    }
+}
+
+TEST(Pause, EndingBeforeTheNextOrderArrivesLetsTheSequenceFinish) {
+    GameScene s(9);
+    ASSERT_TRUE(s.startFirstOrder());
+    GameManager& gm = s.gm();
+    completeOrder(gm);
+    gm.uiManager->ShowPause();
+    s.h.run(0.5f);
+    gm.uiManager->ShowPause();
+    EXPECT_EQ(gm.currentState, GameManager::REWARDING_QUEST);
+    ASSERT_TRUE(s.runUntil([&] { return gm.currentState == GameManager::PLAY; }, 2));
+    EXPECT_EQ(gm.currentOrderComplete, 1);
+    EXPECT_EQ(gm.sequencesRunning(), 0);
+}
+
+}  // namespace
