@@ -104,7 +104,9 @@ void Canvas::draw(const World& world) {
     SDL_RenderClear(renderer_);
     SDL_Rect clip{static_cast<int>(viewport_.x), static_cast<int>(viewport_.y),
                   static_cast<int>(std::lround(viewport_.width())), static_cast<int>(std::lround(viewport_.height()))};
-    SDL_RenderSetClipRect(renderer_, &clip);
+    // Clip only when there are bars to keep clear; clipping costs the software renderer.
+    bool bars = clip.x > 0 || clip.y > 0 || clip.w < ow || clip.h < oh;
+    if (bars) SDL_RenderSetClipRect(renderer_, &clip);
     SDL_Color bg = toSdl(backgroundOf(world), 1.0f);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
