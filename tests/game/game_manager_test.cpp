@@ -1,0 +1,286 @@
+// The controller's rules on their own: timer and buffs, lives, states, rank, delivery,
+// completion and unlocking, on a controller outside any scene.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/game_manager.hpp"
+#include "game/game_sounds.hpp"
+#include "game_scene.hpp"
+#include "hud/ui_manager.hpp"
+
+namespace {
+
+using I = Ingredient;
+
+class Controller : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        engine::SceneObject& obj = h.world->create("Game Controller");
+        ui = &obj.add<UiManager>();
+        gm = &obj.add<GameManager>();
+        ui->gameManager = gm;
+        game_sounds::setListener([this](std::string_view db, std::string_view name) {
+            sounds.push_back(std::string(db) + "/" + std::string(name));
+        });
+    }
+    void TearDown() override { game_sounds::setListener(nullptr); }
+
+    void play(std::vector<I::TYPE> recipe, float timer = 10) {
+        gm->currentOrder = std::make_unique<Order>();
+        gm->currentOrder->candy = &Candy::DATA[Candy::PEANUT_BUTTER];
+        gm->currentOrder->character = &Character::DATA[Character::JACK];
+        gm->currentOrder->ingredients = std::move(recipe);
+        gm->currentOrder->timer = timer;
+        gm->currentTimer = gm->maxTimer = timer;
+        gm->currentState = GameManager::PLAY;
+    }
+    ActiveBuff& buff(Buff::TYPE t, int stack, float stackTime) {
+        ActiveBuff& b = gm->activeBuffs[t] = ActiveBuff(t);
+        b.stack = stack;
+        b.stackTime = stackTime;
+        return b;
+    }
+
+    gametest::TempDataFolder data;
+    testing_support::Harness h;
+    GameManager* gm = nullptr;
+    UiManager* ui = nullptr;
+    std::vector<std::string> sounds;
+};
+
+TEST_F(Controller, CreationValues) {
+    EXPECT_EQ(gm->currentState, GameManager::PREPARE);
+    EXPECT_EQ(gm->currentChance, 1);
+    EXPECT_FLOAT_EQ(gm->maxTimer, 1);
+    EXPECT_TRUE(gm->isIngredientSpawnUsingGap);
+    EXPECT_FLOAT_EQ(gm->ingredientsSpawnEvery, 0.3f);
+    EXPECT_FLOAT_EQ(gm->ingredientsSpawnGapX, 50);
+    EXPECT_EQ(gm->currentRank, nullptr);
+    EXPECT_EQ(gm->uiManager.get(), ui);
+    EXPECT_EQ(GameManager::getInstance(), gm);
+}
+
+TEST_F(Controller, ASecondControllerRemovesItselfAndTheFirstStays) {
+    engine::SceneObject& other = h.world->create("Second");
+    other.add<GameManager>();
+    EXPECT_TRUE(other.destroyed());
+    EXPECT_EQ(GameManager::getInstance(), gm);
+}
+
+TEST(ControllerInstance, NoneIsLogged) {
+    testing_support::Harness h;
+    EXPECT_EQ(GameManager::getInstance(), nullptr);
+    EXPECT_TRUE(h.logged("Instance NULL !"));
+}
+
+TEST_F(Controller, BuffsSlowTheTimerToAThirdAndSpendTheirOwnTime) {
+    struct Case {
+        const char* name;
+        bool slow;
+        int comboStack;
+        float comboTime;
+        float timerDrop;
+        float slowLeft, comboLeft;
+    };
+    const float dt = 0.1f;
+    const std::vector<Case> cases = {
+        {"none", false, -1, 0, dt, 0, 0},
+        {"time slow", true, -1, 0, dt / 3, 1.9f, 0},
+        {"combo", false, 1, 2, dt / 3, 0, 1.9f},
+        {"both in one frame", true, 1, 2, dt / 3, 1.9f, 1.9f},
+        {"combo without stack", false, 0, 5, dt, 0, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gm->activeBuffs.clear();
+        if (c.slow) buff(Buff::TIME_SLOW, 0, 2);
+        if (c.comboStack >= 0) buff(Buff::COMBO_TIME_SHOW_GUARD, c.comboStack, c.comboTime);
+        play({I::SALT}, 10);
+        gm->update(dt);
+        EXPECT_NEAR(10 - gm->currentTimer, c.timerDrop, 1e-5);
+        if (c.slow) {
+            EXPECT_NEAR(gm->activeBuffs[Buff::TIME_SLOW].stackTime, c.slowLeft, 1e-5);
+        }
+        if (c.comboStack >= 0) {
+            EXPECT_NEAR(gm->activeBuffs[Buff::COMBO_TIME_SHOW_GUARD].stackTime, c.comboLeft, 1e-5);
+        }
+    }
+}
+
+TEST_F(Controller, TheTimerRunsOnlyInPlay) {
+    play({I::SALT}, 10);
+    buff(Buff::TIME_SLOW, 0, 2);
+    for (auto state : {GameManager::PAUSE, GameManager::REWARDING_QUEST, GameManager::INCOMING_QUEST}) {
+        gm->currentState = state;
+        gm->update(0.5f);
+        EXPECT_FLOAT_EQ(gm->currentTimer, 10);
+        EXPECT_FLOAT_EQ(gm->activeBuffs[Buff::TIME_SLOW].stackTime, 2);
+    }
+}
+
+TEST_F(Controller, MusicSpeedsUpOnceAtThirtyFivePercent) {
+    play({I::SALT}, 10);
+    gm->currentTimer = 4.5f;
+    gm->update(0.5f);
+    EXPECT_FALSE(gm->isAlreadySpeedUpBGM);
+    gm->update(0.5f);  // 3.5 of 10 left: exactly 0.35
+    EXPECT_TRUE(gm->isAlreadySpeedUpBGM);
+}
+
+TEST_F(Controller, TimerExpiry) {
+    play({I::SALT}, 10);
+    gm->currentTimer = 0.05f;
+    buff(Buff::GUARD, 2, 0);
+    gm->isAlreadySpeedUpBGM = true;
+    gm->update(0.1f);
+    EXPECT_EQ(gm->currentState, GameManager::PLAY);
+    EXPECT_EQ(gm->activeBuffs[Buff::GUARD].stack, 1);
+    EXPECT_FLOAT_EQ(gm->currentTimer, 10);
+    EXPECT_TRUE(gm->isAlreadySpeedUpBGM);
+    EXPECT_EQ(sounds, (std::vector<std::string>{"Example Alerts/Cartoon Blooper"}));
+
+    gm->activeBuffs.clear();
+    gm->currentTimer = 0;
+    gm->update(0.1f);
+    EXPECT_EQ(gm->currentState, GameManager::GAMEOVER);
+    EXPECT_FLOAT_EQ(gm->currentTimer, 0);
+    EXPECT_EQ(gm->currentChance, 0);
+}
+
+TEST_F(Controller, DecreaseHpUsesAGuardFirstThenALiveCombo) {
+    struct Case {
+        const char* name;
+        int guard, comboStack;
+        float comboTime;
+        int lives, guardLeft, comboLeft;
+    };
+    const std::vector<Case> cases = {
+        {"no buff", -1, -1, 0, 0, 0, 0},
+        {"guard", 1, -1, 0, 1, 0, 0},
+        {"guard before combo", 1, 1, 3, 1, 0, 1},
+        {"combo", -1, 1, 3, 1, 0, 0},
+        {"combo out of time", -1, 1, 0, 0, 0, 1},
+        {"combo without stack", -1, 0, 5, 0, 0, 0},
+        {"used-up guard", 0, -1, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gm->activeBuffs.clear();
+        gm->SetHP(1);
+        sounds.clear();
+        if (c.guard >= 0) buff(Buff::GUARD, c.guard, 0);
+        if (c.comboStack >= 0) buff(Buff::COMBO_TIME_SHOW_GUARD, c.comboStack, c.comboTime);
+        gm->DecreaseHP();
+        EXPECT_EQ(gm->currentChance, c.lives);
+        EXPECT_EQ(sounds, (std::vector<std::string>{"Example Alerts/Cartoon Blooper"}));
+        if (c.guard >= 0) {
+            EXPECT_EQ(gm->activeBuffs[Buff::GUARD].stack, c.guardLeft);
+        }
+        if (c.comboStack >= 0) {
+            EXPECT_EQ(gm->activeBuffs[Buff::COMBO_TIME_SHOW_GUARD].stack, c.comboLeft);
+        }
+    }
+}
+
+TEST_F(Controller, PauseTwiceThenResumeReturnsToTheFirstState) {
+    gm->currentState = GameManager::PLAY;
+    gm->Pause(true);
+    gm->Pause(true);
+    EXPECT_EQ(gm->currentState, GameManager::PAUSE);
+    gm->Pause(false);
+    EXPECT_EQ(gm->currentState, GameManager::PLAY);
+}
+
+TEST_F(Controller, RankTable) {
+    const std::vector<std::pair<int, Rank::TYPE>> table = {
+        {0, Rank::F},  {1, Rank::F},  {2, Rank::E},  {9, Rank::E},  {10, Rank::D},
+        {19, Rank::D}, {20, Rank::C}, {34, Rank::C}, {35, Rank::B}, {54, Rank::B},
+        {55, Rank::A}, {89, Rank::A}, {90, Rank::S}, {500, Rank::S}};
+    for (auto [n, rank] : table) {
+        gm->currentOrderComplete = n;
+        gm->CalculateRank();
+        EXPECT_EQ(gm->currentRank, &Rank::Get(rank)) << n;
+    }
+}
+
+TEST_F(Controller, DeliveryInRecipeOrder) {
+    play({I::GRASS, I::WORM, I::GRASS});
+    buff(Buff::GUARD, 1, 0);
+    EXPECT_FALSE(gm->PutIngredient(I::WORM));
+    EXPECT_EQ(gm->currentChance, 1);
+    EXPECT_EQ(gm->activeBuffs[Buff::GUARD].stack, 0);
+    EXPECT_TRUE(gm->PutIngredient(I::GRASS));
+    EXPECT_TRUE(gm->PutIngredient(I::WORM));
+    EXPECT_EQ(gm->currentOrder->ingredients, (std::vector<I::TYPE>{I::GRASS}));
+    EXPECT_TRUE(gm->PutIngredient(I::GRASS));
+    EXPECT_EQ(gm->currentState, GameManager::REWARDING_QUEST);
+    EXPECT_EQ(gm->currentOrderComplete, 1);
+    EXPECT_EQ(gm->currentChance, 1);
+    // After the completing one there is no order to judge against.
+    sounds.clear();
+    EXPECT_FALSE(gm->PutIngredient(I::GRASS));
+    EXPECT_TRUE(sounds.empty());
+    EXPECT_EQ(gm->currentChance, 1);
+}
+
+TEST_F(Controller, AWrongIngredientOnTheLastLifeEndsTheGameWithoutCompleting) {
+    play({I::SALT});
+    EXPECT_FALSE(gm->PutIngredient(I::SUGAR));
+    EXPECT_EQ(gm->currentState, GameManager::GAMEOVER);
+    EXPECT_EQ(gm->currentOrderComplete, 0);
+    EXPECT_TRUE(ui->gameOverShown());
+}
+
+TEST_F(Controller, CompletionPaysStonesAndReplacesTheBuffs) {
+    play({I::SALT});
+    gm->currentMagicStone = 10;
+    gm->currentOrder->rewardMagicStone = 3;
+    gm->currentOrder->rewardBuff = std::make_unique<ActiveBuff>(Buff::TIME_SLOW);
+    gm->currentOrder->rewardBuff->stackTime = 3;
+    buff(Buff::TIME_SLOW, 0, 5);
+    buff(Buff::GUARD, 2, 0);
+    gm->isAlreadySpeedUpBGM = true;
+    sounds.clear();
+    EXPECT_TRUE(gm->PutIngredient(I::SALT));
+    EXPECT_EQ(gm->currentMagicStone, 13);
+    EXPECT_EQ(ui->currentMagicStoneUI, 13);
+    ASSERT_EQ(gm->activeBuffs.size(), 1u);
+    EXPECT_FLOAT_EQ(gm->activeBuffs[Buff::TIME_SLOW].stackTime, 3);
+    EXPECT_FALSE(gm->isAlreadySpeedUpBGM);
+    EXPECT_EQ(gm->currentOrder, nullptr);
+    ASSERT_NE(gm->lastOrderComplete, nullptr);
+    EXPECT_EQ(sounds, (std::vector<std::string>{"SFX/quest-order_cleared", "SFX/sfx-freeze-time"}));
+}
+
+TEST_F(Controller, ApplyBuffMergesIntoItsOwnRecordAndPlaysItsSound) {
+    ActiveBuff guard(Buff::GUARD);
+    guard.stack = 1;
+    gm->ApplyBuff(&guard);
+    gm->ApplyBuff(&guard);
+    EXPECT_EQ(gm->activeBuffs[Buff::GUARD].stack, 2);
+    EXPECT_EQ(guard.stack, 1);
+    ActiveBuff combo(Buff::COMBO_TIME_SHOW_GUARD);
+    gm->ApplyBuff(&combo);
+    ActiveBuff empty(Buff::EMPTY);
+    gm->ApplyBuff(&empty);
+    gm->ApplyBuff(nullptr);
+    EXPECT_EQ(gm->activeBuffs.size(), 3u);
+    EXPECT_EQ(sounds, (std::vector<std::string>{"SFX/sfx-shield-activate", "SFX/sfx-shield-activate",
+                                                "SFX/sfx-combo-shield&time"}));
+}
+
+TEST_F(Controller, UnlockingAddsEachIngredientOnce) {
+    EXPECT_FALSE(gm->UnlockCandy(nullptr));
+    EXPECT_TRUE(gm->UnlockCandy(&Candy::DATA[Candy::PEANUT_BUTTER]));
+    EXPECT_FALSE(gm->UnlockCandy(&Candy::DATA[Candy::PEANUT_BUTTER]));
+    EXPECT_TRUE(gm->UnlockCandy(&Candy::DATA[Candy::ABBRA]));
+    std::vector<I::TYPE> unlocked;
+    for (auto* i : gm->listUnlockedIngredients) unlocked.push_back(i->type);
+    EXPECT_EQ(unlocked, (std::vector<I::TYPE>{I::GRASS, I::OLD_BRANCH, I::WORM, I::SALT}));
+    EXPECT_EQ(gm->listUnlockedCandy.size(), 2u);
+    EXPECT_TRUE(gm->UnlockCandyNotif(nullptr).isResolved());
+}
+
+}  // namespace

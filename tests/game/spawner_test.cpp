@@ -1,0 +1,110 @@
+// The spawner's choice of ingredient, measured over many spawns in the running scene.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "conveyor/ingredient_script.hpp"
+#include "game_scene.hpp"
+#include "support/chi_square.hpp"
+
+namespace {
+
+using gametest::GameScene;
+using I = Ingredient;
+
+struct Case {
+    const char* name;
+    bool inPlay;
+    std::vector<I::TYPE> recipe;
+    std::vector<I::TYPE> unlocked;
+    std::vector<std::pair<I::TYPE, double>> shares;
+};
+
+std::map<I::TYPE, int> spawnMany(GameScene& s, int n) {
+    GameManager& gm = s.gm();
+    std::map<I::TYPE, int> counts;
+    for (int i = 0; i < n; ++i) {
+        gm.SpawnIngredient();
+        auto* mover = gm.lastSpawnIngredientBox->get<IngredientsMover>();
+        ++counts[mover->ingredientScript->type];
+        s.world().destroy(gm.lastSpawnIngredientBox.get());
+        if (i % 200 == 199) s.h.step();  // lets the destroyed items go
+    }
+    return counts;
+}
+
+TEST(Spawner, FavoursTheNextNeededIngredients) {
+    const std::vector<Case> cases = {
+        {"three or more left", true, {I::SALT, I::SUGAR, I::WORM, I::SALT}, {I::GRASS},
+         {{I::SALT, 0.74}, {I::SUGAR, 0.1274}, {I::WORM, 0.1326}}},
+        {"two left", true, {I::SALT, I::SUGAR}, {I::GRASS},
+         {{I::SALT, 0.74}, {I::SUGAR, 0.1274}, {I::GRASS, 0.1326}}},
+        {"one left", true, {I::SALT}, {I::GRASS, I::WORM},
+         {{I::SALT, 0.74}, {I::GRASS, 0.13}, {I::WORM, 0.13}}},
+        {"outside play", false, {I::SALT, I::SUGAR}, {I::GRASS, I::WORM, I::FLOUR},
+         {{I::GRASS, 1 / 3.0}, {I::WORM, 1 / 3.0}, {I::FLOUR, 1 / 3.0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameScene s(101);
+        ASSERT_TRUE(s.startFirstOrder());
+        GameManager& gm = s.gm();
+        gm.currentOrder->ingredients = c.recipe;
+        gm.listUnlockedIngredients.clear();
+        for (I::TYPE t : c.unlocked) gm.listUnlockedIngredients.push_back(&I::DATA[t]);
+        if (!c.inPlay) gm.currentState = GameManager::REWARDING_QUEST;
+
+        const int n = 6000;
+        auto counts = spawnMany(s, n);
+        std::vector<int> observed;
+        std::vector<double> shares;
+        int listed = 0;
+        for (auto [type, share] : c.shares) {
+            observed.push_back(counts[type]);
+            shares.push_back(share);
+            listed += counts[type];
+        }
+        EXPECT_EQ(listed, n) << "an ingredient came that should not";
+        EXPECT_LT(test_support::chiSquare(observed, shares),
+                  test_support::chiSquareLimit(static_cast<int>(shares.size()) - 1));
+    }
+}
+
+TEST(Spawner, NothingUnlockedSpawnsNothing) {
+    GameScene s(3);
+    GameManager& gm = s.gm();
+    gm.listUnlockedIngredients.clear();
+    gm.lastSpawnIngredientBox.reset();
+    gm.SpawnIngredient();
+    EXPECT_FALSE(gm.lastSpawnIngredientBox);
+}
+
+TEST(Spawner, GapModeSpawnsEveryFiftyUnitsAndCooldownModeEveryPointThreeSeconds) {
+    GameScene s(3);
+    GameManager& gm = s.gm();
+    // Gap mode: 50 units at 100 units/s, a spawn once the newest item is more than 50 away.
+    s.h.step();
+    engine::Ref<engine::SceneObject> first = gm.lastSpawnIngredientBox;
+    ASSERT_TRUE(first);
+    int frames = 0;
+    while (gm.lastSpawnIngredientBox == first && frames < 100) s.h.step(), ++frames;
+    first = gm.lastSpawnIngredientBox;
+    frames = 0;
+    while (gm.lastSpawnIngredientBox == first && frames < 100) s.h.step(), ++frames;
+    EXPECT_NEAR(frames, 31, 1) << frames;
+    EXPECT_NEAR(first->localPosition.x - gm.ingredientsSpawnerBox->localPosition.x, 50, 2);
+
+    gm.isIngredientSpawnUsingGap = false;
+    gm.ingredientsCooldown = 0;
+    int spawns = 0;
+    engine::Ref<engine::SceneObject> last = gm.lastSpawnIngredientBox;
+    for (int i = 0; i < 60; ++i) {
+        s.h.step(1, 0.05f);
+        if (!(gm.lastSpawnIngredientBox == last)) ++spawns, last = gm.lastSpawnIngredientBox;
+    }
+    // 3 s at one spawn per 0.3 s, the first at once; rounding may push the last past the end.
+    EXPECT_GE(spawns, 9);
+    EXPECT_LE(spawns, 10);
+}
+
+}  // namespace
