@@ -53,5 +53,5 @@ class MusicMixer {
     static MusicPlayer* getMusicPlayerSfxNotPlaying();
 };
 
-BREW_ENUM_NAMES(MusicMixer::MIXER_TYPE, "MUSIC_1", "MUSIC_2", "SFX", "SFX_1", "SFX_2", "SFX_3", "SFX_4",
-                "SFX_5", "SFX_6", "SFX_7", "SFX_8", "SFX_9", "SFX_10", "SFX_BUTTON")
+BREW_ENUM_NAMES(MusicMixer::MIXER_TYPE, "MUSIC_1", "MUSIC_2", "SFX", "SFX_1", "SFX_2", "SFX_3",
+                "SFX_4", "SFX_5", "SFX_6", "SFX_7", "SFX_8", "SFX_9", "SFX_10", "SFX_BUTTON")

@@ -36,9 +36,13 @@ MusicPlayer* MusicPlayer::getNewMusicPlayer(MusicMixer::MIXER_TYPE mixerType) {
     return &player;
 }
 
-engine::AudioSource* MusicPlayer::source() const { return object().get<engine::AudioSource>(); }
+engine::AudioSource* MusicPlayer::source() const {
+    return object().get<engine::AudioSource>();
+}
 
-float MusicPlayer::now() const { return static_cast<float>(world().time()); }
+float MusicPlayer::now() const {
+    return static_cast<float>(world().time());
+}
 
 engine::AudioClipPtr MusicPlayer::_findClip(std::string_view name) {
     engine::AudioClipPtr clip = engine::audio::loadClip(std::string(name));
@@ -148,9 +152,11 @@ void MusicPlayer::update(float) {
             const float elapsed = t - smoothVolumeStart;
             const float begin = smoothVolumeBeginValue;
             if (smoothVolumeDuration > 0 && volume > begin)
-                src->setVolume(begin + cubicInOut(elapsed, 0, volume - begin, smoothVolumeDuration));
+                src->setVolume(begin +
+                               cubicInOut(elapsed, 0, volume - begin, smoothVolumeDuration));
             else if (smoothVolumeDuration > 0 && volume < begin)
-                src->setVolume(begin - cubicInOut(elapsed, 0, begin - volume, smoothVolumeDuration));
+                src->setVolume(begin -
+                               cubicInOut(elapsed, 0, begin - volume, smoothVolumeDuration));
             if (t > smoothVolumeStart + smoothVolumeDuration) {
                 src->setVolume(volume);
                 smoothVolume = false;

@@ -1,6 +1,8 @@
 #pragma once
 // A headless world with the real audio service and an asset folder holding three tones:
 // BGM-MainMenu 440 Hz, Other 660 Hz, Third 880 Hz (one second each, mono).
+#include <gtest/gtest.h>
+
 #include "audio/music_data.hpp"
 #include "audio/music_mixer.hpp"
 #include "audio/music_player.hpp"
@@ -8,10 +10,8 @@
 #include "support/audio_probe.hpp"
 #include "support/harness.hpp"
 
-#include <gtest/gtest.h>
-
 class ChannelFixture : public ::testing::Test {
-protected:
+  protected:
     static constexpr float kDt = 1.0f / 80;  // 0.125 s is exactly ten frames
 
     ChannelFixture() {
@@ -28,7 +28,9 @@ protected:
     }
 
     engine::Audio& audio() { return *h.world->subsystem<engine::Audio>(); }
-    MusicPlayer& channel(std::int32_t i = MusicMixer::MUSIC_1) { return *MusicMixer::getMusicPlayer(i); }
+    MusicPlayer& channel(std::int32_t i = MusicMixer::MUSIC_1) {
+        return *MusicMixer::getMusicPlayer(i);
+    }
     float sourceVolume(MusicPlayer& p) { return p.source()->volume(); }
     void run(float seconds) { h.step(static_cast<int>(seconds / kDt + 0.5f), kDt); }
 

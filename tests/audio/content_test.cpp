@@ -1,5 +1,9 @@
 // The game's own sounds and music, rendered one by one: each must be heard and none may clip.
 // Skips while the content is not there yet.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
 #include "audio/music_data.hpp"
 #include "audio/music_mixer.hpp"
 #include "audio/music_player.hpp"
@@ -8,10 +12,6 @@
 #include "engine/audio/wav_file.hpp"
 #include "support/audio_probe.hpp"
 #include "support/harness.hpp"
-
-#include <gtest/gtest.h>
-
-#include <cstdlib>
 
 namespace {
 
@@ -68,14 +68,16 @@ void save(const std::string& name, const std::vector<float>& stereo) {
     std::string file = name;
     for (char& c : file)
         if (c == '/' || c == '&' || c == ' ') c = '_';
-    engine::audio_detail::WavFile wav((renderFolder() / (file + ".wav")).string(), engine::Audio::kSampleRate);
+    engine::audio_detail::WavFile wav((renderFolder() / (file + ".wav")).string(),
+                                      engine::Audio::kSampleRate);
     wav.write(stereo.data(), static_cast<long>(stereo.size() / 2));
 }
 
 }  // namespace
 
 TEST(GameSounds, EveryEffectIsHeardUnclippedAndDistinct) {
-    if (!present("SFX") || !present("Example Alerts")) GTEST_SKIP() << "sound databases not generated yet";
+    if (!present("SFX") || !present("Example Alerts"))
+        GTEST_SKIP() << "sound databases not generated yet";
     engine::Sounds::forget();
     std::vector<std::vector<float>> renders;
     for (auto [database, name] : kEffects) {
@@ -90,7 +92,8 @@ TEST(GameSounds, EveryEffectIsHeardUnclippedAndDistinct) {
         EXPECT_GT(l.peak, 0.05f) << "too quiet to hear";
         EXPECT_EQ(l.atFullScale, 0) << "clipped, peak " << l.peak;
         save(std::string(name), audio.captured());
-        for (auto& other : renders) EXPECT_NE(other, audio.captured()) << "sounds like an earlier effect";
+        for (auto& other : renders)
+            EXPECT_NE(other, audio.captured()) << "sounds like an earlier effect";
         renders.push_back(audio.captured());
     }
 }

@@ -6,9 +6,11 @@ TEST(CubicInOut, StartsHalfwayAndEndsOnTheCurve) {
     struct Case {
         float t, b, c, d, want;
     };
-    for (Case k : {Case{0, 0, 1, 1, 0}, Case{0.5f, 0, 1, 1, 0.5f}, Case{1, 0, 1, 1, 1}, Case{0.25f, 0, 1, 1, 0.0625f},
-                   Case{0.75f, 0, 1, 1, 0.9375f}, Case{0.125f, 0, 0.9f, 0.25f, 0.45f}, Case{1, 2, 4, 2, 4}}) {
-        EXPECT_NEAR(MusicPlayer::cubicInOut(k.t, k.b, k.c, k.d), k.want, 1e-6) << k.t << " of " << k.d;
+    for (Case k : {Case{0, 0, 1, 1, 0}, Case{0.5f, 0, 1, 1, 0.5f}, Case{1, 0, 1, 1, 1},
+                   Case{0.25f, 0, 1, 1, 0.0625f}, Case{0.75f, 0, 1, 1, 0.9375f},
+                   Case{0.125f, 0, 0.9f, 0.25f, 0.45f}, Case{1, 2, 4, 2, 4}}) {
+        EXPECT_NEAR(MusicPlayer::cubicInOut(k.t, k.b, k.c, k.d), k.want, 1e-6)
+            << k.t << " of " << k.d;
     }
 }
 

@@ -1,15 +1,15 @@
 #pragma once
 // A headless world with the real audio service, its mix kept for measuring.
+#include <gtest/gtest.h>
+
 #include "engine/audio/audio.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/audio/sounds.hpp"
 #include "support/audio_probe.hpp"
 #include "support/harness.hpp"
 
-#include <gtest/gtest.h>
-
 class AudioFixture : public ::testing::Test {
-protected:
+  protected:
     AudioFixture() {
         engine::AudioSettings::bindFile({});
         engine::Sounds::forget();

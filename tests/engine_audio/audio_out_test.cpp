@@ -28,7 +28,7 @@ Recording readWav(const std::filesystem::path& file) {
 }  // namespace
 
 class AudioOutTest : public ::testing::Test {
-protected:
+  protected:
     AudioOutTest() {
         engine::log::setQuiet(true);
         engine::audio::clearClipCache();
@@ -79,9 +79,11 @@ TEST(AudioDevice, NoSoundDeviceMeansOneLineAndTheSameGame) {
     engine::log::setQuiet(true);
     engine::log::Capture log;
     engine::World world;
-    auto& audio = static_cast<engine::Audio&>(world.addSubsystem(std::make_unique<engine::Audio>(true, "")));
+    auto& audio =
+        static_cast<engine::Audio&>(world.addSubsystem(std::make_unique<engine::Audio>(true, "")));
     engine::log::setQuiet(false);
-    if (audio.output() == engine::Audio::Output::Speakers) GTEST_SKIP() << "this machine has a sound device";
+    if (audio.output() == engine::Audio::Output::Speakers)
+        GTEST_SKIP() << "this machine has a sound device";
     EXPECT_TRUE(log.contains("No sound device found; the game plays on without sound"));
     // Silent, but sources still play and end as they would on speakers.
     auto& s = world.create("Speaker").add<engine::AudioSource>();

@@ -6,7 +6,8 @@ TEST(AudioClips, WavAndOggLoadByResourcePathOnce) {
     TempAssets assets;
     engine::audio::clearClipCache();
     ASSERT_TRUE(assets.wav("Sounds/SFX/beep", sine(440, 0.5f)));
-    ASSERT_TRUE(writeSound(assets.root() / "Sounds/BGM/tune.ogg", sine(330, 1.0f), SF_FORMAT_OGG | SF_FORMAT_VORBIS));
+    ASSERT_TRUE(writeSound(assets.root() / "Sounds/BGM/tune.ogg", sine(330, 1.0f),
+                           SF_FORMAT_OGG | SF_FORMAT_VORBIS));
 
     auto beep = engine::audio::loadClip("Sounds/SFX/beep");
     ASSERT_TRUE(beep);
@@ -20,7 +21,7 @@ TEST(AudioClips, WavAndOggLoadByResourcePathOnce) {
     EXPECT_NEAR(tune->length(), 1.0f, 0.01f);
     // Vorbis is lossy, but the tone is the tone.
     std::vector<float> pcm(tune->samples.begin(), tune->samples.end());
-    EXPECT_NEAR(frequency(window(pcm, 0.1, 0.9)) , 330, 1);
+    EXPECT_NEAR(frequency(window(pcm, 0.1, 0.9)), 330, 1);
 
     EXPECT_FALSE(engine::audio::loadClip("Sounds/SFX/none"));
     EXPECT_FALSE(engine::audio::loadClip("../outside"));
@@ -54,7 +55,8 @@ TEST(AudioClips, ASceneCanCarryAPlayingSource) {
     EXPECT_TRUE(s->loop());
     EXPECT_EQ(s->group(), engine::AudioGroup::Music);
     EXPECT_FLOAT_EQ(s->volume(), 0.5f);
-    EXPECT_TRUE(h.logged("scenes/Hum.json: field \"AudioSource.clip\": no audio file \"Sounds/SFX/absent\""))
+    EXPECT_TRUE(h.logged(
+        "scenes/Hum.json: field \"AudioSource.clip\": no audio file \"Sounds/SFX/absent\""))
         << ::testing::PrintToString(h.log.texts());
     EXPECT_FALSE(h.world->find("Quiet")->get<engine::AudioSource>()->clip());
 }

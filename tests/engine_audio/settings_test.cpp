@@ -1,17 +1,17 @@
-#include "engine/audio/audio_settings.hpp"
-#include "engine/core/log.hpp"
-#include "engine/platform/data_folder.hpp"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <fstream>
 
+#include "engine/audio/audio_settings.hpp"
+#include "engine/core/log.hpp"
+#include "engine/platform/data_folder.hpp"
+
 using engine::AudioGroup;
 using engine::AudioSettings;
 
 class AudioSettingsTest : public ::testing::Test {
-protected:
+  protected:
     ~AudioSettingsTest() override { AudioSettings::bindFile({}); }
     engine::TestDataFolder folder;
     std::filesystem::path file = folder.path() / "audio-settings.json";

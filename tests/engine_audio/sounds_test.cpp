@@ -3,7 +3,7 @@
 using namespace testing_support::audio;
 
 class SoundDatabaseTest : public AudioFixture {
-protected:
+  protected:
     SoundDatabaseTest() {
         engine::audio::clearClipCache();
         // Shorter than one hearing, so each sound is heard alone.
@@ -63,14 +63,16 @@ TEST_F(SoundDatabaseTest, MissesAreToldOnceAndStaySilent) {
         EXPECT_FALSE(engine::Sounds::play("Nowhere", "Plain"));
         EXPECT_FALSE(engine::Sounds::play("SFX", "Bad"));
     }
-    EXPECT_EQ(log.texts(), (std::vector<std::string>{
-                               "Sound database \"SFX\": sound \"Bad\" is left out: \"clips\" is not a list",
-                               "Sound database \"SFX\": sound \"Worse\" is left out: no \"clips\"",
-                               "Sound database \"SFX\" has no sound \"Nobody\"",
-                               "Sound \"Lost\" of database \"SFX\": no audio file \"Sounds/SFX/gone\"",
-                               "Sound database \"Nowhere\" not found (Sounds/Nowhere.json); its sounds stay silent",
-                               "Sound database \"SFX\" has no sound \"Bad\"",
-                           }));
+    EXPECT_EQ(
+        log.texts(),
+        (std::vector<std::string>{
+            "Sound database \"SFX\": sound \"Bad\" is left out: \"clips\" is not a list",
+            "Sound database \"SFX\": sound \"Worse\" is left out: no \"clips\"",
+            "Sound database \"SFX\" has no sound \"Nobody\"",
+            "Sound \"Lost\" of database \"SFX\": no audio file \"Sounds/SFX/gone\"",
+            "Sound database \"Nowhere\" not found (Sounds/Nowhere.json); its sounds stay silent",
+            "Sound database \"SFX\" has no sound \"Bad\"",
+        }));
     EXPECT_LT(peak(record(0.2f)), 1e-4);
     // The good entries of the same file still play.
     EXPECT_TRUE(engine::Sounds::play("SFX", "Plain"));
@@ -85,4 +87,6 @@ TEST_F(SoundDatabaseTest, AMalformedFileIsSilence) {
     EXPECT_EQ(log.lines().size(), 2u) << ::testing::PrintToString(log.texts());
 }
 
-TEST(SoundsWithoutWorld, PlayIsANoOp) { EXPECT_FALSE(engine::Sounds::play("SFX", "Plain")); }
+TEST(SoundsWithoutWorld, PlayIsANoOp) {
+    EXPECT_FALSE(engine::Sounds::play("SFX", "Plain"));
+}

@@ -1,9 +1,6 @@
 #pragma once
 // Audio test helpers: synthesised clips, a throwaway asset folder, and measurements of a
 // rendered signal (level, tone strength, frequency by zero crossings).
-#include "engine/audio/audio_clip.hpp"
-#include "engine/scene/resources.hpp"
-
 #include <sndfile.h>
 
 #include <cmath>
@@ -16,15 +13,20 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_clip.hpp"
+#include "engine/scene/resources.hpp"
+
 namespace testing_support::audio {
 
 constexpr int kRate = 44100;
 
-inline std::vector<std::int16_t> sine(float freq, float seconds, float amplitude = 0.5f, int rate = kRate) {
+inline std::vector<std::int16_t> sine(float freq, float seconds, float amplitude = 0.5f,
+                                      int rate = kRate) {
     std::vector<std::int16_t> out(static_cast<std::size_t>(seconds * rate));
     for (std::size_t i = 0; i < out.size(); ++i)
-        out[i] = static_cast<std::int16_t>(std::lround(
-            32767.0 * amplitude * std::sin(2 * std::numbers::pi * freq * static_cast<double>(i) / rate)));
+        out[i] = static_cast<std::int16_t>(
+            std::lround(32767.0 * amplitude *
+                        std::sin(2 * std::numbers::pi * freq * static_cast<double>(i) / rate)));
     return out;
 }
 
@@ -109,7 +111,7 @@ inline double frequency(std::span<const float> s, int rate = kRate) {
 
 // A fresh asset folder for the test's life; the previous one comes back afterwards.
 class TempAssets {
-public:
+  public:
     TempAssets() : previous_(engine::Resources::root()) {
         std::random_device rd;
         root_ = std::filesystem::temp_directory_path() / ("brewmire-audio-" + std::to_string(rd()));
@@ -134,7 +136,7 @@ public:
         return writeSound(root_ / (resourcePath + ".wav"), mono);
     }
 
-private:
+  private:
     std::string previous_;
     std::filesystem::path root_;
 };

@@ -1,13 +1,13 @@
 #include "engine/audio/audio.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/audio/audio_source.hpp"
 #include "engine/audio/device.hpp"
 #include "engine/audio/voice.hpp"
 #include "engine/audio/wav_file.hpp"
 #include "engine/core/log.hpp"
-
-#include <algorithm>
-#include <cmath>
 
 namespace engine {
 
@@ -34,14 +34,19 @@ bool noMixerSaid = false;
 Audio::Audio(bool live, const std::string& recordTo) {
     if (live && recordTo.empty()) {
         device_ = Device::openLive();
-        if (device_) output_ = Output::Speakers;
-        else logOnce(noSpeakersSaid, "No sound device found; the game plays on without sound");
+        if (device_)
+            output_ = Output::Speakers;
+        else
+            logOnce(noSpeakersSaid, "No sound device found; the game plays on without sound");
     }
     if (!device_) {
         // A recording is for listening, so it gets the live device's limiter; tests measure raw.
         device_ = Device::openLoopback(kSampleRate, !recordTo.empty());
-        if (device_) output_ = Output::Loopback;
-        else logOnce(noMixerSaid, "The sound library cannot mix offline; the game plays on without sound");
+        if (device_)
+            output_ = Output::Loopback;
+        else
+            logOnce(noMixerSaid,
+                    "The sound library cannot mix offline; the game plays on without sound");
     }
     if (recordTo.empty()) return;
     if (output_ != Output::Loopback) {
@@ -63,11 +68,16 @@ Audio* Audio::current() {
     return w ? w->subsystem<Audio>() : nullptr;
 }
 
-int Audio::sampleRate() const { return device_ ? device_->sampleRate() : kSampleRate; }
+int Audio::sampleRate() const {
+    return device_ ? device_->sampleRate() : kSampleRate;
+}
 
-std::unique_ptr<Voice> Audio::makeVoice(AudioGroup group) { return std::make_unique<Voice>(device_, group); }
+std::unique_ptr<Voice> Audio::makeVoice(AudioGroup group) {
+    return std::make_unique<Voice>(device_, group);
+}
 
-void Audio::playOneShot(const AudioClipPtr& clip, float gain, float pitch, AudioGroup group, Ref<AudioSource> owner) {
+void Audio::playOneShot(const AudioClipPtr& clip, float gain, float pitch, AudioGroup group,
+                        Ref<AudioSource> owner) {
     if (!clip || !device_) return;
     auto shot = std::make_unique<OneShot>();
     shot->voice = makeVoice(group);

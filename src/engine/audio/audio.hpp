@@ -1,15 +1,15 @@
 #pragma once
 // The audio service of a world: the sound device, fire-and-forget sounds, and the mixing
 // that a headless run does in step with its frames (and can record into a WAV file).
-#include "engine/audio/audio_clip.hpp"
-#include "engine/audio/audio_settings.hpp"
-#include "engine/scene/handle.hpp"
-#include "engine/scene/world.hpp"
-
 #include <memory>
 #include <random>
 #include <string>
 #include <vector>
+
+#include "engine/audio/audio_clip.hpp"
+#include "engine/audio/audio_settings.hpp"
+#include "engine/scene/handle.hpp"
+#include "engine/scene/world.hpp"
 
 namespace engine {
 
@@ -21,7 +21,7 @@ class WavFile;
 }  // namespace audio_detail
 
 class Audio : public Subsystem {
-public:
+  public:
     enum class Output {
         Speakers,  // a live device, real time
         Loopback,  // mixed frame by frame (headless, recorded or not)
@@ -44,7 +44,8 @@ public:
 
     // Plays a clip once on its own voice. With an owner, the sound follows the owner's
     // pitch and ends when the owner is destroyed.
-    void playOneShot(const AudioClipPtr& clip, float gain, float pitch, AudioGroup group, Ref<AudioSource> owner = {});
+    void playOneShot(const AudioClipPtr& clip, float gain, float pitch, AudioGroup group,
+                     Ref<AudioSource> owner = {});
     // Number of one-shots still sounding.
     int oneShotsPlaying() const;
     void setOneShotPitch(const AudioSource& owner, float pitch);
@@ -64,7 +65,7 @@ public:
     void render(World& world, float dt) override;
     void objectDestroyed(SceneObject& obj) override;
 
-private:
+  private:
     struct OneShot;
     void mix(long frames);
     void applySettings(World& world);

@@ -1,12 +1,12 @@
 #include "engine/audio/audio_clip.hpp"
 
-#include "engine/core/log.hpp"
-#include "engine/scene/resources.hpp"
-
 #include <sndfile.h>
 
 #include <filesystem>
 #include <map>
+
+#include "engine/core/log.hpp"
+#include "engine/scene/resources.hpp"
 
 namespace engine::audio {
 namespace {
@@ -34,8 +34,10 @@ AudioClipPtr decodeFile(const std::string& file) {
         return nullptr;
     }
     if (info.channels < 1 || info.channels > 2 || info.samplerate <= 0 || info.frames <= 0) {
-        log::warn("Cannot decode audio file {0}: {1} channels at {2} Hz, {3} frames (want mono or stereo)",
-                  file, info.channels, info.samplerate, static_cast<long>(info.frames));
+        log::warn(
+            "Cannot decode audio file {0}: {1} channels at {2} Hz, {3} frames (want mono or "
+            "stereo)",
+            file, info.channels, info.samplerate, static_cast<long>(info.frames));
         return nullptr;
     }
     std::vector<std::int16_t> pcm(static_cast<std::size_t>(info.frames) * info.channels);
@@ -45,7 +47,8 @@ AudioClipPtr decodeFile(const std::string& file) {
         return nullptr;
     }
     pcm.resize(static_cast<std::size_t>(got) * info.channels);
-    return makeClip(std::filesystem::path(file).stem().string(), info.samplerate, info.channels, std::move(pcm));
+    return makeClip(std::filesystem::path(file).stem().string(), info.samplerate, info.channels,
+                    std::move(pcm));
 }
 
 AudioClipPtr loadClip(const std::string& resourcePath) {
@@ -57,7 +60,8 @@ AudioClipPtr loadClip(const std::string& resourcePath) {
     return it->second;
 }
 
-AudioClipPtr makeClip(std::string name, int sampleRate, int channels, std::vector<std::int16_t> samples) {
+AudioClipPtr makeClip(std::string name, int sampleRate, int channels,
+                      std::vector<std::int16_t> samples) {
     auto clip = std::make_shared<AudioClip>();
     clip->name = std::move(name);
     clip->sampleRate = sampleRate;
@@ -66,7 +70,9 @@ AudioClipPtr makeClip(std::string name, int sampleRate, int channels, std::vecto
     return clip;
 }
 
-void clearClipCache() { cache().clear(); }
+void clearClipCache() {
+    cache().clear();
+}
 
 }  // namespace engine::audio
 
@@ -77,7 +83,9 @@ bool FieldCodec<AudioClipPtr>::read(const nlohmann::json& j, AudioClipPtr& out, 
     if (!j.is_string()) return ctx.error("expected a resource path"), false;
     out = audio::loadClip(j.get<std::string>());
     // A missing sound is silence, not a broken scene.
-    if (!out) log::warn("{0}: field \"{1}\": no audio file \"{2}\"", ctx.file, ctx.field, j.get<std::string>());
+    if (!out)
+        log::warn("{0}: field \"{1}\": no audio file \"{2}\"", ctx.file, ctx.field,
+                  j.get<std::string>());
     return true;
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 // Audio clips: decoded 16-bit PCM, loaded once per file by resource path and shared.
-#include "engine/scene/field_codec.hpp"
-
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/scene/field_codec.hpp"
 
 namespace engine {
 
@@ -30,7 +30,8 @@ AudioClipPtr loadClip(const std::string& resourcePath);
 // Decodes a file outside the cache; null (and one log line) when it cannot be read.
 AudioClipPtr decodeFile(const std::string& file);
 // A clip made in code (tools and tests).
-AudioClipPtr makeClip(std::string name, int sampleRate, int channels, std::vector<std::int16_t> samples);
+AudioClipPtr makeClip(std::string name, int sampleRate, int channels,
+                      std::vector<std::int16_t> samples);
 // Forgets every cached clip (a changed asset folder in tests).
 void clearClipCache();
 

@@ -1,10 +1,9 @@
 #include "engine/audio/audio_settings.hpp"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 namespace engine {
 namespace {
@@ -20,16 +19,21 @@ State& state() {
     return s;
 }
 
-float clamp01(float v) { return std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f); }
+float clamp01(float v) {
+    return std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f);
+}
 
-float& slot(AudioGroup g) { return g == AudioGroup::Music ? state().music : state().effects; }
+float& slot(AudioGroup g) {
+    return g == AudioGroup::Music ? state().music : state().effects;
+}
 
 void save() {
     State& s = state();
     if (s.file.empty()) return;
     nlohmann::json j{{"master", s.master}, {"music", s.music}, {"effects", s.effects}};
     std::ofstream out(s.file, std::ios::trunc);
-    if (!(out << j.dump(2) << '\n')) log::warn("Cannot save the volume settings to {0}", s.file.string());
+    if (!(out << j.dump(2) << '\n'))
+        log::warn("Cannot save the volume settings to {0}", s.file.string());
 }
 
 float readVolume(const nlohmann::json& j, const char* key) {
@@ -53,10 +57,18 @@ void load(const std::filesystem::path& file) {
 
 }  // namespace
 
-float AudioSettings::master() { return state().master; }
-float AudioSettings::volume(AudioGroup group) { return slot(group); }
-float AudioSettings::gain(AudioGroup group) { return slot(group) * state().master; }
-unsigned AudioSettings::revision() { return state().revision; }
+float AudioSettings::master() {
+    return state().master;
+}
+float AudioSettings::volume(AudioGroup group) {
+    return slot(group);
+}
+float AudioSettings::gain(AudioGroup group) {
+    return slot(group) * state().master;
+}
+unsigned AudioSettings::revision() {
+    return state().revision;
+}
 
 void AudioSettings::setMaster(float v) {
     state().master = clamp01(v);

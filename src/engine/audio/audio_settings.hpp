@@ -1,10 +1,10 @@
 #pragma once
 // The player's volume settings: master, music and effects, each 0..1, kept for the process
 // and, once bound to a file, saved there on every change.
-#include "engine/core/log.hpp"
-
 #include <filesystem>
 #include <string>
+
+#include "engine/core/log.hpp"
 
 namespace engine {
 
@@ -13,7 +13,7 @@ enum class AudioGroup { Music, Effects };
 BREW_ENUM_NAMES(AudioGroup, "Music", "Effects")
 
 class AudioSettings {
-public:
+  public:
     static float master();
     static float volume(AudioGroup group);
     // The factor a sound of this group is played with (group times master).

@@ -1,12 +1,12 @@
 #include "engine/audio/audio_source.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/audio/audio.hpp"
 #include "engine/audio/voice.hpp"
 #include "engine/scene/registry.hpp"
 #include "engine/scene/scene_object.hpp"
-
-#include <algorithm>
-#include <cmath>
 
 namespace engine {
 
@@ -68,9 +68,15 @@ void AudioSource::stop() {
     if (voice_) voice_->stop();
 }
 
-bool AudioSource::isPlaying() const { return voice_ && voice_->playing(); }
-bool AudioSource::isPaused() const { return voice_ && voice_->paused(); }
-float AudioSource::playbackTime() const { return voice_ ? voice_->offset() : 0.0f; }
+bool AudioSource::isPlaying() const {
+    return voice_ && voice_->playing();
+}
+bool AudioSource::isPaused() const {
+    return voice_ && voice_->paused();
+}
+float AudioSource::playbackTime() const {
+    return voice_ ? voice_->offset() : 0.0f;
+}
 
 void AudioSource::playOneShot(const AudioClipPtr& clip, float volumeScale) {
     Audio* audio = world().subsystem<Audio>();
@@ -83,43 +89,50 @@ void AudioSource::start() {
     if (playOnAwake) play();
 }
 
-void AudioSource::onDestroy() { voice_.reset(); }
+void AudioSource::onDestroy() {
+    voice_.reset();
+}
 
 void AudioSource::applySettings() {
     if (voice_) voice_->applyGain();
 }
 
 BREW_COMPONENT(AudioSource, "AudioSource") {
-    type.custom("clip", [](AudioSource& s, const nlohmann::json& j, LoadContext& ctx) {
-            AudioClipPtr clip;
-            if (!FieldCodec<AudioClipPtr>::read(j, clip, ctx)) return false;
-            s.setClip(std::move(clip));
-            return true;
-        })
-        .custom("volume", [](AudioSource& s, const nlohmann::json& j, LoadContext& ctx) {
-            float v = 1;
-            if (!FieldCodec<float>::read(j, v, ctx)) return false;
-            s.setVolume(v);
-            return true;
-        })
-        .custom("pitch", [](AudioSource& s, const nlohmann::json& j, LoadContext& ctx) {
-            float p = 1;
-            if (!FieldCodec<float>::read(j, p, ctx)) return false;
-            s.setPitch(p);
-            return true;
-        })
-        .custom("loop", [](AudioSource& s, const nlohmann::json& j, LoadContext& ctx) {
-            bool l = false;
-            if (!FieldCodec<bool>::read(j, l, ctx)) return false;
-            s.setLoop(l);
-            return true;
-        })
-        .custom("group", [](AudioSource& s, const nlohmann::json& j, LoadContext& ctx) {
-            AudioGroup g = AudioGroup::Effects;
-            if (!FieldCodec<AudioGroup>::read(j, g, ctx)) return false;
-            s.setGroup(g);
-            return true;
-        })
+    type.custom("clip",
+                [](AudioSource& s, const nlohmann::json& j, LoadContext& ctx) {
+                    AudioClipPtr clip;
+                    if (!FieldCodec<AudioClipPtr>::read(j, clip, ctx)) return false;
+                    s.setClip(std::move(clip));
+                    return true;
+                })
+        .custom("volume",
+                [](AudioSource& s, const nlohmann::json& j, LoadContext& ctx) {
+                    float v = 1;
+                    if (!FieldCodec<float>::read(j, v, ctx)) return false;
+                    s.setVolume(v);
+                    return true;
+                })
+        .custom("pitch",
+                [](AudioSource& s, const nlohmann::json& j, LoadContext& ctx) {
+                    float p = 1;
+                    if (!FieldCodec<float>::read(j, p, ctx)) return false;
+                    s.setPitch(p);
+                    return true;
+                })
+        .custom("loop",
+                [](AudioSource& s, const nlohmann::json& j, LoadContext& ctx) {
+                    bool l = false;
+                    if (!FieldCodec<bool>::read(j, l, ctx)) return false;
+                    s.setLoop(l);
+                    return true;
+                })
+        .custom("group",
+                [](AudioSource& s, const nlohmann::json& j, LoadContext& ctx) {
+                    AudioGroup g = AudioGroup::Effects;
+                    if (!FieldCodec<AudioGroup>::read(j, g, ctx)) return false;
+                    s.setGroup(g);
+                    return true;
+                })
         .field("playOnAwake", &AudioSource::playOnAwake);
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 // An audio source on a scene object: one clip with volume, pitch and loop that plays,
 // pauses and stops, plus one-shots that overlap it.
+#include <memory>
+
 #include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_settings.hpp"
 #include "engine/scene/component.hpp"
-
-#include <memory>
 
 namespace engine {
 
@@ -14,7 +14,7 @@ class Voice;
 }
 
 class AudioSource : public Component {
-public:
+  public:
     AudioSource();
     ~AudioSource() override;
 
@@ -54,7 +54,7 @@ public:
     // The volume settings changed.
     void applySettings();
 
-private:
+  private:
     audio_detail::Voice* voice();
 
     AudioClipPtr clip_;

@@ -1,10 +1,10 @@
 #include "engine/audio/device.hpp"
 
-#include "engine/core/log.hpp"
-
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+
+#include "engine/core/log.hpp"
 
 namespace engine::audio_detail {
 namespace {
@@ -16,11 +16,13 @@ ALCcontext*& boundContext() {
 
 LPALCLOOPBACKOPENDEVICESOFT loopbackOpen() {
     if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) return nullptr;
-    return reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+    return reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(
+        alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
 }
 
 LPALCRENDERSAMPLESSOFT renderSamples() {
-    static auto f = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+    static auto f = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(
+        alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
     return f;
 }
 
@@ -48,10 +50,19 @@ std::unique_ptr<Device> Device::openLoopback(int sampleRate, bool limiter) {
     d->device_ = dev;
     d->loopback_ = true;
     d->sampleRate_ = sampleRate;
-    // Float out and no HRTF; without the limiter what is mixed is what comes out, so clipping shows.
-    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                                 ALC_FREQUENCY, sampleRate, ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT,
-                                 limiter ? ALC_TRUE : ALC_FALSE, 0};
+    // Float out and no HRTF; without the limiter what is mixed is what comes out, so clipping
+    // shows.
+    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                 ALC_STEREO_SOFT,
+                                 ALC_FORMAT_TYPE_SOFT,
+                                 ALC_FLOAT_SOFT,
+                                 ALC_FREQUENCY,
+                                 sampleRate,
+                                 ALC_HRTF_SOFT,
+                                 ALC_FALSE,
+                                 ALC_OUTPUT_LIMITER_SOFT,
+                                 limiter ? ALC_TRUE : ALC_FALSE,
+                                 0};
     if (!d->createContext(attributes)) return nullptr;
     return d;
 }
@@ -101,11 +112,12 @@ unsigned Device::buffer(const AudioClipPtr& clip) {
     const std::vector<std::int16_t>* pcm = &clip->samples;
     if (clip->channels == 1) {
         both.resize(clip->samples.size() * 2);
-        for (std::size_t i = 0; i < clip->samples.size(); ++i) both[2 * i] = both[2 * i + 1] = clip->samples[i];
+        for (std::size_t i = 0; i < clip->samples.size(); ++i)
+            both[2 * i] = both[2 * i + 1] = clip->samples[i];
         pcm = &both;
     }
-    alBufferData(id, AL_FORMAT_STEREO16, pcm->data(), static_cast<ALsizei>(pcm->size() * sizeof(std::int16_t)),
-                 clip->sampleRate);
+    alBufferData(id, AL_FORMAT_STEREO16, pcm->data(),
+                 static_cast<ALsizei>(pcm->size() * sizeof(std::int16_t)), clip->sampleRate);
     if (alGetError() != AL_NO_ERROR) {
         if (id) alDeleteBuffers(1, &id);
         log::warn("Audio clip \"{0}\" could not be handed to the sound device", clip->name);

@@ -2,16 +2,16 @@
 // The OpenAL device behind the audio service (internal: only audio .cpp files use it).
 // A live device plays in real time; a loopback device mixes only when asked, so a headless
 // run renders exactly the frames it simulated.
-#include "engine/audio/audio_clip.hpp"
-
 #include <map>
 #include <memory>
 #include <string>
 
+#include "engine/audio/audio_clip.hpp"
+
 namespace engine::audio_detail {
 
 class Device {
-public:
+  public:
     // The system's default output; null when there is none.
     static std::unique_ptr<Device> openLive();
     // A device mixed on request into stereo 32-bit float; null when OpenAL cannot. The
@@ -34,7 +34,7 @@ public:
     unsigned newSource();
     void deleteSource(unsigned source);
 
-private:
+  private:
     Device() = default;
     bool createContext(const int* attributes);
 

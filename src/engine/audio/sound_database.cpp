@@ -1,9 +1,9 @@
 #include "engine/audio/sound_database.hpp"
 
-#include "engine/core/log.hpp"
-
 #include <algorithm>
 #include <cmath>
+
+#include "engine/core/log.hpp"
 
 namespace engine {
 namespace {
@@ -14,8 +14,10 @@ std::string readEntry(const nlohmann::json& j, SoundEntry& e) {
     auto clips = j.find("clips");
     if (clips == j.end()) return "no \"clips\"";
     // A single path is taken as a list of one.
-    if (clips->is_string()) e.clips.push_back(clips->get<std::string>());
-    else if (!clips->is_array()) return "\"clips\" is not a list";
+    if (clips->is_string())
+        e.clips.push_back(clips->get<std::string>());
+    else if (!clips->is_array())
+        return "\"clips\" is not a list";
     else
         for (auto& c : *clips) {
             if (!c.is_string()) return "\"clips\" holds something that is not a path";
@@ -30,7 +32,8 @@ std::string readEntry(const nlohmann::json& j, SoundEntry& e) {
         bool pair = p->is_array() && p->size() == 2 && (*p)[0].is_number() && (*p)[1].is_number();
         if (!pair) return "\"pitch\" is not [min, max]";
         float a = (*p)[0].get<float>(), b = (*p)[1].get<float>();
-        if (!(a > 0) || !(b > 0) || !std::isfinite(a) || !std::isfinite(b)) return "\"pitch\" must be above 0";
+        if (!(a > 0) || !(b > 0) || !std::isfinite(a) || !std::isfinite(b))
+            return "\"pitch\" must be above 0";
         e.pitchMin = std::min(a, b);
         e.pitchMax = std::max(a, b);
     }

@@ -2,11 +2,10 @@
 // A sound database: named sounds, each one or more clips with a volume and a pitch range,
 // read from assets/Sounds/<database>.json.
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace engine {
 

@@ -1,14 +1,14 @@
 #include "engine/audio/sounds.hpp"
 
-#include "engine/audio/audio.hpp"
-#include "engine/audio/sound_database.hpp"
-#include "engine/core/log.hpp"
-#include "engine/scene/resources.hpp"
-
 #include <map>
 #include <optional>
 #include <random>
 #include <set>
+
+#include "engine/audio/audio.hpp"
+#include "engine/audio/sound_database.hpp"
+#include "engine/core/log.hpp"
+#include "engine/scene/resources.hpp"
 
 namespace engine {
 namespace {
@@ -59,19 +59,22 @@ bool Sounds::play(std::string_view databaseName, std::string_view name, float vo
     if (!db) return false;
     auto it = db->sounds.find(name);
     if (it == db->sounds.end()) {
-        reportOnce(std::string(databaseName) + "\n" + std::string(name), "Sound database \"{0}\" has no sound \"{1}\"",
-                   databaseName, name);
+        reportOnce(std::string(databaseName) + "\n" + std::string(name),
+                   "Sound database \"{0}\" has no sound \"{1}\"", databaseName, name);
         return false;
     }
     const SoundEntry& e = it->second;
     auto& rng = audio->variation();
     std::size_t pick = std::uniform_int_distribution<std::size_t>(0, e.clips.size() - 1)(rng);
-    float pitch = e.pitchMin == e.pitchMax ? e.pitchMin : std::uniform_real_distribution<float>(e.pitchMin, e.pitchMax)(rng);
+    float pitch = e.pitchMin == e.pitchMax
+                      ? e.pitchMin
+                      : std::uniform_real_distribution<float>(e.pitchMin, e.pitchMax)(rng);
     const std::string& path = e.clips[pick];
     AudioClipPtr clip = audio::loadClip(path);
     if (!clip) {
-        reportOnce(Resources::root() + "\n" + path, "Sound \"{0}\" of database \"{1}\": no audio file \"{2}\"", name,
-                   databaseName, path);
+        reportOnce(Resources::root() + "\n" + path,
+                   "Sound \"{0}\" of database \"{1}\": no audio file \"{2}\"", name, databaseName,
+                   path);
         return false;
     }
     audio->playOneShot(clip, e.volume * volumeScale, pitch, AudioGroup::Effects);

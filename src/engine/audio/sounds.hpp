@@ -7,7 +7,7 @@
 namespace engine {
 
 class Sounds {
-public:
+  public:
     // Plays one of the sound's clips on the effects group with the sound's volume (times
     // volumeScale) and a pitch drawn from its range. False when nothing was played.
     static bool play(std::string_view database, std::string_view name, float volumeScale = 1);

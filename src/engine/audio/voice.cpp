@@ -1,15 +1,16 @@
 #include "engine/audio/voice.hpp"
 
-#include "engine/audio/device.hpp"
-
 #include <AL/al.h>
 #include <AL/alext.h>
 
 #include <cmath>
 
+#include "engine/audio/device.hpp"
+
 namespace engine::audio_detail {
 
-Voice::Voice(std::weak_ptr<Device> device, AudioGroup group) : device_(std::move(device)), group_(group) {
+Voice::Voice(std::weak_ptr<Device> device, AudioGroup group)
+    : device_(std::move(device)), group_(group) {
     auto d = device_.lock();
     if (!d) return;
     source_ = d->newSource();

@@ -1,16 +1,16 @@
 #pragma once
 // One sound playing on the device: a clip with gain, pitch and loop (internal to audio).
+#include <memory>
+
 #include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_settings.hpp"
-
-#include <memory>
 
 namespace engine::audio_detail {
 
 class Device;
 
 class Voice {
-public:
+  public:
     Voice(std::weak_ptr<Device> device, AudioGroup group);
     ~Voice();
     Voice(const Voice&) = delete;
@@ -35,7 +35,7 @@ public:
     // Seconds into the clip.
     float offset() const;
 
-private:
+  private:
     template <class F>
     void withSource(F&& f) const;
 

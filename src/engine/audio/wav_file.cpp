@@ -1,8 +1,8 @@
 #include "engine/audio/wav_file.hpp"
 
-#include "engine/core/log.hpp"
-
 #include <sndfile.h>
+
+#include "engine/core/log.hpp"
 
 namespace engine::audio_detail {
 
@@ -29,7 +29,8 @@ void WavFile::write(const float* interleaved, long frames) {
     if (!file_ || frames <= 0) return;
     auto* f = static_cast<SNDFILE*>(file_);
     if (sf_writef_float(f, interleaved, frames) == frames) return;
-    log::error("Writing the audio recording {0} failed: {1}; recording stops", path_, sf_strerror(f));
+    log::error("Writing the audio recording {0} failed: {1}; recording stops", path_,
+               sf_strerror(f));
     sf_close(f);
     file_ = nullptr;
 }

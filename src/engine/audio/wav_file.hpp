@@ -5,7 +5,7 @@
 namespace engine::audio_detail {
 
 class WavFile {
-public:
+  public:
     // Check ok(): false (after one log line) when the file cannot be made.
     WavFile(const std::string& path, int sampleRate);
     ~WavFile();
@@ -15,7 +15,7 @@ public:
     bool ok() const { return file_ != nullptr; }
     void write(const float* interleaved, long frames);
 
-private:
+  private:
     void* file_ = nullptr;
     std::string path_;
 };
