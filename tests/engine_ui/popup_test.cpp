@@ -4,6 +4,7 @@
 #include "engine/ui/hit_area.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/popup.hpp"
+#include "engine/scene/resources.hpp"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +71,32 @@ TEST(Popups, PopupsDrawAboveTheScene) {
     h.tap({540, 400});
     h.step();
     EXPECT_EQ(b.clicks(), 0) << "the popup's backdrop covers the scene";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Views, ButtonsFromDataOpenAndCloseThem) {
+    testing_support::Harness h;
+    auto t = std::make_shared<const Template>(Template{"Menu", nlohmann::json::parse(R"({
+      "name": "Menu",
+      "children": [
+        { "name": "Main", "components": [ { "type": "View" } ],
+          "children": [ { "name": "Options Button", "position": [540, 300, 0],
+                          "components": [ { "type": "Button", "size": [200, 100], "opens": ["Options"], "closes": ["Main"] } ] } ] },
+        { "name": "Options", "active": false, "components": [ { "type": "View", "alpha": 0 } ] }
+      ] })")});
+    SceneObject* menu = instantiate(*h.world, *t);
+    ASSERT_NE(menu, nullptr);
+    auto* options = menu->find("Options")->get<View>();
+    auto* main = menu->find("Main")->get<View>();
+    h.step();
+    h.tap({540, 300});
+    h.run(0.3f);
+    EXPECT_TRUE(options->shown());
+    EXPECT_FLOAT_EQ(options->opacity(), 1);
+    EXPECT_FALSE(main->shown()) << "closed after its fade";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/scene/scene_object.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/label.hpp"
+#include "engine/ui/popup.hpp"
 #include "engine/ui/rect_transform.hpp"
 
 namespace engine {
@@ -25,6 +26,12 @@ bool HitArea::containsWorld(Vec2 p) const {
 void Button::click() {
     if (!interactable) return;
     ++clicks_;
+    auto closing = closes;
+    auto opening = opens;
+    for (auto& v : closing)
+        if (View* view = v.get()) view->close();
+    for (auto& v : opening)
+        if (View* view = v.get()) view->open();
     if (onClick) onClick();
 }
 
@@ -40,6 +47,8 @@ BREW_COMPONENT(Button, "Button") {
             return FieldCodec<Vec2>::read(j, b.offset, ctx);
         })
         .field("action", &Button::action)
+        .field("opens", &Button::opens)
+        .field("closes", &Button::closes)
         .field("interactable", &Button::interactable);
 }
 

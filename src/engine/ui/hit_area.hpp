@@ -6,8 +6,11 @@
 #include "engine/scene/component.hpp"
 
 #include <functional>
+#include <vector>
 
 namespace engine {
+
+class View;
 
 class HitArea : public Component {
 public:
@@ -27,6 +30,9 @@ public:
     // Also answers to this action (Action::Count: none) while it is the topmost such button.
     Action action = Action::Count;
     bool interactable = true;
+    // Menu views it opens and closes when clicked (wired in scene data).
+    std::vector<Ref<View>> opens;
+    std::vector<Ref<View>> closes;
 
     void click();
     void onPointerDown() override;
