@@ -138,12 +138,18 @@ TEST(GameFlow, AWrongIngredientOnTheLastLifeEndsTheGame) {
     EXPECT_EQ(gm.currentOrderComplete, 0);
     EXPECT_TRUE(gm.uiManager->canvasUIGameOver->shown());
     EXPECT_EQ(gm.uiManager->gameOverOrderComplete->text, "0 Order Complete");
-    // The conveyor goes on after the end, and taps on it do nothing.
-    IngredientsMover* later = nullptr;
-    ASSERT_TRUE(s.runUntil([&] { return (later = s.findOnScreen(next)) != nullptr; }, 10));
-    s.h.tap(later->object().worldPosition().xy());
-    s.h.step();
-    EXPECT_EQ(later->currentState(), IngredientsMover::MOVE_TO_RIGHT);
+    // The conveyor goes on after the end.
+    engine::Ref<engine::SceneObject> newest = gm.lastSpawnIngredientBox;
+    s.h.run(1);
+    EXPECT_FALSE(gm.lastSpawnIngredientBox == newest);
+    // A tap on the game-over screen starts the next game with a fresh load of the scene.
+    engine::Ref<GameManager> old(&gm);
+    s.h.tap({540, 1500});
+    s.h.step(2);
+    EXPECT_FALSE(old);
+    ASSERT_NE(GameManager::instance.get(), nullptr);
+    EXPECT_EQ(s.gm().currentState, GameManager::PREPARE);
+    EXPECT_NE(s.openPopup(), nullptr);
 }
 
 TEST(GameFlow, TheTakeControlTakesTheOldestItemInTheSelectorZone) {

@@ -1,0 +1,103 @@
+// The order panel, the life pips and the rank widget in the game scene.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "conveyor/order_ingredients_box.hpp"
+#include "engine/ui/animator.hpp"
+#include "game_scene.hpp"
+#include "hud/group_health_script.hpp"
+#include "hud/rank_script.hpp"
+#include "hud/reward_buff_script.hpp"
+
+namespace {
+
+using gametest::GameScene;
+using I = Ingredient;
+
+std::size_t liveChildren(const engine::SceneObject& o) {
+    return std::count_if(o.children().begin(), o.children().end(), [](auto& c) { return !c->destroyed(); });
+}
+
+class Panel : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(s.startFirstOrder()); }
+    GameManager& gm() { return s.gm(); }
+    GameScene s{13};
+};
+
+TEST_F(Panel, OneBoxPerEntryAtTheHolderOriginOnlyTheFirstShown) {
+    gm().currentOrder->ingredients = {I::SALT, I::SUGAR};
+    GameManagerTestAccess::ApplyOrderUI(gm());
+    s.h.step();
+    ASSERT_EQ(gm().listOrderIngredientsObj.size(), 2u);
+    for (auto& box : gm().listOrderIngredientsObj) EXPECT_EQ(box->object().localPosition, (engine::Vec3{0, 0, 0}));
+    EXPECT_EQ(gm().listOrderIngredientsObj[0]->ingredient->type, I::SALT);
+    EXPECT_TRUE(gm().listOrderIngredientsObj[0]->object().activeSelf());
+    EXPECT_FALSE(gm().listOrderIngredientsObj[1]->object().activeSelf());
+    EXPECT_EQ(liveChildren(gm().listOrderIngredientsObj[0]->object()), 1u);
+}
+
+TEST_F(Panel, RebuiltTwiceInAFrameShowsOneOfEverything) {
+    GameManagerTestAccess::ApplyOrderUI(gm());
+    GameManagerTestAccess::ApplyOrderUI(gm());
+    s.h.step();
+    EXPECT_EQ(liveChildren(*gm().orderCharacterContainer), 1u);
+    EXPECT_EQ(liveChildren(*gm().orderCandyContainer), 1u);
+    EXPECT_EQ(liveChildren(*gm().orderIngredientsContainerVector), gm().currentOrder->ingredients.size());
+}
+
+TEST_F(Panel, RewardTextAndBuffSlot) {
+    auto& order = *gm().currentOrder;
+    order.rewardMagicStone = 0;
+    order.rewardBuff = std::make_unique<ActiveBuff>(Buff::GUARD);
+    GameManagerTestAccess::ApplyOrderUI(gm());
+    s.h.step();
+    EXPECT_EQ(gm().orderMagicStoneText->text, "0");
+    const auto& bg = *gm().orderBuffRewardScript->buffBg;
+    EXPECT_EQ(liveChildren(bg), 1u);
+
+    order.rewardBuff.reset();
+    GameManagerTestAccess::ApplyOrderUI(gm());
+    s.h.step();
+    EXPECT_EQ(liveChildren(bg), 0u);
+
+    GameManagerTestAccess::CleanOrder(gm());
+    s.h.step();
+    EXPECT_EQ(gm().orderMagicStoneText->text, "");
+    EXPECT_EQ(gm().orderDescriptionText->text, "");
+    EXPECT_EQ(liveChildren(*gm().orderCandyContainer), 0u);
+    EXPECT_NE(gm().lastOrderComplete, nullptr);
+}
+
+TEST_F(Panel, TheRankWidgetAnimatesOnlyWhenTheRankChanges) {
+    auto* animator = gm().rankScript->object().get<engine::Animator>();
+    s.h.run(1);
+    ASSERT_FALSE(animator->isPlaying());
+    GameManagerTestAccess::ApplyOtherUI(gm());
+    EXPECT_FALSE(animator->isPlaying());
+    EXPECT_EQ(gm().rankScript->rank, &Rank::Get(Rank::F));
+
+    gm().currentOrderComplete = 2;
+    gm().CalculateRank();
+    EXPECT_TRUE(animator->isPlaying());
+    EXPECT_EQ(gm().rankScript->rank, &Rank::Get(Rank::E));
+    s.h.step();
+    EXPECT_EQ(liveChildren(*gm().rankScript->container), 1u);
+}
+
+TEST_F(Panel, LifePipsFollowTheLives) {
+    auto& health = *gm().groupHealth;
+    EXPECT_EQ(health.pipCount(), 1u);
+    gm().SetHP(3);
+    engine::Ref<engine::SceneObject> firstPip = health.pips()[0];
+    gm().SetHP(2);
+    EXPECT_EQ(health.pipCount(), 2u);
+    EXPECT_EQ(health.pips()[0], firstPip);
+    gm().SetHP(5);
+    EXPECT_EQ(health.pipCount(), 3u);
+    gm().SetHP(-1);
+    EXPECT_EQ(health.pipCount(), 0u);
+}
+
+}  // namespace
