@@ -73,7 +73,7 @@ void HouseAdvertising::showInterstitial(const std::string& placement) {
     root.add<FadePanel>();
     auto& backdrop = addImage(*w, root, "Backdrop", {540, 960, 0}, nullptr, {1080, 1920}, {0.08f, 0.05f, 0.13f, 0.96f});
     backdrop.object().add<HitArea>();  // nothing under the card takes presses
-    addImage(*w, root, "Card", {540, 1000, 0}, "Sprites/Demo/Panel", {900, 1100}, {1, 1, 1, 1});
+    addImage(*w, root, "Card", {540, 1000, 0}, "Sprites/App/Card", {900, 1100}, {1, 1, 1, 1});
     addImage(*w, root, "Icon", {540, 1280, 0}, "Sprites/App/Icon", {300, 300}, {1, 1, 1, 1});
     addLabel(*w, root, "Title", {540, 1020, 0}, "Brewmire", 110, {0.48f, 0.29f, 0.76f, 1});
     addLabel(*w, root, "Body", {540, 820, 0}, "Customers are waiting. Brew another batch of candy!", 50,
