@@ -84,6 +84,13 @@ Stereo mixLoop(const Song& song) {
 Stereo renderLoop(const Song& song) {
     Stereo mix = mixLoop(song);
     std::size_t n = mix.frames();
+    // A loop's offset is its mean; taking it out keeps the wrap seamless (a filter would not).
+    for (auto* ch : {&mix.left, &mix.right}) {
+        double mean = 0;
+        for (float v : *ch) mean += v;
+        mean /= static_cast<double>(std::max<std::size_t>(n, 1));
+        for (float& v : *ch) v -= static_cast<float>(mean);
+    }
     normalise(mix, song.drive);
     softLimit(mix, 0.6f);
     normalise(mix, song.peakDb);
