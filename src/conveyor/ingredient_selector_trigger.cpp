@@ -17,7 +17,8 @@ void IngredientSelectorTrigger::onTriggerExit2D(engine::SceneObject& other) {
 
 // An item that went away (or is going at the end of this frame) is never offered.
 void IngredientSelectorTrigger::dropDestroyed() {
-    std::erase_if(listIngredientOnTrigger, [](const auto& ref) { return !ref || ref->destroyed(); });
+    std::erase_if(listIngredientOnTrigger,
+                  [](const auto& ref) { return !ref || ref->destroyed(); });
 }
 
 IngredientsMover* IngredientSelectorTrigger::SelectIngredient(bool remove) {

@@ -6,8 +6,8 @@
 #include "engine/tween/tween.hpp"
 #include "engine/ui/animator.hpp"
 #include "game/game_manager.hpp"
-#include "game/placement.hpp"
 #include "game/game_sounds.hpp"
+#include "game/placement.hpp"
 #include "orders/game_utils.hpp"
 
 void IngredientsMover::start() {
@@ -19,8 +19,7 @@ void IngredientsMover::update(float dt) {
     if (state != MOVE_TO_RIGHT) return;
     const float screenWidth = world().screenSize().x;
     engine::Vec3 p = object().localPosition;
-    object().localPosition =
-        engine::Vec3::moveTowards(p, {2 * screenWidth, p.y, p.z}, speed * dt);
+    object().localPosition = engine::Vec3::moveTowards(p, {2 * screenWidth, p.y, p.z}, speed * dt);
     if (object().localPosition.x > screenWidth + 200) world().destroy(&object());
 }
 
@@ -54,7 +53,8 @@ void IngredientsMover::MoveToCauldron(bool isRightIngredient) {
             target = {p.x, p.y, target.z};
         }
     engine::Ref<IngredientsMover> self(this);
-    world().tweens()
+    world()
+        .tweens()
         .move(object(), target, 0.4f)
         .setEase(engine::Ease::InOutCirc)
         .setOnComplete([self, isRightIngredient] {
@@ -66,7 +66,8 @@ void IngredientsMover::MoveToCauldron(bool isRightIngredient) {
             };
             if (isRightIngredient) {
                 game_sounds::playSfx(MusicData::SFX_INGREDIENT_RIGHT);
-                if (gm) fire(gm->waterDropAnimator, "Splash"), fire(gm->waterEffectAnimator, "Right");
+                if (gm)
+                    fire(gm->waterDropAnimator, "Splash"), fire(gm->waterEffectAnimator, "Right");
             } else {
                 game_sounds::playSfx(MusicData::SFX_INGREDIENT_WRONG);
                 if (gm) fire(gm->waterDropAnimator, "Failed");

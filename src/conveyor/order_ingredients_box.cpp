@@ -5,19 +5,24 @@
 #include "engine/scene/world.hpp"
 #include "game/placement.hpp"
 
-void OrderIngredientsBox::awake() { image = object().get<engine::Image>(); }
+void OrderIngredientsBox::awake() {
+    image = object().get<engine::Image>();
+}
 
 void OrderIngredientsBox::SetIngredient(const Ingredient& i) {
     ingredient = &i;
     ApplyUI();
 }
 
-void OrderIngredientsBox::SetIngredient(Ingredient::TYPE i) { SetIngredient(Ingredient::DATA[i]); }
+void OrderIngredientsBox::SetIngredient(Ingredient::TYPE i) {
+    SetIngredient(Ingredient::DATA[i]);
+}
 
 void OrderIngredientsBox::ApplyUI() {
     for (auto& child : object().children()) world().destroy(child.get());
     if (!ingredient || ingredient->sPrefab.empty()) return;
-    ingredientGo = placement::placeUnder(PoolObjectUtil::createObject(ingredient->sPrefab), object());
+    ingredientGo =
+        placement::placeUnder(PoolObjectUtil::createObject(ingredient->sPrefab), object());
     RefreshUI();
 }
 

@@ -22,7 +22,8 @@ std::vector<IngredientsMover*> ridingItems(const GameManager& gm, float screenWi
     if (!gm.groupIngredientsMover) return out;
     for (auto& child : gm.groupIngredientsMover->children()) {
         auto* mover = child->get<IngredientsMover>();
-        if (!mover || child->destroyed() || mover->currentState() != IngredientsMover::MOVE_TO_RIGHT)
+        if (!mover || child->destroyed() ||
+            mover->currentState() != IngredientsMover::MOVE_TO_RIGHT)
             continue;
         const float x = child->worldPosition().x;
         if (x >= kEdge && x <= screenWidth - kEdge) out.push_back(mover);

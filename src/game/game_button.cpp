@@ -29,4 +29,6 @@ void GameButton::invoke() {
     engine::log::warn("{0}: no control named \"{1}\"", object().path(), call);
 }
 
-BREW_COMPONENT(GameButton, "GameButton") { type.field("call", &GameButton::call); }
+BREW_COMPONENT(GameButton, "GameButton") {
+    type.field("call", &GameButton::call);
+}

@@ -172,7 +172,8 @@ void GameManager::CheckTimer() {
 
 void GameManager::DoCounterTimer(float dt) {
     bool slowed = false;
-    if (auto it = activeBuffs.find(Buff::TIME_SLOW); it != activeBuffs.end() && it->second.stackTime > 0) {
+    if (auto it = activeBuffs.find(Buff::TIME_SLOW);
+        it != activeBuffs.end() && it->second.stackTime > 0) {
         it->second.stackTime -= dt;
         currentTimer -= dt / 3;
         slowed = true;
@@ -245,4 +246,3 @@ void GameManager::CalculateRank() {
     currentRank = &Rank::Get(RankFor(currentOrderComplete));
     ApplyOtherUI();
 }
-

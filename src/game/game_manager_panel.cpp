@@ -45,9 +45,11 @@ void GameManager::ApplyOrderUI() {
     placePicture(currentOrder->character->sPrefab, orderCharacterContainer);
     placePicture(currentOrder->candy->sPrefab, orderCandyContainer);
     if (orderIngredientsContainerVector) {
-        const auto boxTemplate = PoolObjectUtil::createObject(std::string(OrderIngredientsBox::sPrefab));
+        const auto boxTemplate =
+            PoolObjectUtil::createObject(std::string(OrderIngredientsBox::sPrefab));
         for (Ingredient::TYPE type : currentOrder->ingredients) {
-            engine::SceneObject* copy = placement::placeUnder(boxTemplate, *orderIngredientsContainerVector);
+            engine::SceneObject* copy =
+                placement::placeUnder(boxTemplate, *orderIngredientsContainerVector);
             if (!copy) continue;
             copy->localPosition = {0, 0, 0};
             auto* box = copy->get<OrderIngredientsBox>();

@@ -12,7 +12,9 @@
 
 namespace {
 // An item that is gone, or goes at the end of this frame, counts as none.
-bool alive(const engine::Ref<engine::SceneObject>& obj) { return obj && !obj->destroyed(); }
+bool alive(const engine::Ref<engine::SceneObject>& obj) {
+    return obj && !obj->destroyed();
+}
 }  // namespace
 
 void GameManager::SpawnCadence(float dt) {

@@ -12,7 +12,8 @@
 
 bool GameManager::UnlockCandy(const Candy* candy) {
     if (!candy) return false;
-    if (std::find(listUnlockedCandy.begin(), listUnlockedCandy.end(), candy) != listUnlockedCandy.end())
+    if (std::find(listUnlockedCandy.begin(), listUnlockedCandy.end(), candy) !=
+        listUnlockedCandy.end())
         return false;
     listUnlockedCandy.push_back(candy);
     for (Ingredient::TYPE type : candy->basicIngredients) UnlockIngredient(Ingredient::DATA[type]);
@@ -42,7 +43,8 @@ engine::Promise GameManager::UnlockCandyNotif(const Candy* candy) {
         content->useListContainer(true);
         content->clearIconContainer();
         content->clearListContainer();
-        content->addToIconContainer(engine::instantiate(PoolObjectUtil::createObject(candy->sPrefab)));
+        content->addToIconContainer(
+            engine::instantiate(PoolObjectUtil::createObject(candy->sPrefab)));
         const auto boxTemplate =
             PoolObjectUtil::createObject(std::string(OrderIngredientsBox::sPrefab));
         for (Ingredient::TYPE type : candy->basicIngredients) {

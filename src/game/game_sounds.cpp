@@ -15,6 +15,8 @@ void play(std::string_view database, std::string_view name) {
     engine::Sounds::play(database, name);
 }
 
-void setListener(Listener l) { listener() = std::move(l); }
+void setListener(Listener l) {
+    listener() = std::move(l);
+}
 
 }  // namespace game_sounds

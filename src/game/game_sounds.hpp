@@ -9,7 +9,9 @@
 namespace game_sounds {
 
 void play(std::string_view database, std::string_view name);
-inline void playSfx(std::string_view name) { play(MusicData::SFX_DATABASE, name); }
+inline void playSfx(std::string_view name) {
+    play(MusicData::SFX_DATABASE, name);
+}
 
 using Listener = std::function<void(std::string_view database, std::string_view name)>;
 // Null removes it.

@@ -20,8 +20,8 @@ void GroupHealthScript::SetHealthUI(int total) {
         list.pop_back();
     }
     while (static_cast<int>(list.size()) < total) {
-        engine::SceneObject* pip =
-            placement::placeUnder(PoolObjectUtil::createObject(std::string(sPrefabHealth)), object());
+        engine::SceneObject* pip = placement::placeUnder(
+            PoolObjectUtil::createObject(std::string(sPrefabHealth)), object());
         // A missing pip template shows nothing rather than looping for ever.
         if (!pip) return;
         pip->localPosition = {spacing * static_cast<float>(list.size()), 0, 0};
@@ -29,4 +29,6 @@ void GroupHealthScript::SetHealthUI(int total) {
     }
 }
 
-BREW_COMPONENT(GroupHealthScript, "GroupHealthScript") { type.field("spacing", &GroupHealthScript::spacing); }
+BREW_COMPONENT(GroupHealthScript, "GroupHealthScript") {
+    type.field("spacing", &GroupHealthScript::spacing);
+}

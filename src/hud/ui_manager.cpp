@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
+#include "audio/music_mixer.hpp"
+#include "audio/music_player.hpp"
 #include "engine/scene/registry.hpp"
 #include "engine/scene/resources.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/tween/tween.hpp"
-#include "audio/music_mixer.hpp"
-#include "audio/music_player.hpp"
 #include "game/game_manager.hpp"
 #include "game/game_sounds.hpp"
 
@@ -39,7 +39,9 @@ void UiManager::ApplyRealtimeUI() {
 }
 
 namespace {
-MusicPlayer* music1() { return MusicMixer::getMusicPlayer(MusicMixer::MUSIC_1); }
+MusicPlayer* music1() {
+    return MusicMixer::getMusicPlayer(MusicMixer::MUSIC_1);
+}
 }  // namespace
 
 // Tempo tweens are bound to the channel's host, so cancelling the host's tweens stops them.
@@ -52,8 +54,12 @@ void UiManager::tempoTween(float to, float duration) {
     });
 }
 
-void UiManager::SpeedUpBGM() { tempoTween(1.35f, 0.5f); }
-void UiManager::SlowDownBGM() { tempoTween(0.5f, 0.65f); }
+void UiManager::SpeedUpBGM() {
+    tempoTween(1.35f, 0.5f);
+}
+void UiManager::SlowDownBGM() {
+    tempoTween(0.5f, 0.65f);
+}
 
 void UiManager::NormalizedBGM() {
     MusicPlayer* music = music1();
@@ -67,7 +73,9 @@ void UiManager::CollectResources(CollectableResource type, std::int32_t finalAmo
     currentMagicStoneUI = finalAmount;
 }
 
-void UiManager::ShowCanvasUI(bool b) { setPanel(canvasUI, b, b ? 1.0f : 0.0f); }
+void UiManager::ShowCanvasUI(bool b) {
+    setPanel(canvasUI, b, b ? 1.0f : 0.0f);
+}
 
 // Until the game-over timeline exists the results show at once and taps are taken at once.
 void UiManager::ShowGameOver() {

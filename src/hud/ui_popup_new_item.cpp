@@ -43,7 +43,9 @@ void UIPopupNewItem::useIconContainer() {
     setShown(goIconContainer, true);
 }
 
-void UIPopupNewItem::useListContainer(bool b) { setShown(goListContainer, b); }
+void UIPopupNewItem::useListContainer(bool b) {
+    setShown(goListContainer, b);
+}
 void UIPopupNewItem::addToIconContainer(engine::SceneObject* go) {
     addTo(goIconContainer, go);
     if (go && goIconContainer) go->localPosition = {0, 0, 0};
@@ -53,8 +55,12 @@ void UIPopupNewItem::addToListContainer(engine::SceneObject* go) {
     addTo(goListContainer, go);
     if (go && goListContainer) layOut(*goListContainer, listSpacing);
 }
-void UIPopupNewItem::clearIconContainer() { clear(goIconContainer); }
-void UIPopupNewItem::clearListContainer() { clear(goListContainer); }
+void UIPopupNewItem::clearIconContainer() {
+    clear(goIconContainer);
+}
+void UIPopupNewItem::clearListContainer() {
+    clear(goListContainer);
+}
 
 BREW_COMPONENT(UIPopupNewItem, "UIPopupNewItem") {
     type.field("goIcon", &UIPopupNewItem::goIcon)

@@ -1,8 +1,9 @@
 // A conveyor item on its own: riding, leaving the screen, and taps it must ignore.
+#include "conveyor/ingredients_mover.hpp"
+
 #include <gtest/gtest.h>
 
 #include "catalogue/pool_object_util.hpp"
-#include "conveyor/ingredients_mover.hpp"
 #include "support/harness.hpp"
 
 namespace {

@@ -1,11 +1,12 @@
 // A recipe slot box and its picture.
+#include "conveyor/order_ingredients_box.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "catalogue/pool_object_util.hpp"
 #include "conveyor/ingredient_script.hpp"
-#include "conveyor/order_ingredients_box.hpp"
 #include "support/harness.hpp"
 
 namespace {
@@ -13,7 +14,8 @@ namespace {
 class Box : public ::testing::Test {
   protected:
     void SetUp() override {
-        obj = engine::instantiate(PoolObjectUtil::createObject(std::string(OrderIngredientsBox::sPrefab)));
+        obj = engine::instantiate(
+            PoolObjectUtil::createObject(std::string(OrderIngredientsBox::sPrefab)));
         ASSERT_NE(obj, nullptr);
         box = obj->get<OrderIngredientsBox>();
         ASSERT_NE(box, nullptr);

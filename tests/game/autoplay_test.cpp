@@ -1,7 +1,8 @@
 // Whole games played by the stand-in player through the real input path.
+#include "game/autoplay.hpp"
+
 #include <gtest/gtest.h>
 
-#include "game/autoplay.hpp"
 #include "game_scene.hpp"
 
 namespace {
@@ -24,7 +25,8 @@ TEST(Autoplay, APerfectPlayerReachesRankAAfter55Orders) {
         },
         1200))
         << gm.currentOrderComplete << " orders by the time limit";
-    EXPECT_NE(gm.currentState, GameManager::GAMEOVER) << "after " << gm.currentOrderComplete << " orders";
+    EXPECT_NE(gm.currentState, GameManager::GAMEOVER)
+        << "after " << gm.currentOrderComplete << " orders";
     EXPECT_EQ(gm.currentRank, &Rank::Get(Rank::A));
     EXPECT_EQ(gm.currentChance, 1);
     EXPECT_EQ(player.mistakes(), 0);

@@ -1,11 +1,12 @@
 // The controller's rules on their own: timer and buffs, lives, states, rank, delivery,
 // completion and unlocking, on a controller outside any scene.
+#include "game/game_manager.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "game/game_manager.hpp"
 #include "game/game_sounds.hpp"
 #include "game_scene.hpp"
 #include "hud/ui_manager.hpp"
@@ -112,7 +113,8 @@ TEST_F(Controller, BuffsSlowTheTimerToAThirdAndSpendTheirOwnTime) {
 TEST_F(Controller, TheTimerRunsOnlyInPlay) {
     play({I::SALT}, 10);
     buff(Buff::TIME_SLOW, 0, 2);
-    for (auto state : {GameManager::PAUSE, GameManager::REWARDING_QUEST, GameManager::INCOMING_QUEST}) {
+    for (auto state :
+         {GameManager::PAUSE, GameManager::REWARDING_QUEST, GameManager::INCOMING_QUEST}) {
         gm->currentState = state;
         gm->update(0.5f);
         EXPECT_FLOAT_EQ(gm->currentTimer, 10);
@@ -157,12 +159,9 @@ TEST_F(Controller, DecreaseHpUsesAGuardFirstThenALiveCombo) {
         int lives, guardLeft, comboLeft;
     };
     const std::vector<Case> cases = {
-        {"no buff", -1, -1, 0, 0, 0, 0},
-        {"guard", 1, -1, 0, 1, 0, 0},
-        {"guard before combo", 1, 1, 3, 1, 0, 1},
-        {"combo", -1, 1, 3, 1, 0, 0},
-        {"combo out of time", -1, 1, 0, 0, 0, 1},
-        {"combo without stack", -1, 0, 5, 0, 0, 0},
+        {"no buff", -1, -1, 0, 0, 0, 0},          {"guard", 1, -1, 0, 1, 0, 0},
+        {"guard before combo", 1, 1, 3, 1, 0, 1}, {"combo", -1, 1, 3, 1, 0, 0},
+        {"combo out of time", -1, 1, 0, 0, 0, 1}, {"combo without stack", -1, 0, 5, 0, 0, 0},
         {"used-up guard", 0, -1, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
@@ -267,8 +266,9 @@ TEST_F(Controller, ApplyBuffMergesIntoItsOwnRecordAndPlaysItsSound) {
     gm->ApplyBuff(&empty);
     gm->ApplyBuff(nullptr);
     EXPECT_EQ(gm->activeBuffs.size(), 3u);
-    EXPECT_EQ(sounds, (std::vector<std::string>{"SFX/sfx-shield-activate", "SFX/sfx-shield-activate",
-                                                "SFX/sfx-combo-shield&time"}));
+    EXPECT_EQ(sounds,
+              (std::vector<std::string>{"SFX/sfx-shield-activate", "SFX/sfx-shield-activate",
+                                        "SFX/sfx-combo-shield&time"}));
 }
 
 TEST_F(Controller, UnlockingAddsEachIngredientOnce) {

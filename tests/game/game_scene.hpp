@@ -73,7 +73,8 @@ class GameScene {
         std::vector<IngredientsMover*> out;
         for (auto& child : gm().groupIngredientsMover->children()) {
             auto* m = child->get<IngredientsMover>();
-            if (!m || child->destroyed() || m->currentState() != IngredientsMover::MOVE_TO_RIGHT) continue;
+            if (!m || child->destroyed() || m->currentState() != IngredientsMover::MOVE_TO_RIGHT)
+                continue;
             const float x = child->worldPosition().x;
             if (x > 30 && x < 1050) out.push_back(m);
         }

@@ -19,7 +19,8 @@ using gametest::GameScene;
 using I = Ingredient;
 
 std::size_t liveChildren(const engine::SceneObject& o) {
-    return std::count_if(o.children().begin(), o.children().end(), [](auto& c) { return !c->destroyed(); });
+    return std::count_if(o.children().begin(), o.children().end(),
+                         [](auto& c) { return !c->destroyed(); });
 }
 
 TEST(GameFlow, FirstOrderArrivesOnlyAfterTheStartPopupCloses) {
@@ -184,7 +185,8 @@ TEST(GameFlow, TheTakeControlTakesTheOldestItemInTheSelectorZone) {
     EXPECT_FALSE(ref);
     EXPECT_NEAR(frames, 24, 1);
     engine::Bounds2 drop = gm.ingredientsDropPoint->get<engine::Zone2D>()->bounds();
-    drop.extents = drop.extents + engine::Vec2{4, 4};  // the last frame seen is just short of landing
+    drop.extents =
+        drop.extents + engine::Vec2{4, 4};  // the last frame seen is just short of landing
     EXPECT_TRUE(drop.contains(last.xy())) << last.x << "," << last.y;
 }
 

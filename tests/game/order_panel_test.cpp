@@ -16,7 +16,8 @@ using gametest::GameScene;
 using I = Ingredient;
 
 std::size_t liveChildren(const engine::SceneObject& o) {
-    return std::count_if(o.children().begin(), o.children().end(), [](auto& c) { return !c->destroyed(); });
+    return std::count_if(o.children().begin(), o.children().end(),
+                         [](auto& c) { return !c->destroyed(); });
 }
 
 class Panel : public ::testing::Test {
@@ -31,7 +32,8 @@ TEST_F(Panel, OneBoxPerEntryAtTheHolderOriginOnlyTheFirstShown) {
     GameManagerTestAccess::ApplyOrderUI(gm());
     s.h.step();
     ASSERT_EQ(gm().listOrderIngredientsObj.size(), 2u);
-    for (auto& box : gm().listOrderIngredientsObj) EXPECT_EQ(box->object().localPosition, (engine::Vec3{0, 0, 0}));
+    for (auto& box : gm().listOrderIngredientsObj)
+        EXPECT_EQ(box->object().localPosition, (engine::Vec3{0, 0, 0}));
     EXPECT_EQ(gm().listOrderIngredientsObj[0]->ingredient->type, I::SALT);
     EXPECT_TRUE(gm().listOrderIngredientsObj[0]->object().activeSelf());
     EXPECT_FALSE(gm().listOrderIngredientsObj[1]->object().activeSelf());
@@ -44,7 +46,8 @@ TEST_F(Panel, RebuiltTwiceInAFrameShowsOneOfEverything) {
     s.h.step();
     EXPECT_EQ(liveChildren(*gm().orderCharacterContainer), 1u);
     EXPECT_EQ(liveChildren(*gm().orderCandyContainer), 1u);
-    EXPECT_EQ(liveChildren(*gm().orderIngredientsContainerVector), gm().currentOrder->ingredients.size());
+    EXPECT_EQ(liveChildren(*gm().orderIngredientsContainerVector),
+              gm().currentOrder->ingredients.size());
 }
 
 TEST_F(Panel, RewardTextAndBuffSlot) {

@@ -35,13 +35,25 @@ std::map<I::TYPE, int> spawnMany(GameScene& s, int n) {
 
 TEST(Spawner, FavoursTheNextNeededIngredients) {
     const std::vector<Case> cases = {
-        {"three or more left", true, {I::SALT, I::SUGAR, I::WORM, I::SALT}, {I::GRASS},
+        {"three or more left",
+         true,
+         {I::SALT, I::SUGAR, I::WORM, I::SALT},
+         {I::GRASS},
          {{I::SALT, 0.74}, {I::SUGAR, 0.1274}, {I::WORM, 0.1326}}},
-        {"two left", true, {I::SALT, I::SUGAR}, {I::GRASS},
+        {"two left",
+         true,
+         {I::SALT, I::SUGAR},
+         {I::GRASS},
          {{I::SALT, 0.74}, {I::SUGAR, 0.1274}, {I::GRASS, 0.1326}}},
-        {"one left", true, {I::SALT}, {I::GRASS, I::WORM},
+        {"one left",
+         true,
+         {I::SALT},
+         {I::GRASS, I::WORM},
          {{I::SALT, 0.74}, {I::GRASS, 0.13}, {I::WORM, 0.13}}},
-        {"outside play", false, {I::SALT, I::SUGAR}, {I::GRASS, I::WORM, I::FLOUR},
+        {"outside play",
+         false,
+         {I::SALT, I::SUGAR},
+         {I::GRASS, I::WORM, I::FLOUR},
          {{I::GRASS, 1 / 3.0}, {I::WORM, 1 / 3.0}, {I::FLOUR, 1 / 3.0}}},
     };
     for (const Case& c : cases) {
