@@ -166,3 +166,26 @@ TEST_F(FrameProbe, MissingSpriteIsOneLogLineAndNothingDrawn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Pictures, DeclaredSizeMatchesTheRaster) {
+    for (const char* name : {"White", "Triangle", "Disc", "ViewBoxOnly"}) {
+        std::string file = testing_support::testSprite(name);
+        auto declared = imageFileSize(file);
+        auto raster = decodeImageFile(file);
+        ASSERT_TRUE(declared && raster) << name;
+        EXPECT_EQ(declared->x, static_cast<float>(raster->width)) << name;
+        EXPECT_EQ(declared->y, static_cast<float>(raster->height)) << name;
+    }
+    EXPECT_FALSE(imageFileSize("/nonexistent/picture.svg"));
+}
+
+TEST(Pictures, AMissingSpriteIsLoggedOnce) {
+    log::Capture log;
+    Sprite::load("Sprites/Never There");
+    Sprite::load("Sprites/Never There");
+    EXPECT_EQ(log.lines().size(), 1u);
+}
+
+}  // namespace

@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <memory>
 
 namespace engine {
@@ -42,7 +44,46 @@ std::uint8_t Pixels::alphaAt(int x, int y) const {
     return rgba[(static_cast<std::size_t>(y) * width + x) * 4 + 3];
 }
 
+namespace {
+
+// A number attribute of the root <svg> tag ("120", "120px"); nullopt when absent or relative.
+std::optional<float> svgAttribute(const std::string& tag, const std::string& name) {
+    std::size_t at = tag.find(" " + name + "=");
+    if (at == std::string::npos) return std::nullopt;
+    std::size_t q = at + name.size() + 2;
+    if (q >= tag.size()) return std::nullopt;
+    char quote = tag[q];
+    std::size_t end = tag.find(quote, q + 1);
+    if (end == std::string::npos) return std::nullopt;
+    std::string v = tag.substr(q + 1, end - q - 1);
+    char* rest = nullptr;
+    float f = std::strtof(v.c_str(), &rest);
+    if (rest == v.c_str() || f <= 0 || (*rest && std::string(rest) != "px")) return std::nullopt;
+    return f;
+}
+
+// An SVG's declared size without rasterising it.
+std::optional<Vec2> svgSize(const std::string& file) {
+    std::ifstream in(file);
+    std::string head(4096, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<std::size_t>(in.gcount()));
+    std::size_t start = head.find("<svg");
+    std::size_t end = start == std::string::npos ? start : head.find('>', start);
+    if (end == std::string::npos) return std::nullopt;
+    std::string tag = head.substr(start, end - start);
+    for (char& c : tag)
+        if (c == '\n' || c == '\t' || c == '\r') c = ' ';
+    auto w = svgAttribute(tag, "width"), h = svgAttribute(tag, "height");
+    if (w && h) return Vec2{*w, *h};
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<Vec2> imageFileSize(const std::string& file) {
+    if (isSvg(file))
+        if (auto size = svgSize(file)) return size;
     auto s = loadSurface(file, 0, 0);
     if (!s) return std::nullopt;
     return Vec2{static_cast<float>(s->w), static_cast<float>(s->h)};

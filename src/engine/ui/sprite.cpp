@@ -38,13 +38,11 @@ std::shared_ptr<const SpriteData> makeData(const std::string& path, const std::s
 Sprite Sprite::load(const std::string& path) {
     if (path.empty()) return {};
     if (auto it = cache().find(path); it != cache().end()) return Sprite(it->second);
+    // Misses are remembered too, so a missing picture is logged once, not once per copy.
     auto file = Resources::findFile(path, {".svg", ".png"});
-    if (!file) {
-        log::error("Sprite \"{0}\": no such picture under {1}", path, Resources::root());
-        return {};
-    }
-    auto d = makeData(path, *file);
-    if (d) cache()[path] = d;
+    if (!file) log::error("Sprite \"{0}\": no such picture under {1}", path, Resources::root());
+    auto d = file ? makeData(path, *file) : nullptr;
+    cache()[path] = d;
     return Sprite(d);
 }
 
