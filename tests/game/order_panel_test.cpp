@@ -9,6 +9,7 @@
 #include "hud/group_health_script.hpp"
 #include "hud/rank_script.hpp"
 #include "hud/reward_buff_script.hpp"
+#include "orders/order_dialog.hpp"
 
 namespace {
 
@@ -87,6 +88,22 @@ TEST_F(Panel, TheRankWidgetAnimatesOnlyWhenTheRankChanges) {
     EXPECT_EQ(gm().rankScript->rank, &Rank::Get(Rank::E));
     s.h.step();
     EXPECT_EQ(liveChildren(*gm().rankScript->container), 1u);
+}
+
+TEST_F(Panel, EveryRequestFitsTheSpeechBubble) {
+    engine::Label& request = *gm().orderDescriptionText;
+    const engine::Vec2 box = request.size;
+    for (std::string_view line : OrderDialog::DATA)
+        for (Candy::TYPE c : {Candy::PEANUT_BUTTER, Candy::ABBRA, Candy::SPWEEN, Candy::COLORADO,
+                              Candy::TEENY, Candy::HEDDY_S_LOAK}) {
+            std::string text(line);
+            const std::string& name = Candy::DATA[c].name;
+            for (auto at = text.find(OrderDialog::CANDY_NAME); at != std::string::npos;
+                 at = text.find(OrderDialog::CANDY_NAME))
+                text.replace(at, OrderDialog::CANDY_NAME.size(), name);
+            request.setText(text);
+            EXPECT_LE(request.preferredHeight({box.x, 10000}), box.y) << text;
+        }
 }
 
 TEST_F(Panel, LifePipsFollowTheLives) {
