@@ -41,7 +41,7 @@ Color backgroundOf(const World& world) {
 }
 
 // Draws a texture (or a plain colour when null) centred on an output point.
-void blit(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect* src, SDL_FPoint centre, float w, float h, float angleDeg,
+void blit(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect* src, Vec2 centre, float w, float h, float angleDeg,
           bool flipX, bool flipY, SDL_Color c) {
     SDL_FRect dst{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
     if (!tex) {
@@ -54,7 +54,7 @@ void blit(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect* src, SDL_FPoint cen
         float a = angleDeg / kDegPerRad, cs = std::cos(a), sn = std::sin(a);
         SDL_Vertex v[4];
         float hx[4] = {-w / 2, w / 2, w / 2, -w / 2}, hy[4] = {-h / 2, -h / 2, h / 2, h / 2};
-        for (int i = 0; i < 4; ++i) v[i] = {{centre.x + hx[i] * cs - hy[i] * sn, centre.y + hx[i] * sn + hy[i] * cs}, c, {0, 0}};
+        for (int i = 0; i < 4; ++i) v[i] = {SDL_FPoint{centre.x + hx[i] * cs - hy[i] * sn, centre.y + hx[i] * sn + hy[i] * cs}, c, SDL_FPoint{0, 0}};
         int idx[6] = {0, 1, 2, 0, 2, 3};
         SDL_RenderGeometry(r, nullptr, v, 4, idx, 6);
         return;
@@ -67,9 +67,6 @@ void blit(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect* src, SDL_FPoint cen
 }
 
 }  // namespace
-
-float Viewport::width() const { return 1080.0f * scale; }
-float Viewport::height() const { return 1920.0f * scale; }
 
 std::optional<Vec2> Viewport::toWorld(float px, float py) const {
     Vec2 w{(px - x) / scale, 1920.0f - (py - y) / scale};
@@ -171,7 +168,7 @@ void Canvas::drawImage(const Image& img, const SceneObject& obj, float opacity) 
         else lo.y = hi.y - h * f, v1 = f;
     }
     Vec3 centreWorld = m.apply({(lo.x + hi.x) * 0.5f, (lo.y + hi.y) * 0.5f, 0});
-    SDL_FPoint centre = viewport_.toOutput(centreWorld.xy());
+    Vec2 centre = viewport_.toOutput(centreWorld.xy());
     float w = (hi.x - lo.x) * sx, h = (hi.y - lo.y) * sy;
     float det = m.a * m.d - m.b * m.c;
     float angle = -std::atan2(m.b, m.a) * kDegPerRad;
@@ -209,7 +206,8 @@ void Canvas::drawRadial(const Image& img, const CachedTexture* tex, const SceneO
         Vec3 w = m.apply({local.x, local.y, 0});
         float u = (local.x - rect.min().x) / (2 * e.x), v = (rect.max().y - local.y) / (2 * e.y);
         // SDL rejects texture coordinates even a rounding error outside 0..1.
-        return SDL_Vertex{viewport_.toOutput(w.xy()), c, {std::clamp(u, 0.0f, 1.0f), std::clamp(v, 0.0f, 1.0f)}};
+        Vec2 o = viewport_.toOutput(w.xy());
+        return SDL_Vertex{SDL_FPoint{o.x, o.y}, c, {std::clamp(u, 0.0f, 1.0f), std::clamp(v, 0.0f, 1.0f)}};
     };
     std::vector<SDL_Vertex> verts{vertex(rect.center)};
     for (float s : steps) {

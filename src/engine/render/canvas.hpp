@@ -3,6 +3,7 @@
 // into the output, sprites rasterised at the size they are shown. Render-side only.
 #include "engine/core/math.hpp"
 #include "engine/render/pixels.hpp"
+#include "engine/render/viewport.hpp"
 
 #include <SDL.h>
 
@@ -17,18 +18,6 @@ class World;
 class SceneObject;
 class Image;
 class Label;
-
-// Where the logical screen lands in the output, in output pixels.
-struct Viewport {
-    float x = 0, y = 0, scale = 1;
-    float width() const;
-    float height() const;
-    // World point (y up) to output pixel (y down).
-    SDL_FPoint toOutput(Vec2 world) const { return {x + world.x * scale, y + (1920.0f - world.y) * scale}; }
-    // Output pixel to world point; nullopt outside the logical screen.
-    std::optional<Vec2> toWorld(float px, float py) const;
-    static Viewport fit(int outputWidth, int outputHeight);
-};
 
 class Canvas {
 public:
