@@ -55,7 +55,11 @@ public:
     }
 
     float frameTime() override { return dt_; }
-    void endFrame(World&) override { SDL_RenderPresent(renderer_); }
+    void endFrame(World&) override {
+        SDL_RenderPresent(renderer_);
+        // Vsync does not pace a hidden window; a short sleep keeps it from spinning.
+        if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) SDL_Delay(16);
+    }
 
 private:
     // A window position (points) in the logical screen, or nullopt in the bars.

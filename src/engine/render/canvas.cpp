@@ -69,6 +69,7 @@ void blit(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect* src, Vec2 centre, f
 }  // namespace
 
 std::optional<Vec2> Viewport::toWorld(float px, float py) const {
+    if (scale <= 0) return std::nullopt;  // a minimised window has no screen
     Vec2 w{(px - x) / scale, 1920.0f - (py - y) / scale};
     if (w.x < 0 || w.y < 0 || w.x > 1080.0f || w.y > 1920.0f) return std::nullopt;
     return w;
@@ -96,6 +97,7 @@ void Canvas::draw(const World& world) {
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
     viewport_ = Viewport::fit(ow, oh);
+    if (viewport_.scale <= 0) return;
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
