@@ -36,6 +36,11 @@ Image& addImage(World& w, SceneObject& parent, const char* name, Vec3 pos, const
 
 }  // namespace
 
+HouseAdvertising::~HouseAdvertising() {
+    // The card's close control must not call back into a provider that is gone.
+    if (Button* b = close_.get()) b->onClick = nullptr;
+}
+
 void HouseAdvertising::showBanner(BannerEdge edge) {
     World* w = World::current();
     if (!w || banner_) return;
@@ -82,6 +87,7 @@ void HouseAdvertising::showInterstitial(const std::string& placement) {
     auto& button = close.object().add<Button>();
     button.action = Action::Back;
     button.onClick = [this] { closeCard(); };
+    close_ = Ref<Button>(&button);
     card_ = Ref<SceneObject>(&root);
     log::info("Advertising: house interstitial shown for \"{0}\"", placement);
 }

@@ -6,10 +6,13 @@
 
 namespace engine {
 
+class Button;
+
 
 class HouseAdvertising final : public Advertising {
 public:
     static constexpr const char* kNetwork = "house";
+    ~HouseAdvertising() override;
 
     void showBanner(BannerEdge edge) override;
     void hideBanner() override;
@@ -24,6 +27,7 @@ public:
 private:
     Ref<SceneObject> banner_;
     Ref<SceneObject> card_;
+    Ref<Button> close_;
     std::string cardPlacement_;
     bool ready_ = false;
 };
