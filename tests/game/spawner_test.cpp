@@ -66,7 +66,7 @@ TEST(Spawner, FavoursTheNextNeededIngredients) {
         for (I::TYPE t : c.unlocked) gm.listUnlockedIngredients.push_back(&I::DATA[t]);
         if (!c.inPlay) gm.currentState = GameManager::REWARDING_QUEST;
 
-        const int n = 6000;
+        const int n = 20000;
         auto counts = spawnMany(s, n);
         std::vector<int> observed;
         std::vector<double> shares;
