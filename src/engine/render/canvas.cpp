@@ -262,8 +262,13 @@ void Canvas::drawLabel(const Label& label, const SceneObject& obj, float opacity
     Affine2 m = obj.worldMatrix();
     float scaleY = std::hypot(m.c, m.d) * viewport_.scale;
     if (scaleY <= 0) return;
-    int px = std::max(1, static_cast<int>(std::lround(label.fontSize * scaleY)));
-    int outline = static_cast<int>(std::lround(label.outlineWidth * scaleY));
+    // Glyphs are rendered at a few sizes only (a growing label would open a font per
+    // pixel) and stretched the last bit to the size shown.
+    float exact = std::max(1.0f, label.fontSize * scaleY);
+    float step = exact > 96 ? 8.0f : exact > 48 ? 4.0f : exact > 24 ? 2.0f : 1.0f;
+    int px = std::max(1, static_cast<int>(std::lround(exact / step) * step));
+    float stretch = exact / static_cast<float>(px);
+    int outline = static_cast<int>(std::lround(label.outlineWidth * scaleY / stretch));
     float angle = -std::atan2(m.b, m.a) * kDegPerRad;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const TextLine& line = lines[i];
@@ -275,14 +280,15 @@ void Canvas::drawLabel(const Label& label, const SceneObject& obj, float opacity
         const CachedTexture* tex = textTexture(line.text, label.font, px, label.bold, 0);
         if (!tex) continue;
         auto at = [&](Vec2 offset) { return viewport_.toOutput(m.apply({local.x + offset.x, local.y + offset.y, 0}).xy()); };
-        auto w = static_cast<float>(tex->width), h = static_cast<float>(tex->height);
+        float w = static_cast<float>(tex->width) * stretch, h = static_cast<float>(tex->height) * stretch;
         if (label.shadowOffset.x != 0 || label.shadowOffset.y != 0)
             blit(renderer_, tex->texture, nullptr, at(label.shadowOffset), w, h, angle, false, false,
                  toSdl(label.shadowColor, opacity * label.color.a));
         if (outline > 0)
             if (const CachedTexture* o = textTexture(line.text, label.font, px, label.bold, outline))
-                blit(renderer_, o->texture, nullptr, at({0, 0}), static_cast<float>(o->width),
-                     static_cast<float>(o->height), angle, false, false, toSdl(label.outlineColor, opacity * label.color.a));
+                blit(renderer_, o->texture, nullptr, at({0, 0}), static_cast<float>(o->width) * stretch,
+                     static_cast<float>(o->height) * stretch, angle, false, false,
+                     toSdl(label.outlineColor, opacity * label.color.a));
         blit(renderer_, tex->texture, nullptr, at({0, 0}), w, h, angle, false, false, toSdl(label.color, opacity));
     }
 }
