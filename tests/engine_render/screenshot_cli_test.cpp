@@ -1,0 +1,32 @@
+// The command line's headless screenshot: the demo scene's last frame as PNG.
+#include "support/presentation.hpp"
+
+#include "engine/app/app.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace engine;
+
+namespace {
+
+TEST(ScreenshotOption, HeadlessRunSavesItsLastFrame) {
+    log::setQuiet(true);
+    std::string file = ::testing::TempDir() + "/brewmire-demo.png";
+    std::filesystem::remove(file);
+    auto parsed = parseOptions({"--headless", "--scene", "Demo", "--frames", "3", "--seed", "1", "--screenshot", file});
+    ASSERT_TRUE(parsed.error.empty()) << parsed.error;
+    EXPECT_EQ(App(parsed.options).run(), 0);
+    log::setQuiet(false);
+    auto px = decodeImageFile(file);
+    ASSERT_TRUE(px);
+    EXPECT_EQ(px->width, 1080);
+    EXPECT_EQ(px->height, 1920);
+    // The cauldron's brew is green, the background behind the title the camera's purple.
+    Color brew = testing_support::probe(*px, 540, 1010 + 252 - 130 * 1.4f);
+    EXPECT_GT(brew.g, brew.r + 0.2f);
+    EXPECT_TRUE(testing_support::near(testing_support::probe(*px, 40, 1880), {0x2a / 255.0f, 0x1d / 255.0f, 0x3f / 255.0f, 1}));
+}
+
+}  // namespace
