@@ -25,7 +25,8 @@ void GameManager::awake() {
     engine::advertising().showBanner(engine::BannerEdge::Top);
     engine::advertising().loadInterstitial();
     FileResult loaded = SaveLoad::Load();
-    if (!loaded.ok()) engine::log::warn("Player progress not loaded: {0}", loaded.message());
+    // A save folder we cannot use costs the progress record, never the game.
+    if (!loaded.ok()) engine::log::error("Player progress not loaded: {0}", loaded.message());
     MusicPlayer* music1 = MusicMixer::getMusicPlayer(MusicMixer::MUSIC_1);
     MusicPlayer* music2 = MusicMixer::getMusicPlayer(MusicMixer::MUSIC_2);
     if (music1) music1->setVolume(0.9f, 0);

@@ -27,12 +27,20 @@ namespace gametest {
 class TempDataFolder {
   public:
     TempDataFolder() { engine::setDataFolder(std::make_unique<engine::TestDataFolder>()); }
+    // Exactly that folder, which may be missing or unusable.
+    explicit TempDataFolder(std::filesystem::path at) {
+        engine::setDataFolder(std::make_unique<engine::TestDataFolder>(std::move(at)));
+    }
     ~TempDataFolder() { engine::setDataFolder(nullptr); }
 };
 
 class GameScene {
   public:
     explicit GameScene(std::uint64_t seed = 1) : h(seed) { loaded = h.load("Game"); }
+    GameScene(std::uint64_t seed, std::filesystem::path dataFolder)
+        : data(std::move(dataFolder)), h(seed) {
+        loaded = h.load("Game");
+    }
 
     GameManager& gm() { return *GameManager::instance; }
     engine::World& world() { return *h.world; }
@@ -88,12 +96,14 @@ class GameScene {
     }
 
     // Waits for an item of that ingredient to be on screen and taps it; the tap lands next frame.
-    IngredientsMover* tapWhenRiding(Ingredient::TYPE t, float seconds = 30) {
+    // A handle, since the frame may end the item (or the whole scene).
+    engine::Ref<IngredientsMover> tapWhenRiding(Ingredient::TYPE t, float seconds = 30) {
         IngredientsMover* m = nullptr;
         if (!runUntil([&] { return (m = findOnScreen(t)) != nullptr; }, seconds)) return nullptr;
+        engine::Ref<IngredientsMover> item(m);
         h.tap(m->object().worldPosition().xy());
         h.step();
-        return m;
+        return item;
     }
 
     TempDataFolder data;

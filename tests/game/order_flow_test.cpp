@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 
 #include "conveyor/ingredient_selector_trigger.hpp"
 #include "conveyor/order_ingredients_box.hpp"
@@ -90,8 +91,8 @@ TEST(GameFlow, RightWrongAndRepeatedIngredientsByTap) {
     gm.currentTimer = gm.maxTimer = 600;  // time is not what this test is about
 
     // WORM first is wrong: the guard takes the hit, the recipe stays.
-    IngredientsMover* worm = s.tapWhenRiding(I::WORM);
-    ASSERT_NE(worm, nullptr);
+    engine::Ref<IngredientsMover> worm = s.tapWhenRiding(I::WORM);
+    ASSERT_TRUE(worm);
     EXPECT_EQ(worm->currentState(), IngredientsMover::MOVE_TO_CAULDRON);
     EXPECT_EQ(gm.activeBuffs[Buff::GUARD].stack, 1);
     EXPECT_EQ(gm.currentChance, 1);
@@ -125,6 +126,23 @@ TEST(GameFlow, RightWrongAndRepeatedIngredientsByTap) {
     ASSERT_TRUE(s.runUntil([&] { return gm.currentState == GameManager::PLAY; }, 1.6f));
     EXPECT_NE(gm.currentOrder, nullptr);
     EXPECT_EQ(gm.currentRank, &Rank::Get(Rank::F));
+}
+
+TEST(GameFlow, AnUnusableDataFolderIsLoggedAndTheGamePlaysOn) {
+    // A folder below a regular file can never be made: the save cannot be opened or created.
+    engine::TestDataFolder scratch;
+    const auto blocker = scratch.path() / "not-a-folder";
+    std::ofstream(blocker) << "x";
+    GameScene s(4, blocker / "brewmire");
+    ASSERT_TRUE(s.loaded);
+    const auto& lines = s.h.log.lines();
+    auto failure = std::find_if(lines.begin(), lines.end(), [](auto& l) {
+        return l.text.rfind("Player progress not loaded: ", 0) == 0;
+    });
+    ASSERT_NE(failure, lines.end());
+    EXPECT_EQ(failure->level, engine::LogLevel::Error);
+    EXPECT_TRUE(s.startFirstOrder());
+    EXPECT_EQ(s.gm().currentOrder->candy->type, Candy::PEANUT_BUTTER);
 }
 
 TEST(GameFlow, AWrongIngredientOnTheLastLifeEndsTheGame) {
