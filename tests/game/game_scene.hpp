@@ -3,6 +3,7 @@
 // throwaway data folder, and the moves a player makes (taps, the take control, popups).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -22,6 +23,12 @@ struct GameManagerTestAccess {
 };
 
 namespace gametest {
+
+// Children not marked for destruction (the rest go at the end of the frame).
+inline std::size_t liveChildren(const engine::SceneObject& o) {
+    return std::count_if(o.children().begin(), o.children().end(),
+                         [](auto& c) { return !c->destroyed(); });
+}
 
 // Saving during a test goes to a fresh folder that is removed afterwards.
 class TempDataFolder {

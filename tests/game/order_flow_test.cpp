@@ -19,10 +19,7 @@ namespace {
 using gametest::GameScene;
 using I = Ingredient;
 
-std::size_t liveChildren(const engine::SceneObject& o) {
-    return std::count_if(o.children().begin(), o.children().end(),
-                         [](auto& c) { return !c->destroyed(); });
-}
+using gametest::liveChildren;
 
 TEST(GameFlow, FirstOrderArrivesOnlyAfterTheStartPopupCloses) {
     GameScene s(7);

@@ -98,41 +98,11 @@ void AudioSource::applySettings() {
 }
 
 BREW_COMPONENT(AudioSource, "AudioSource") {
-    type.custom("clip",
-                [](AudioSource& s, const nlohmann::json& j, LoadContext& ctx) {
-                    AudioClipPtr clip;
-                    if (!FieldCodec<AudioClipPtr>::read(j, clip, ctx)) return false;
-                    s.setClip(std::move(clip));
-                    return true;
-                })
-        .custom("volume",
-                [](AudioSource& s, const nlohmann::json& j, LoadContext& ctx) {
-                    float v = 1;
-                    if (!FieldCodec<float>::read(j, v, ctx)) return false;
-                    s.setVolume(v);
-                    return true;
-                })
-        .custom("pitch",
-                [](AudioSource& s, const nlohmann::json& j, LoadContext& ctx) {
-                    float p = 1;
-                    if (!FieldCodec<float>::read(j, p, ctx)) return false;
-                    s.setPitch(p);
-                    return true;
-                })
-        .custom("loop",
-                [](AudioSource& s, const nlohmann::json& j, LoadContext& ctx) {
-                    bool l = false;
-                    if (!FieldCodec<bool>::read(j, l, ctx)) return false;
-                    s.setLoop(l);
-                    return true;
-                })
-        .custom("group",
-                [](AudioSource& s, const nlohmann::json& j, LoadContext& ctx) {
-                    AudioGroup g = AudioGroup::Effects;
-                    if (!FieldCodec<AudioGroup>::read(j, g, ctx)) return false;
-                    s.setGroup(g);
-                    return true;
-                })
+    type.setter("clip", &AudioSource::setClip)
+        .setter("volume", &AudioSource::setVolume)
+        .setter("pitch", &AudioSource::setPitch)
+        .setter("loop", &AudioSource::setLoop)
+        .setter("group", &AudioSource::setGroup)
         .field("playOnAwake", &AudioSource::playOnAwake);
 }
 

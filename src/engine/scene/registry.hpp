@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -43,6 +44,17 @@ public:
                                     return FieldCodec<F>::read(j, static_cast<T&>(c).*member, ctx);
                                 }});
         return *this;
+    }
+    // A field that goes through a setter (the component reacts to the new value).
+    template <class V>
+    ComponentType& setter(std::string name, void (T::*set)(V)) {
+        using Value = std::remove_cvref_t<V>;
+        return custom(std::move(name), [set](T& c, const nlohmann::json& j, LoadContext& ctx) {
+            Value v{};
+            if (!FieldCodec<Value>::read(j, v, ctx)) return false;
+            (c.*set)(std::move(v));
+            return true;
+        });
     }
     // A field read by a custom function.
     ComponentType& custom(std::string name, std::function<bool(T&, const nlohmann::json&, LoadContext&)> f) {
