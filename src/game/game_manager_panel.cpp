@@ -48,9 +48,9 @@ void GameManager::ApplyOrderUI() {
         const auto boxTemplate =
             PoolObjectUtil::createObject(std::string(OrderIngredientsBox::sPrefab));
         for (Ingredient::TYPE type : currentOrder->ingredients) {
-            engine::SceneObject* copy =
-                placement::placeUnder(boxTemplate, *orderIngredientsContainerVector);
+            engine::SceneObject* copy = engine::instantiate(boxTemplate);
             if (!copy) continue;
+            placement::moveUnder(*copy, *orderIngredientsContainerVector);
             copy->localPosition = {0, 0, 0};
             auto* box = copy->get<OrderIngredientsBox>();
             if (!box) continue;

@@ -54,13 +54,18 @@ void GameManager::SpawnIngredient() {
     } else {
         ingredient = randomPick();
     }
-    if (!collections || !groupIngredientsMover) return;
+    if (!collections || !collections->IngredientMoverBox || !groupIngredientsMover) return;
 
-    engine::SceneObject* item = engine::instantiate(collections->IngredientMoverBox);
-    if (!item) return;
-    for (auto& child : item->children()) world().destroy(child.get());
     engine::SceneObject* picture =
-        placement::placeUnder(PoolObjectUtil::createObject(ingredient->sPrefab), *item);
+        engine::instantiate(PoolObjectUtil::createObject(ingredient->sPrefab));
+    engine::SceneObject* item = engine::instantiate(collections->IngredientMoverBox);
+    if (!item) {
+        if (picture) world().destroy(picture);
+        return;
+    }
+    for (auto& child : item->children()) world().destroy(child.get());
+    // The new item is still at the scene root: keeping world puts the picture at its origin.
+    if (picture) placement::moveUnder(*picture, *item);
     placement::moveUnder(*item, *groupIngredientsMover);
     if (ingredientsSpawnerBox) item->localPosition = ingredientsSpawnerBox->localPosition;
     if (auto* mover = item->get<IngredientsMover>()) {

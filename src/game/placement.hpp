@@ -1,6 +1,7 @@
 #pragma once
 // Placing a copy of a template under a holder: the copy takes the template's own placement
-// inside the holder and a local scale of 1.
+// inside the holder and a local scale of 1. Pictures are authored around their own origin,
+// so a copy made at the scene root and moved keeping world would sit at the screen's corner.
 #include "engine/scene/resources.hpp"
 #include "engine/scene/scene_object.hpp"
 
