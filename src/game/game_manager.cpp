@@ -7,6 +7,7 @@
 #include "engine/platform/advertising.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/tween/tween.hpp"
+#include "engine/ui/camera.hpp"
 #include "game/game_object_collections.hpp"
 #include "game/game_sounds.hpp"
 #include "hud/group_health_script.hpp"
@@ -38,7 +39,8 @@ void GameManager::awake() {
         world().destroy(&object());
     }
     currentState = PREPARE;
-    if (!camera2D) camera2D = world().findWithTag("MainCamera");
+    if (!camera2D)
+        if (auto* cam = world().findWithTag("MainCamera")) camera2D = cam->get<engine::Camera>();
     if (!collections)
         if (auto* holder = world().findWithTag("GameController"))
             collections = holder->get<GameObjectCollections>();

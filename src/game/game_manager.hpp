@@ -22,7 +22,8 @@
 
 namespace engine {
 class Animator;
-}
+class Camera;
+}  // namespace engine
 
 class GameObjectCollections;
 class GroupHealthScript;
@@ -74,8 +75,8 @@ class GameManager : public engine::Component {
     engine::Ref<engine::SceneObject> ingredientsDropPoint;
     engine::Ref<engine::Animator> waterDropAnimator;
     engine::Ref<engine::Animator> waterEffectAnimator;
-    // The scene's camera object; kept for the scene's wiring, nothing reads it.
-    engine::Ref<engine::SceneObject> camera2D;
+    // Kept for the scene's wiring; nothing reads it.
+    engine::Ref<engine::Camera> camera2D;
     engine::Ref<GameObjectCollections> collections;
     engine::Ref<engine::SceneObject> orderCharacterContainer;
     engine::Ref<engine::SceneObject> orderCandyContainer;

@@ -2,6 +2,7 @@
 #include "conveyor/ingredient_selector_trigger.hpp"
 #include "engine/scene/registry.hpp"
 #include "engine/ui/animator.hpp"
+#include "engine/ui/camera.hpp"
 #include "game/game_manager.hpp"
 #include "game/game_object_collections.hpp"
 #include "hud/group_health_script.hpp"

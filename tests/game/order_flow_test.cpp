@@ -9,6 +9,8 @@
 #include "conveyor/order_ingredients_box.hpp"
 #include "engine/physics/zone.hpp"
 #include "engine/ui/animator.hpp"
+#include "engine/ui/camera.hpp"
+#include "game/game_object_collections.hpp"
 #include "game_scene.hpp"
 #include "hud/rank_script.hpp"
 #include "hud/ui_manager.hpp"
@@ -75,6 +77,16 @@ TEST(GameFlow, FirstOrderArrivesOnlyAfterTheStartPopupCloses) {
     EXPECT_EQ(gm.orderMagicStoneText->text, std::to_string(gm.currentOrder->rewardMagicStone));
     EXPECT_EQ(gm.orderDescriptionText->text, gm.currentOrder->description);
     EXPECT_EQ(gm.rankScript->rank, &Rank::Get(Rank::F));
+}
+
+TEST(GameFlow, TheControllerFindsItsCameraTemplatesAndHudByFallback) {
+    GameScene s(1);
+    ASSERT_TRUE(s.loaded);
+    GameManager& gm = s.gm();
+    EXPECT_EQ(gm.camera2D.get(), s.world().findWithTag("MainCamera")->get<engine::Camera>());
+    EXPECT_EQ(gm.collections.get(),
+              s.world().findWithTag("GameController")->get<GameObjectCollections>());
+    EXPECT_EQ(gm.uiManager.get(), gm.object().get<UiManager>());
 }
 
 TEST(GameFlow, RightWrongAndRepeatedIngredientsByTap) {
