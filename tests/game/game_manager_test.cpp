@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "conveyor/ingredient_selector_trigger.hpp"
+#include "conveyor/ingredients_mover.hpp"
 #include "game/game_sounds.hpp"
 #include "game_scene.hpp"
 #include "hud/ui_manager.hpp"
@@ -251,6 +253,25 @@ TEST_F(Controller, CompletionPaysStonesAndReplacesTheBuffs) {
     EXPECT_EQ(gm->currentOrder, nullptr);
     ASSERT_NE(gm->lastOrderComplete, nullptr);
     EXPECT_EQ(sounds, (std::vector<std::string>{"SFX/quest-order_cleared", "SFX/sfx-freeze-time"}));
+}
+
+TEST_F(Controller, TheTakeControlWhilePausedUsesUpTheZoneEntryOnly) {
+    play({I::SALT});
+    auto& zone = h.world->create("Zone").add<IngredientSelectorTrigger>();
+    gm->ingredientSelectorTrigger = &zone;
+    engine::SceneObject& item = h.world->create("Item");
+    auto& mover = item.add<IngredientsMover>();
+    mover.MoveToRight();
+    zone.onTriggerEnter2D(item);
+    gm->Pause(true);
+    gm->TakeIngredientOnSelector();
+    EXPECT_TRUE(zone.listIngredientOnTrigger.empty());
+    EXPECT_EQ(mover.currentState(), IngredientsMover::MOVE_TO_RIGHT);
+    gm->Pause(false);
+    gm->TakeIngredientOnSelector();
+    EXPECT_EQ(mover.currentState(), IngredientsMover::MOVE_TO_RIGHT);
+    EXPECT_EQ(gm->currentOrder->ingredients.size(), 1u);
+    EXPECT_TRUE(sounds.empty());
 }
 
 TEST_F(Controller, ApplyBuffMergesIntoItsOwnRecordAndPlaysItsSound) {

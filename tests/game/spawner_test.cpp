@@ -82,6 +82,24 @@ TEST(Spawner, FavoursTheNextNeededIngredients) {
     }
 }
 
+TEST(Spawner, ANewItemSitsAtTheSpawnerWithItsPictureAtItsOrigin) {
+    GameScene s(3);
+    GameManager& gm = s.gm();
+    s.h.step();
+    gm.SpawnIngredient();
+    engine::SceneObject& item = *gm.lastSpawnIngredientBox;
+    EXPECT_EQ(item.parent(), gm.groupIngredientsMover.get());
+    EXPECT_EQ(item.localPosition, gm.ingredientsSpawnerBox->localPosition);
+    EXPECT_EQ(item.localScale, (engine::Vec3{1, 1, 1}));
+    EXPECT_FLOAT_EQ(item.localRotation.z, 0);
+    s.h.step();  // the template's placeholder goes at the end of the frame
+    ASSERT_EQ(gametest::liveChildren(item), 1u);
+    const engine::SceneObject& picture = *item.child(0);
+    EXPECT_EQ(&picture, &item.get<IngredientsMover>()->ingredientScript->object());
+    EXPECT_EQ(picture.localPosition, (engine::Vec3{0, 0, 0}));
+    EXPECT_EQ(picture.localScale, (engine::Vec3{1, 1, 1}));
+}
+
 TEST(Spawner, NothingUnlockedSpawnsNothing) {
     GameScene s(3);
     GameManager& gm = s.gm();
