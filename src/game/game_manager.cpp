@@ -33,6 +33,7 @@ void GameManager::awake() {
     if (music1) music1->setVolume(0.9f, 0);
     if (music2) music2->setVolume(0.9f, 0);
     if (music1) music1->play(MusicData::RESOURCE_BGM_GAMEPLAY, 0.25f, 0.25f);
+    // Our save-file writer has no serialiser mode to switch, so no environment setting here.
     if (!instance) {
         instance = this;
     } else if (instance.get() != this) {
