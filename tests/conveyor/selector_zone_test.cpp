@@ -38,6 +38,15 @@ TEST_F(Zone, AnItemThatLeftIsNoLongerOffered) {
     EXPECT_EQ(&zone.SelectIngredient(true)->object(), &b);
 }
 
+TEST_F(Zone, AnExitRemovesOnlyTheFirstListing) {
+    engine::SceneObject &a = item("A"), &b = item("B");
+    for (auto* o : {&a, &b, &a}) zone.onTriggerEnter2D(*o);
+    zone.onTriggerExit2D(a);
+    EXPECT_EQ(&zone.SelectIngredient(true)->object(), &b);
+    EXPECT_EQ(&zone.SelectIngredient(true)->object(), &a);
+    EXPECT_EQ(zone.SelectIngredient(true), nullptr);
+}
+
 TEST_F(Zone, AnItemBeingDestroyedOrGoneIsNeverOffered) {
     engine::SceneObject &a = item("A"), &b = item("B"), &c = item("C");
     for (auto* o : {&a, &b, &c}) zone.onTriggerEnter2D(*o);
