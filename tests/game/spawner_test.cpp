@@ -1,9 +1,11 @@
 // The spawner's choice of ingredient, measured over many spawns in the running scene.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 #include "conveyor/ingredient_script.hpp"
+#include "engine/core/random.hpp"
 #include "game_scene.hpp"
 #include "support/chi_square.hpp"
 
@@ -79,6 +81,46 @@ TEST(Spawner, FavoursTheNextNeededIngredients) {
         EXPECT_EQ(listed, n) << "an ingredient came that should not";
         EXPECT_LT(test_support::chiSquare(observed, shares),
                   test_support::chiSquareLimit(static_cast<int>(shares.size()) - 1));
+    }
+}
+
+// The draw boundaries, by seeds whose first two draws are the ones wanted.
+TEST(Spawner, DrawBoundaries) {
+    struct Case {
+        const char* name;
+        std::vector<I::TYPE> recipe;
+        std::function<bool(int r1, int r2)> draws;
+        I::TYPE expected;
+    };
+    const std::vector<Case> cases = {
+        {"r1 25 falls through", {I::SALT}, [](int r1, int) { return r1 == 25; }, I::GRASS},
+        {"r1 26 takes the next", {I::SALT}, [](int r1, int) { return r1 == 26; }, I::SALT},
+        {"r2 50 picks at random",
+         {I::SALT, I::SUGAR},
+         [](int r1, int r2) { return r1 < 26 && r2 == 50; },
+         I::GRASS},
+        {"r2 51 takes the second",
+         {I::SALT, I::SUGAR},
+         [](int r1, int r2) { return r1 < 26 && r2 == 51; },
+         I::SUGAR},
+    };
+    GameScene s(5);
+    ASSERT_TRUE(s.startFirstOrder());
+    GameManager& gm = s.gm();
+    gm.listUnlockedIngredients = {&I::DATA[I::GRASS]};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::uint64_t seed = 1;
+        for (;; ++seed) {
+            engine::random::seed(seed);
+            const int r1 = engine::random::range(0, 100);
+            if (c.draws(r1, engine::random::range(0, 100))) break;
+        }
+        gm.currentOrder->ingredients = c.recipe;
+        engine::random::seed(seed);
+        gm.SpawnIngredient();
+        EXPECT_EQ(gm.lastSpawnIngredientBox->get<IngredientsMover>()->ingredientScript->type,
+                  c.expected);
     }
 }
 
