@@ -53,7 +53,19 @@ void UIPopupNewItem::addToIconContainer(engine::SceneObject* go) {
 
 void UIPopupNewItem::addToListContainer(engine::SceneObject* go) {
     addTo(goListContainer, go);
-    if (go && goListContainer) layOut(*goListContainer, listSpacing);
+    if (!go || !goListContainer) return;
+    layOut(*goListContainer, listSpacing);
+    fitList();
+}
+
+// Long recipes (seven boxes) would run past the card: the whole row shrinks instead.
+void UIPopupNewItem::fitList() {
+    if (!listScaleKnown_) listScale_ = goListContainer->localScale, listScaleKnown_ = true;
+    std::size_t count = 0;
+    for (auto& child : goListContainer->children()) count += child->destroyed() ? 0 : 1;
+    const float width = listSpacing * static_cast<float>(count) * listScale_.x;
+    const float shrink = listMaxWidth > 0 && width > listMaxWidth ? listMaxWidth / width : 1.0f;
+    goListContainer->localScale = listScale_ * shrink;
 }
 void UIPopupNewItem::clearIconContainer() {
     clear(goIconContainer);
@@ -66,5 +78,6 @@ BREW_COMPONENT(UIPopupNewItem, "UIPopupNewItem") {
     type.field("goIcon", &UIPopupNewItem::goIcon)
         .field("goIconContainer", &UIPopupNewItem::goIconContainer)
         .field("goListContainer", &UIPopupNewItem::goListContainer)
-        .field("listSpacing", &UIPopupNewItem::listSpacing);
+        .field("listSpacing", &UIPopupNewItem::listSpacing)
+        .field("listMaxWidth", &UIPopupNewItem::listMaxWidth);
 }

@@ -11,6 +11,8 @@ class UIPopupNewItem : public engine::Component {
     engine::Ref<engine::SceneObject> goListContainer;
     // Distance between the centres of neighbouring items in the row, in the row's units.
     float listSpacing = 120;
+    // A row wider than this (in the units the row sits in) shrinks to fit; 0: never.
+    float listMaxWidth = 0;
 
     void useIcon();
     void useIconContainer();
@@ -19,4 +21,9 @@ class UIPopupNewItem : public engine::Component {
     void addToListContainer(engine::SceneObject* go);
     void clearIconContainer();
     void clearListContainer();
+
+  private:
+    void fitList();
+    engine::Vec3 listScale_;
+    bool listScaleKnown_ = false;
 };
