@@ -1,0 +1,81 @@
+// What the player sees of the order panel and the "New Item" popup in the game scene.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/ui/animator.hpp"
+#include "engine/ui/image.hpp"
+#include "game/game_scene.hpp"
+#include "hud/ui_popup_new_item.hpp"
+
+namespace {
+
+using gametest::GameScene;
+
+// Left and right edge of an object's picture on screen.
+std::pair<float, float> screenSpan(const engine::SceneObject& o) {
+    const engine::Bounds2 r = o.get<engine::Image>()->localRect();
+    const float left = o.toWorld({r.min().x, 0, 0}).x, right = o.toWorld({r.max().x, 0, 0}).x;
+    return {std::min(left, right), std::max(left, right)};
+}
+
+TEST(NewItemPopup, EveryRecipeRowFitsTheCardWithoutOverlaps) {
+    for (Candy::TYPE candy : {Candy::PEANUT_BUTTER, Candy::TEENY, Candy::HEDDY_S_LOAK}) {
+        GameScene s(1);
+        ASSERT_TRUE(s.loaded);
+        s.h.step(2);
+        ASSERT_TRUE(s.closePopup());
+        s.gm().UnlockCandyNotif(&Candy::DATA[candy]);
+        s.h.step(30);
+        engine::Popup* popup = s.openPopup();
+        ASSERT_NE(popup, nullptr);
+        auto* content = popup->content<UIPopupNewItem>();
+        const auto card = screenSpan(*popup->object().find("Panel/Frame"));
+        const float margin = 0.1f * (card.second - card.first);
+        auto& row = content->goListContainer->children();
+        ASSERT_EQ(row.size(), Candy::DATA[candy].basicIngredients.size());
+        float lastRight = card.first;
+        for (auto& box : row) {
+            const auto span = screenSpan(*box);
+            EXPECT_GE(span.first, card.first + margin) << Candy::DATA[candy].name;
+            EXPECT_LE(span.second, card.second - margin) << Candy::DATA[candy].name;
+            EXPECT_GE(span.first, lastRight) << Candy::DATA[candy].name;
+            lastRight = span.second;
+        }
+    }
+}
+
+TEST(NewItemPopup, AShortRecipeKeepsItsDesignedSize) {
+    GameScene s(1);
+    ASSERT_TRUE(s.loaded);
+    s.h.step(2);
+    auto* content = s.openPopup()->content<UIPopupNewItem>();
+    ASSERT_EQ(content->goListContainer->children().size(), 3u);
+    EXPECT_FLOAT_EQ(content->goListContainer->localScale.x, 1.9f);
+}
+
+TEST(OrderPanel, BubbleAndRewardShowOnlyWithARequest) {
+    GameScene s(3);
+    ASSERT_TRUE(s.loaded);
+    s.h.step(2);
+    engine::SceneObject& bubble = *s.world().find("Order Panel/Speech Bubble");
+    engine::SceneObject& reward = *s.world().find("Order Panel/Reward");
+    // Behind the start popup the panel has nothing to say yet.
+    EXPECT_FALSE(bubble.activeSelf());
+    EXPECT_FALSE(reward.activeSelf());
+
+    ASSERT_TRUE(s.startFirstOrder());
+    s.h.step();
+    EXPECT_TRUE(bubble.activeSelf());
+    EXPECT_TRUE(reward.activeSelf());
+    EXPECT_TRUE(bubble.get<engine::Animator>()->isPlaying());
+
+    GameManager& gm = s.gm();
+    while (gm.currentOrder && !gm.currentOrder->ingredients.empty())
+        gm.PutIngredient(gm.currentOrder->ingredients.front());
+    s.h.step();
+    EXPECT_FALSE(bubble.activeSelf());
+    EXPECT_FALSE(reward.activeSelf());
+}
+
+}  // namespace
