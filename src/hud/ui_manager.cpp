@@ -10,6 +10,7 @@
 #include "engine/tween/tween.hpp"
 #include "game/game_manager.hpp"
 #include "game/game_sounds.hpp"
+#include "hud/rank_icon_sketch_script.hpp"
 
 namespace {
 void setPanel(const engine::Ref<engine::FadePanel>& panel, bool shown, float alpha) {
@@ -77,25 +78,54 @@ void UiManager::ShowCanvasUI(bool b) {
     setPanel(canvasUI, b, b ? 1.0f : 0.0f);
 }
 
-// Until the game-over timeline exists the results show at once and taps are taken at once.
+namespace {
+// The menu comes with the shell; until then a tap starts the next game.
+bool hasMainMenu() {
+    return engine::Resources::findFile("scenes/Main Menu", {".json"}).has_value();
+}
+
+void setLabel(const engine::Ref<engine::Label>& label, std::string text) {
+    if (label) label->setText(std::move(text));
+}
+}  // namespace
+
 void UiManager::ShowGameOver() {
-    const int completed = gameManager ? gameManager->currentOrderComplete : 0;
-    if (gameOverOrderComplete)
-        gameOverOrderComplete->setText(fmt::format("{0} Order Complete", completed));
+    isGameOverStarted = true;
+    setLabel(gameOverOrderComplete, "0 Order Complete");
+    // The controller zeroes the timer when time ran out; a wrong ingredient leaves it running.
+    const bool timeRanOut = gameManager && gameManager->currentTimer <= 0;
+    setLabel(gameOverReason, timeRanOut ? "Time ran out!" : "Wrong ingredient!");
+    setLabel(gameOverHint, hasMainMenu() ? "Tap to continue" : "Tap to play again");
+    if (gameOverRankIcon) gameOverRankIcon->SetRank(nullptr);
     NormalizedBGM();
     if (MusicPlayer* music = music1()) music->stop(0.25f);
     game_sounds::playSfx(MusicData::SFX_SFX_GAMEOVER);
     if (blackUI) world().tweens().cancelAll(blackUI->object());
+    setPanel(blackUI, true, 0);
+    setPanel(canvasUIGameOver, true, 0);
+    if (gameoverDirector) {
+        gameoverDirector->setTime(0);
+        gameoverDirector->play();
+    }
+    ShowCanvasUI(true);
+    if (gameoverDirector) return;
+    // Without its timeline the screen shows the result at once.
     setPanel(blackUI, true, 1);
     setPanel(canvasUIGameOver, true, 1);
-    ShowCanvasUI(true);
+    const int completed = gameManager ? gameManager->currentOrderComplete : 0;
+    setLabel(gameOverOrderComplete, fmt::format("{0} Order Complete", completed));
+    if (gameOverRankIcon && gameManager) gameOverRankIcon->SetRank(gameManager->currentRank);
+    OnGameOverAnimationDone();
+}
+
+void UiManager::OnGameOverAnimationDone() {
     isGameOverDoneShowing = true;
 }
 
 // Until the pause screen's fades exist the pause starts and ends at once.
 void UiManager::ShowPause() {
     // A finished game has nothing to pause.
-    if (isGameOverDoneShowing) return;
+    if (isGameOverStarted) return;
     isPaused = !isPaused;
     if (blackUI) world().tweens().cancelAll(blackUI->object());
     if (gameManager) gameManager->Pause(isPaused);
@@ -107,9 +137,7 @@ void UiManager::ShowPause() {
 void UiManager::BlackScreenOnClick(engine::SceneObject& clickedGo) {
     if (!canvasUIGameOver || &clickedGo != &canvasUIGameOver->object()) return;
     if (!isGameOverDoneShowing) return;
-    // The menu comes with the shell; until then a tap starts the next game.
-    const bool hasMenu = engine::Resources::findFile("scenes/Main Menu", {".json"}).has_value();
-    world().loadScene(hasMenu ? "Main Menu" : "Game");
+    world().loadScene(hasMainMenu() ? "Main Menu" : "Game");
 }
 
 BREW_COMPONENT(UiManager, "UiManager") {
@@ -121,6 +149,10 @@ BREW_COMPONENT(UiManager, "UiManager") {
         .field("canvasUIGameOver", &UiManager::canvasUIGameOver)
         .field("blackUI", &UiManager::blackUI)
         .field("gameOverOrderComplete", &UiManager::gameOverOrderComplete)
+        .field("gameOverRankIcon", &UiManager::gameOverRankIcon)
+        .field("gameoverDirector", &UiManager::gameoverDirector)
+        .field("gameOverReason", &UiManager::gameOverReason)
+        .field("gameOverHint", &UiManager::gameOverHint)
         .field("magicStoneText", &UiManager::magicStoneText)
         .field("magicStoneIcon", &UiManager::magicStoneIcon)
         .field("orderRewardStartPoint", &UiManager::orderRewardStartPoint);

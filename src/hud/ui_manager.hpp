@@ -8,8 +8,10 @@
 #include "engine/ui/fade_panel.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/label.hpp"
+#include "engine/ui/timeline.hpp"
 
 class GameManager;
+class RankIconSketchScript;
 
 class UiManager : public engine::Component {
   public:
@@ -23,6 +25,11 @@ class UiManager : public engine::Component {
     engine::Ref<engine::FadePanel> canvasUIGameOver;
     engine::Ref<engine::FadePanel> blackUI;
     engine::Ref<engine::Label> gameOverOrderComplete;
+    engine::Ref<RankIconSketchScript> gameOverRankIcon;
+    engine::Ref<engine::TimelinePlayer> gameoverDirector;
+    // Why the game ended (time or a wrong ingredient), and what a tap does next.
+    engine::Ref<engine::Label> gameOverReason;
+    engine::Ref<engine::Label> gameOverHint;
     std::int32_t currentMagicStoneUI = 0;
     engine::Ref<engine::Label> magicStoneText;
     engine::Ref<engine::SceneObject> magicStoneIcon;
@@ -37,6 +44,8 @@ class UiManager : public engine::Component {
     void NormalizedBGM();
     void CollectResources(CollectableResource type, std::int32_t finalAmount);
     void ShowGameOver();
+    // The game-over timeline has ended: from now on the screen takes taps.
+    void OnGameOverAnimationDone();
     void ShowPause();
     // A tap on a click catcher; the game-over panel's leads on once the screen is shown.
     void BlackScreenOnClick(engine::SceneObject& clickedGo);
@@ -49,6 +58,7 @@ class UiManager : public engine::Component {
     void tempoTween(float to, float duration);
 
     bool isGameOverDoneShowing = false;
+    bool isGameOverStarted = false;
     bool isPaused = false;
 };
 

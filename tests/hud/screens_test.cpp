@@ -6,6 +6,8 @@
 #include "engine/ui/animator.hpp"
 #include "engine/ui/image.hpp"
 #include "game/game_scene.hpp"
+#include "hud/rank_icon_sketch_script.hpp"
+#include "hud/ui_manager.hpp"
 #include "hud/ui_popup_new_item.hpp"
 
 namespace {
@@ -76,6 +78,53 @@ TEST(OrderPanel, BubbleAndRewardShowOnlyWithARequest) {
     s.h.step();
     EXPECT_FALSE(bubble.activeSelf());
     EXPECT_FALSE(reward.activeSelf());
+}
+
+TEST(GameOverScreen, ShowsWhatHappenedThenCountsAndOnlyThenTakesATap) {
+    GameScene s(5);
+    ASSERT_TRUE(s.startFirstOrder());
+    GameManager& gm = s.gm();
+    UiManager& ui = *gm.uiManager;
+    gm.currentOrderComplete = 7;
+    gm.CalculateRank();
+    const Ingredient::TYPE next = gm.currentOrder->ingredients.front();
+    const Ingredient::TYPE wrong = next == Ingredient::WORM ? Ingredient::GRASS : Ingredient::WORM;
+    ASSERT_NE(s.tapWhenRiding(wrong, 20), nullptr);
+    ASSERT_EQ(gm.currentState, GameManager::GAMEOVER);
+    EXPECT_EQ(ui.gameOverReason->text, "Wrong ingredient!");
+    EXPECT_EQ(ui.gameOverOrderComplete->text, "0 Order Complete");
+    // The flight into the cauldron stays in view before the screen darkens.
+    EXPECT_TRUE(ui.canvasUIGameOver->shown());
+    EXPECT_FLOAT_EQ(ui.blackUI->opacity(), 0);
+
+    // Taps and the pause control do nothing while the screen is still coming in.
+    engine::Ref<GameManager> old(&gm);
+    s.h.tap({540, 960});
+    s.h.press(engine::Action::Pause);
+    s.h.step(2);
+    ASSERT_TRUE(old);
+    EXPECT_EQ(gm.currentState, GameManager::GAMEOVER);
+    EXPECT_FALSE(ui.canvasUIPause->shown());
+
+    ASSERT_TRUE(s.runUntil([&] { return ui.gameOverShown(); }, 5));
+    EXPECT_EQ(ui.gameOverOrderComplete->text, "7 Order Complete");
+    EXPECT_FLOAT_EQ(ui.blackUI->opacity(), 1);
+    EXPECT_FLOAT_EQ(ui.canvasUIGameOver->opacity(), 1);
+    const engine::SceneObject& badges = *ui.gameOverRankIcon->container;
+    ASSERT_EQ(gametest::liveChildren(badges), 1u);
+    EXPECT_EQ(badges.children().front()->name, gm.currentRank->name + " Sketch");
+
+    s.h.tap({540, 960});
+    s.h.step(2);
+    EXPECT_FALSE(old);
+}
+
+TEST(GameOverScreen, SaysWhenTimeRanOut) {
+    GameScene s(2);
+    ASSERT_TRUE(s.startFirstOrder());
+    GameManager& gm = s.gm();
+    ASSERT_TRUE(s.runUntil([&] { return gm.currentState == GameManager::GAMEOVER; }, 7));
+    EXPECT_EQ(gm.uiManager->gameOverReason->text, "Time ran out!");
 }
 
 }  // namespace

@@ -1,0 +1,23 @@
+#include "hud/rank_icon_sketch_script.hpp"
+
+#include "catalogue/pool_object_util.hpp"
+#include "engine/scene/registry.hpp"
+#include "engine/scene/world.hpp"
+#include "game/placement.hpp"
+
+void RankIconSketchScript::awake() {
+    if (!container) container = engine::Ref<engine::SceneObject>(&object());
+}
+
+void RankIconSketchScript::SetRank(const Rank* r) {
+    rank = r;
+    if (!container) return;
+    for (auto& child : container->children()) world().destroy(child.get());
+    if (!r || r->sPrefabSketch.empty()) return;
+    if (auto badge = PoolObjectUtil::createObject(r->sPrefabSketch))
+        placement::placeUnder(badge, *container);
+}
+
+BREW_COMPONENT(RankIconSketchScript, "RankIconSketchScript") {
+    type.field("container", &RankIconSketchScript::container);
+}
