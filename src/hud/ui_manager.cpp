@@ -71,7 +71,12 @@ void UiManager::NormalizedBGM() {
 
 void UiManager::CollectResources(CollectableResource type, std::int32_t finalAmount) {
     if (type != MAGIC_STONE) return;
+    const std::int32_t gain = finalAmount - currentMagicStoneUI;
     currentMagicStoneUI = finalAmount;
+    if (orderCompleteFx) orderCompleteFx->setTrigger("Show");
+    if (gain <= 0) return;
+    if (stoneGainText) stoneGainText->setText(fmt::format("+{0}", gain));
+    if (stoneGainFx) stoneGainFx->setTrigger("Show");
 }
 
 void UiManager::ShowCanvasUI(bool b) {
@@ -155,5 +160,8 @@ BREW_COMPONENT(UiManager, "UiManager") {
         .field("gameOverHint", &UiManager::gameOverHint)
         .field("magicStoneText", &UiManager::magicStoneText)
         .field("magicStoneIcon", &UiManager::magicStoneIcon)
-        .field("orderRewardStartPoint", &UiManager::orderRewardStartPoint);
+        .field("orderRewardStartPoint", &UiManager::orderRewardStartPoint)
+        .field("orderCompleteFx", &UiManager::orderCompleteFx)
+        .field("stoneGainFx", &UiManager::stoneGainFx)
+        .field("stoneGainText", &UiManager::stoneGainText);
 }

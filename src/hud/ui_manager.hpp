@@ -5,6 +5,7 @@
 #include "engine/core/log.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/scene/handle.hpp"
+#include "engine/ui/animator.hpp"
 #include "engine/ui/fade_panel.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/label.hpp"
@@ -34,6 +35,10 @@ class UiManager : public engine::Component {
     engine::Ref<engine::Label> magicStoneText;
     engine::Ref<engine::SceneObject> magicStoneIcon;
     engine::Ref<engine::SceneObject> orderRewardStartPoint;
+    // A finished order's thanks on the panel and its "+N" at the counter ("Show" triggers).
+    engine::Ref<engine::Animator> orderCompleteFx;
+    engine::Ref<engine::Animator> stoneGainFx;
+    engine::Ref<engine::Label> stoneGainText;
 
     void awake() override;
     void start() override;

@@ -80,6 +80,22 @@ TEST(OrderPanel, BubbleAndRewardShowOnlyWithARequest) {
     EXPECT_FALSE(reward.activeSelf());
 }
 
+TEST(OrderPanel, ACompletedOrderThanksThePlayerAndShowsTheStonesGained) {
+    for (int reward : {0, 4}) {
+        GameScene s(3);
+        ASSERT_TRUE(s.startFirstOrder());
+        GameManager& gm = s.gm();
+        UiManager& ui = *gm.uiManager;
+        gm.currentOrder->rewardMagicStone = reward;
+        while (gm.currentOrder && !gm.currentOrder->ingredients.empty())
+            gm.PutIngredient(gm.currentOrder->ingredients.front());
+        EXPECT_TRUE(ui.orderCompleteFx->isPlaying()) << reward;
+        // Nothing gained, nothing to count.
+        EXPECT_EQ(ui.stoneGainFx->isPlaying(), reward > 0) << reward;
+        if (reward > 0) EXPECT_EQ(ui.stoneGainText->text, "+4");
+    }
+}
+
 TEST(GameOverScreen, ShowsWhatHappenedThenCountsAndOnlyThenTakesATap) {
     GameScene s(5);
     ASSERT_TRUE(s.startFirstOrder());
