@@ -34,6 +34,10 @@ void UiManager::start() {
 void UiManager::ApplyRealtimeUI() {
     if (magicStoneText) magicStoneText->setText(fmt::format("{0}", currentMagicStoneUI));
     if (!gameManager) return;
+    if (orderRemainingText) {
+        const std::size_t left = gameManager->listOrderIngredientsObj.size();
+        orderRemainingText->setText(left > 0 ? fmt::format("\u00d7{0}", left) : "");
+    }
     const float maxTimer = gameManager->maxTimer == 0.0f ? 1.0f : gameManager->maxTimer;
     if (timerUI) timerUI->setFill(gameManager->currentTimer / maxTimer);
     if (expbarUI) expbarUI->setFill(static_cast<float>(gameManager->currentExp / 100));
@@ -163,5 +167,6 @@ BREW_COMPONENT(UiManager, "UiManager") {
         .field("orderRewardStartPoint", &UiManager::orderRewardStartPoint)
         .field("orderCompleteFx", &UiManager::orderCompleteFx)
         .field("stoneGainFx", &UiManager::stoneGainFx)
-        .field("stoneGainText", &UiManager::stoneGainText);
+        .field("stoneGainText", &UiManager::stoneGainText)
+        .field("orderRemainingText", &UiManager::orderRemainingText);
 }

@@ -39,6 +39,8 @@ class UiManager : public engine::Component {
     engine::Ref<engine::Animator> orderCompleteFx;
     engine::Ref<engine::Animator> stoneGainFx;
     engine::Ref<engine::Label> stoneGainText;
+    // How many ingredients the order still needs, beside the one recipe box the panel shows.
+    engine::Ref<engine::Label> orderRemainingText;
 
     void awake() override;
     void start() override;

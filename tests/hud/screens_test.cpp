@@ -56,7 +56,7 @@ TEST(NewItemPopup, AShortRecipeKeepsItsDesignedSize) {
     EXPECT_FLOAT_EQ(content->goListContainer->localScale.x, 1.9f);
 }
 
-TEST(OrderPanel, BubbleAndRewardShowOnlyWithARequest) {
+TEST(OrderPanel, BubbleRewardAndIngredientsLeftShowOnlyWithARequest) {
     GameScene s(3);
     ASSERT_TRUE(s.loaded);
     s.h.step(2);
@@ -72,10 +72,16 @@ TEST(OrderPanel, BubbleAndRewardShowOnlyWithARequest) {
     EXPECT_TRUE(reward.activeSelf());
     EXPECT_TRUE(bubble.get<engine::Animator>()->isPlaying());
 
+    // Beside the one recipe box: how many ingredients are still to go.
     GameManager& gm = s.gm();
-    while (gm.currentOrder && !gm.currentOrder->ingredients.empty())
-        gm.PutIngredient(gm.currentOrder->ingredients.front());
+    const engine::Label& remaining = *gm.uiManager->orderRemainingText;
+    EXPECT_EQ(remaining.text, "\u00d72");
+    gm.PutIngredient(gm.currentOrder->ingredients.front());
     s.h.step();
+    EXPECT_EQ(remaining.text, "\u00d71");
+    gm.PutIngredient(gm.currentOrder->ingredients.front());
+    s.h.step();
+    EXPECT_EQ(remaining.text, "");
     EXPECT_FALSE(bubble.activeSelf());
     EXPECT_FALSE(reward.activeSelf());
 }
