@@ -40,7 +40,21 @@ void UiManager::ApplyRealtimeUI() {
     }
     const float maxTimer = gameManager->maxTimer == 0.0f ? 1.0f : gameManager->maxTimer;
     if (timerUI) timerUI->setFill(gameManager->currentTimer / maxTimer);
+    showHurry(gameManager->currentTimer / maxTimer);
     if (expbarUI) expbarUI->setFill(static_cast<float>(gameManager->currentExp / 100));
+}
+
+// The bar warns from the moment the music speeds up.
+void UiManager::showHurry(float timeLeft) {
+    const bool hurry = gameManager->currentOrder &&
+                       gameManager->currentState != GameManager::GAMEOVER && timeLeft <= 0.35f;
+    if (hurry == isHurrying) return;
+    isHurrying = hurry;
+    if (timerUI) {
+        if (hurry) calmColor = timerUI->color;
+        timerUI->color = hurry ? hurryColor : calmColor;
+    }
+    if (timerBarAnimator) timerBarAnimator->setTrigger(hurry ? "Hurry" : "Calm");
 }
 
 namespace {
@@ -168,5 +182,7 @@ BREW_COMPONENT(UiManager, "UiManager") {
         .field("orderCompleteFx", &UiManager::orderCompleteFx)
         .field("stoneGainFx", &UiManager::stoneGainFx)
         .field("stoneGainText", &UiManager::stoneGainText)
-        .field("orderRemainingText", &UiManager::orderRemainingText);
+        .field("orderRemainingText", &UiManager::orderRemainingText)
+        .field("timerBarAnimator", &UiManager::timerBarAnimator)
+        .field("hurryColor", &UiManager::hurryColor);
 }

@@ -41,6 +41,9 @@ class UiManager : public engine::Component {
     engine::Ref<engine::Label> stoneGainText;
     // How many ingredients the order still needs, beside the one recipe box the panel shows.
     engine::Ref<engine::Label> orderRemainingText;
+    // Time running short: the bar's animator gets "Hurry" (then "Calm") and its fill this tint.
+    engine::Ref<engine::Animator> timerBarAnimator;
+    engine::Color hurryColor{1.0f, 0.35f, 0.35f, 1.0f};
 
     void awake() override;
     void start() override;
@@ -59,14 +62,18 @@ class UiManager : public engine::Component {
 
     bool isPausedNow() const { return isPaused; }
     bool gameOverShown() const { return isGameOverDoneShowing; }
+    bool hurrying() const { return isHurrying; }
 
   private:
     void ShowCanvasUI(bool b);
     void tempoTween(float to, float duration);
+    void showHurry(float timeLeft);
 
     bool isGameOverDoneShowing = false;
     bool isGameOverStarted = false;
     bool isPaused = false;
+    bool isHurrying = false;
+    engine::Color calmColor;
 };
 
 BREW_ENUM_NAMES(UiManager::CollectableResource, "MAGIC_STONE")

@@ -102,6 +102,27 @@ TEST(OrderPanel, ACompletedOrderThanksThePlayerAndShowsTheStonesGained) {
     }
 }
 
+TEST(TimerBar, WarnsWhenTimeRunsShortAndCalmsWithTheNextOrder) {
+    GameScene s(3);
+    ASSERT_TRUE(s.startFirstOrder());
+    GameManager& gm = s.gm();
+    UiManager& ui = *gm.uiManager;
+    const engine::Color calm = ui.timerUI->color;
+    s.h.step();
+    EXPECT_FALSE(ui.hurrying());
+    ASSERT_TRUE(s.runUntil([&] { return gm.currentTimer / gm.maxTimer < 0.3f; }, 6));
+    s.h.step();
+    EXPECT_TRUE(ui.hurrying());
+    EXPECT_EQ(ui.timerUI->color, ui.hurryColor);
+    EXPECT_TRUE(ui.timerBarAnimator->isPlaying());
+
+    while (gm.currentOrder && !gm.currentOrder->ingredients.empty())
+        gm.PutIngredient(gm.currentOrder->ingredients.front());
+    s.h.step();
+    EXPECT_FALSE(ui.hurrying());
+    EXPECT_EQ(ui.timerUI->color, calm);
+}
+
 TEST(GameOverScreen, ShowsWhatHappenedThenCountsAndOnlyThenTakesATap) {
     GameScene s(5);
     ASSERT_TRUE(s.startFirstOrder());
