@@ -123,6 +123,24 @@ TEST(TimerBar, WarnsWhenTimeRunsShortAndCalmsWithTheNextOrder) {
     EXPECT_EQ(ui.timerUI->color, calm);
 }
 
+TEST(Controls, TheOnScreenButtonsShowTheirPress) {
+    GameScene s(3);
+    ASSERT_TRUE(s.startFirstOrder());
+    engine::SceneObject& take = *s.world().find("Take Button");
+    s.h.tap(take.worldPosition().xy());
+    s.h.step(3);
+    EXPECT_LT(take.localScale.x, 1.0f);
+    s.h.run(0.3f);
+    EXPECT_FLOAT_EQ(take.localScale.x, 1.0f);
+    // Pausing and resuming: both controls take the press.
+    for (const char* path : {"HUD/Pause Button", "Canvas UI/Pause Panel/Resume"}) {
+        engine::SceneObject& button = *s.world().find(path);
+        s.h.tap(button.worldPosition().xy());
+        s.h.step();
+        EXPECT_EQ(button.get<engine::Animator>()->currentTrigger(), "Pressed") << path;
+    }
+}
+
 TEST(GameOverScreen, ShowsWhatHappenedThenCountsAndOnlyThenTakesATap) {
     GameScene s(5);
     ASSERT_TRUE(s.startFirstOrder());

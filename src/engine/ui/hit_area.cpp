@@ -2,6 +2,7 @@
 
 #include "engine/scene/registry.hpp"
 #include "engine/scene/scene_object.hpp"
+#include "engine/ui/animator.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/popup.hpp"
@@ -26,6 +27,8 @@ bool HitArea::containsWorld(Vec2 p) const {
 void Button::click() {
     if (!interactable) return;
     ++clicks_;
+    // A press the thumb can see, when the design gives the button one.
+    if (auto* animator = object().get<Animator>()) animator->setTrigger("Pressed");
     auto closing = closes;
     auto opening = opens;
     for (auto& v : closing)

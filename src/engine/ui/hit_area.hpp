@@ -24,6 +24,7 @@ public:
 };
 
 // A hit area that does something when pressed, or when its keyboard/gamepad action goes down.
+// An Animator on the same object gets the trigger "Pressed" with every click.
 class Button : public HitArea {
 public:
     std::function<void()> onClick;
