@@ -36,7 +36,7 @@ void UiManager::ApplyRealtimeUI() {
     if (!gameManager) return;
     if (orderRemainingText) {
         const std::size_t left = gameManager->listOrderIngredientsObj.size();
-        orderRemainingText->setText(left > 0 ? fmt::format("\u00d7{0}", left) : "");
+        orderRemainingText->setText(left > 0 ? fmt::format("{0} left", left) : "");
     }
     const float maxTimer = gameManager->maxTimer == 0.0f ? 1.0f : gameManager->maxTimer;
     if (timerUI) timerUI->setFill(gameManager->currentTimer / maxTimer);

@@ -75,10 +75,10 @@ TEST(OrderPanel, BubbleRewardAndIngredientsLeftShowOnlyWithARequest) {
     // Beside the one recipe box: how many ingredients are still to go.
     GameManager& gm = s.gm();
     const engine::Label& remaining = *gm.uiManager->orderRemainingText;
-    EXPECT_EQ(remaining.text, "\u00d72");
+    EXPECT_EQ(remaining.text, "2 left");
     gm.PutIngredient(gm.currentOrder->ingredients.front());
     s.h.step();
-    EXPECT_EQ(remaining.text, "\u00d71");
+    EXPECT_EQ(remaining.text, "1 left");
     gm.PutIngredient(gm.currentOrder->ingredients.front());
     s.h.step();
     EXPECT_EQ(remaining.text, "");
