@@ -16,8 +16,6 @@ class RevealWithText : public engine::Component {
     void start() override;
     void update(float dt) override;
 
-    bool revealed() const { return shown_; }
-
   private:
     void apply(bool shown, bool animate);
     bool shown_ = false;
