@@ -98,7 +98,9 @@ TEST(OrderPanel, ACompletedOrderThanksThePlayerAndShowsTheStonesGained) {
         EXPECT_TRUE(ui.orderCompleteFx->isPlaying()) << reward;
         // Nothing gained, nothing to count.
         EXPECT_EQ(ui.stoneGainFx->isPlaying(), reward > 0) << reward;
-        if (reward > 0) EXPECT_EQ(ui.stoneGainText->text, "+4");
+        if (reward > 0) {
+            EXPECT_EQ(ui.stoneGainText->text, "+4");
+        }
     }
 }
 
