@@ -24,7 +24,6 @@ class IngredientsMover : public engine::Component {
     void SelectIngredient();
 
     STATE currentState() const { return state; }
-    float currentSpeed() const { return speed; }
 
   private:
     void ChangeToWorldSpace();

@@ -60,7 +60,6 @@ class UiManager : public engine::Component {
     // A tap on a click catcher; the game-over panel's leads on once the screen is shown.
     void BlackScreenOnClick(engine::SceneObject& clickedGo);
 
-    bool isPausedNow() const { return isPaused; }
     bool gameOverShown() const { return isGameOverDoneShowing; }
     bool hurrying() const { return isHurrying; }
 
