@@ -42,8 +42,7 @@ void GameManager::OrderComplete() {
     activeBuffs.clear();
     isAlreadySpeedUpBGM = false;
     if (uiManager) uiManager->NormalizedBGM();
-    lastOrderComplete = std::move(currentOrder);
-    ApplyOrderUI();
+    CleanOrder();
     ApplyBuff(lastOrderComplete->rewardBuff.get());
     ++currentOrderComplete;
     currentMagicStone += lastOrderComplete->rewardMagicStone;
