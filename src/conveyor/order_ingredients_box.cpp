@@ -19,7 +19,7 @@ void OrderIngredientsBox::SetIngredient(Ingredient::TYPE i) {
 }
 
 void OrderIngredientsBox::ApplyUI() {
-    for (auto& child : object().children()) world().destroy(child.get());
+    placement::clearChildren(object());
     if (!ingredient || ingredient->sPrefab.empty()) return;
     ingredientGo =
         placement::placeUnder(PoolObjectUtil::createObject(ingredient->sPrefab), object());

@@ -12,11 +12,6 @@
 #include "hud/ui_manager.hpp"
 
 namespace {
-void destroyChildren(const engine::Ref<engine::SceneObject>& holder) {
-    if (!holder) return;
-    for (auto& child : holder->children()) holder->world().destroy(child.get());
-}
-
 void placePicture(const std::string& sPrefab, const engine::Ref<engine::SceneObject>& holder) {
     if (holder) placement::placeUnder(PoolObjectUtil::createObject(sPrefab), *holder);
 }
@@ -33,10 +28,10 @@ void GameManager::ApplyUI() {
 }
 
 void GameManager::ApplyOrderUI() {
-    destroyChildren(orderCandyContainer);
-    destroyChildren(orderCharacterContainer);
+    placement::clearChildren(orderCandyContainer);
+    placement::clearChildren(orderCharacterContainer);
     listOrderIngredientsObj.clear();
-    destroyChildren(orderIngredientsContainerVector);
+    placement::clearChildren(orderIngredientsContainerVector);
     setText(orderMagicStoneText, "");
     setText(orderDescriptionText, "");
     if (orderBuffRewardScript) orderBuffRewardScript->SetBuff(nullptr);

@@ -63,7 +63,7 @@ void GameManager::SpawnIngredient() {
         if (picture) world().destroy(picture);
         return;
     }
-    for (auto& child : item->children()) world().destroy(child.get());
+    placement::clearChildren(*item);
     // The new item is still at the scene root: keeping world puts the picture at its origin.
     if (picture) placement::moveUnder(*picture, *item);
     placement::moveUnder(*item, *groupIngredientsMover);

@@ -4,6 +4,7 @@
 // so a copy made at the scene root and moved keeping world would sit at the screen's corner.
 #include "engine/scene/resources.hpp"
 #include "engine/scene/scene_object.hpp"
+#include "engine/scene/world.hpp"
 
 namespace placement {
 
@@ -18,6 +19,12 @@ inline engine::SceneObject* placeUnder(const engine::TemplatePtr& t, engine::Sce
 inline void moveUnder(engine::SceneObject& obj, engine::SceneObject& holder) {
     obj.setParent(&holder, true);
     obj.localScale = {1, 1, 1};
+}
+
+// Empties a holder (its children go at the end of the frame); an empty handle does nothing.
+inline void clearChildren(const engine::Ref<engine::SceneObject>& holder) {
+    if (!holder) return;
+    for (auto& child : holder->children()) holder->world().destroy(child.get());
 }
 
 }  // namespace placement

@@ -9,7 +9,7 @@
 #include "game/placement.hpp"
 
 void GroupHealthScript::Clear() {
-    for (auto& child : object().children()) world().destroy(child.get());
+    placement::clearChildren(object());
     list.clear();
 }
 

@@ -2,7 +2,6 @@
 
 #include "catalogue/pool_object_util.hpp"
 #include "engine/scene/registry.hpp"
-#include "engine/scene/world.hpp"
 #include "game/placement.hpp"
 
 void RankIconSketchScript::awake() {
@@ -12,7 +11,7 @@ void RankIconSketchScript::awake() {
 void RankIconSketchScript::SetRank(const Rank* r) {
     rank = r;
     if (!container) return;
-    for (auto& child : container->children()) world().destroy(child.get());
+    placement::clearChildren(container);
     if (!r || r->sPrefabSketch.empty()) return;
     if (auto badge = PoolObjectUtil::createObject(r->sPrefabSketch))
         placement::placeUnder(badge, *container);

@@ -2,7 +2,6 @@
 
 #include "catalogue/pool_object_util.hpp"
 #include "engine/scene/registry.hpp"
-#include "engine/scene/world.hpp"
 #include "engine/ui/animator.hpp"
 #include "game/placement.hpp"
 
@@ -20,7 +19,7 @@ void RankScript::SetRank(const Rank* r) {
         return;
     }
     if (!container) return;
-    for (auto& child : container->children()) world().destroy(child.get());
+    placement::clearChildren(container);
     if (hasBadge(r)) placement::placeUnder(PoolObjectUtil::createObject(r->sPrefab), *container);
 }
 

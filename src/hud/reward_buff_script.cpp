@@ -2,12 +2,11 @@
 
 #include "catalogue/pool_object_util.hpp"
 #include "engine/scene/registry.hpp"
-#include "engine/scene/world.hpp"
 #include "game/placement.hpp"
 
 void RewardBUffScript::SetBuff(const Buff* buff) {
     if (!buffBg) return;
-    for (auto& child : buffBg->children()) world().destroy(child.get());
+    placement::clearChildren(buffBg);
     if (!buff || buff->sPrefab.empty()) return;
     if (auto* picture = placement::placeUnder(PoolObjectUtil::createObject(buff->sPrefab), *buffBg))
         picture->localPosition = {0, 0, 0};

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/scene/registry.hpp"
-#include "engine/scene/world.hpp"
 #include "game/placement.hpp"
 
 namespace {
@@ -25,11 +24,6 @@ void layOut(engine::SceneObject& holder, float spacing) {
     const float first = -0.5f * spacing * static_cast<float>(items.size() - 1);
     for (std::size_t i = 0; i < items.size(); ++i)
         items[i]->localPosition = {first + spacing * static_cast<float>(i), 0, 0};
-}
-
-void clear(const engine::Ref<engine::SceneObject>& holder) {
-    if (!holder) return;
-    for (auto& child : holder->children()) holder->world().destroy(child.get());
 }
 }  // namespace
 
@@ -68,10 +62,10 @@ void UIPopupNewItem::fitList() {
     goListContainer->localScale = listScale_ * shrink;
 }
 void UIPopupNewItem::clearIconContainer() {
-    clear(goIconContainer);
+    placement::clearChildren(goIconContainer);
 }
 void UIPopupNewItem::clearListContainer() {
-    clear(goListContainer);
+    placement::clearChildren(goListContainer);
 }
 
 BREW_COMPONENT(UIPopupNewItem, "UIPopupNewItem") {
