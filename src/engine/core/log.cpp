@@ -58,8 +58,6 @@ bool toFile(const std::string& path) {
     }
 }
 
-void toStderr() { state().logger = makeStderr(); }
-
 void setQuiet(bool quiet) { state().quiet = quiet; }
 
 Capture::Capture() : outer_(state().capture) { state().capture = this; }

@@ -30,7 +30,6 @@ void error(fmt::format_string<A...> f, A&&... args) {
 
 // Sends the log to a file instead of stderr; false (and stderr kept) when it cannot be opened.
 bool toFile(const std::string& path);
-void toStderr();
 // Silences stderr output (tests keep their output readable); captures still receive lines.
 void setQuiet(bool quiet);
 

@@ -30,7 +30,6 @@ public:
     void draw(const World& world);
     const Viewport& viewport() const { return viewport_; }
     SDL_Renderer* renderer() const { return renderer_; }
-    std::size_t cachedTextures() const { return textures_.size(); }
     // What the renderer's output holds now (before it is presented), bars included.
     Pixels readOutput() const;
 

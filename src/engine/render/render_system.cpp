@@ -20,10 +20,7 @@ bool RenderSystem::lastFrame(const World& world) const {
 }
 
 void RenderSystem::render(World& world, float) {
-    if (window_) {
-        window_->draw(world);
-        ++framesDrawn_;
-    }
+    if (window_) window_->draw(world);
     if (options_.screenshot.empty() || screenshotTaken_ || !lastFrame(world)) return;
     screenshotTaken_ = true;
     // A window run keeps what the window really shows; a headless one draws it offscreen.
@@ -36,7 +33,6 @@ Pixels RenderSystem::capture(const World& world, int width, int height) {
     if (!target.ok()) return {};
     Canvas canvas(target.renderer());
     canvas.draw(world);
-    ++framesDrawn_;
     return target.read();
 }
 

@@ -23,21 +23,18 @@ public:
 
     // The window's renderer: from now on every frame is drawn into it (the backend presents).
     void useWindow(SDL_Renderer* renderer);
-    Canvas* windowCanvas() const { return window_.get(); }
 
     // Draws the world as it is now into a fresh offscreen frame of the given output size
     // (the logical screen letterboxed into it) and returns its pixels.
     Pixels capture(const World& world, int width = 1080, int height = 1920);
     // Writes capture() as PNG; false after one log line when it cannot.
     bool saveScreenshot(const World& world, const std::string& file);
-    int framesDrawn() const { return framesDrawn_; }
 
 private:
     bool lastFrame(const World& world) const;
     Options options_;
     std::unique_ptr<Canvas> window_;
     bool screenshotTaken_ = false;
-    int framesDrawn_ = 0;
 };
 
 }  // namespace engine

@@ -27,13 +27,6 @@ SceneObject::~SceneObject() {
     components_.clear();
 }
 
-std::size_t SceneObject::siblingIndex() const {
-    const auto& list = parent_ ? parent_->children_ : world_->roots_;
-    for (std::size_t i = 0; i < list.size(); ++i)
-        if (list[i].get() == this) return i;
-    return 0;
-}
-
 SceneObject* SceneObject::find(std::string_view path) const {
     if (path.empty() || path == ".") return const_cast<SceneObject*>(this);
     auto slash = path.find('/');

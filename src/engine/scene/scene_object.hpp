@@ -18,7 +18,6 @@ class World;
 struct Affine2 {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0, tz = 0;
     Vec3 apply(Vec3 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty, p.z + tz}; }
-    Vec2 applyVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
     Affine2 operator*(const Affine2& o) const;
     Affine2 inverse() const;
 };
@@ -42,7 +41,6 @@ public:
     const std::vector<std::unique_ptr<SceneObject>>& children() const { return children_; }
     std::size_t childCount() const { return children_.size(); }
     SceneObject* child(std::size_t i) const { return i < children_.size() ? children_[i].get() : nullptr; }
-    std::size_t siblingIndex() const;
     // Finds a descendant by a path of names separated by '/'.
     SceneObject* find(std::string_view path) const;
     // A path of names from the scene root, for messages.

@@ -68,14 +68,6 @@ SceneObject* World::findWithTag(std::string_view tag) const {
     return found;
 }
 
-std::vector<SceneObject*> World::findAllWithTag(std::string_view tag) const {
-    std::vector<SceneObject*> out;
-    forEachObject([&](SceneObject& o) {
-        if (o.tag == tag) out.push_back(&o);
-    });
-    return out;
-}
-
 SceneObject* World::find(std::string_view path) const {
     auto slash = path.find('/');
     std::string_view head = path.substr(0, slash);

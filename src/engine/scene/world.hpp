@@ -48,7 +48,6 @@ public:
     // Keeps a root object (and its subtree) through scene loads.
     void keepAcrossScenes(SceneObject& obj);
     SceneObject* findWithTag(std::string_view tag) const;
-    std::vector<SceneObject*> findAllWithTag(std::string_view tag) const;
     // A path of names from a root: "Canvas/Panel/Label".
     SceneObject* find(std::string_view path) const;
     const std::vector<std::unique_ptr<SceneObject>>& roots() const { return roots_; }

@@ -38,7 +38,6 @@ public:
     void cancel() { cancelled_ = true; }
     bool cancelled() const { return cancelled_; }
     bool finished() const { return finished_; }
-    bool hasTarget() const { return hasTarget_; }
     SceneObject* target() const;
     float duration() const { return duration_; }
 
