@@ -151,12 +151,10 @@ void MusicPlayer::update(float) {
         } else {
             const float elapsed = t - smoothVolumeStart;
             const float begin = smoothVolumeBeginValue;
-            if (smoothVolumeDuration > 0 && volume > begin)
+            // The ease is odd in its change, so one call serves a rise and a fall.
+            if (smoothVolumeDuration > 0 && (volume > begin || volume < begin))
                 src->setVolume(begin +
                                cubicInOut(elapsed, 0, volume - begin, smoothVolumeDuration));
-            else if (smoothVolumeDuration > 0 && volume < begin)
-                src->setVolume(begin -
-                               cubicInOut(elapsed, 0, begin - volume, smoothVolumeDuration));
             if (t > smoothVolumeStart + smoothVolumeDuration) {
                 src->setVolume(volume);
                 smoothVolume = false;
