@@ -34,6 +34,9 @@ TEST(OptionsTest, RejectsBadLinesWithAReason) {
         {{"--frames", "-3"}, "--frames needs a whole number"},
         {{"--seed", "1x"}, "--seed needs a whole number"},
         {{"--dt", "1"}, "--dt needs a number in (0, 1/3]"},
+        {{"--dt", "nan"}, "--dt needs a number in (0, 1/3]"},
+        {{"--seconds", "nan"}, "--seconds needs a number"},
+        {{"--autoplay=nan"}, "--autoplay needs a skill from 0 to 1"},
         {{"--autoplay=2"}, "--autoplay needs a skill from 0 to 1"},
         {{"--fullscreen"}, "unknown option \"--fullscreen\""},
     };

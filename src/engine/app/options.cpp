@@ -1,6 +1,8 @@
 #include "engine/app/options.hpp"
 
 #include <charconv>
+#include <cmath>
+#include <type_traits>
 #include <fmt/format.h>
 
 namespace engine {
@@ -10,7 +12,10 @@ template <class T>
 bool number(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
     auto [p, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && p == end;
+    if (ec != std::errc() || p != end) return false;
+    // "nan" parses, and slips past every range check after it.
+    if constexpr (std::is_floating_point_v<T>) return !std::isnan(out);
+    return true;
 }
 
 }  // namespace
