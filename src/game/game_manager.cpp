@@ -143,7 +143,7 @@ engine::Promise GameManager::NewOrder() {
 void GameManager::update(float dt) {
     if (currentState == PLAY) {
         DoCounterTimer(dt);
-        if (currentTimer / maxTimer <= 0.35f && !isAlreadySpeedUpBGM) {
+        if (currentTimer / maxTimer <= kHurryShare && !isAlreadySpeedUpBGM) {
             isAlreadySpeedUpBGM = true;
             if (uiManager) uiManager->SpeedUpBGM();
         }

@@ -49,6 +49,8 @@ class GameManager : public engine::Component {
     using BuffTypeActiveBuffDictionary = std::map<Buff::TYPE, ActiveBuff>;
 
     static engine::Ref<GameManager> instance;
+    // Share of the order's time left from which the music speeds up and the timer bar warns.
+    static constexpr float kHurryShare = 0.35f;
 
     STATE currentState = PREPARE;
     STATE beforeStatePause = PREPARE;

@@ -44,10 +44,10 @@ void UiManager::ApplyRealtimeUI() {
     if (expbarUI) expbarUI->setFill(static_cast<float>(gameManager->currentExp / 100));
 }
 
-// The bar warns from the moment the music speeds up.
 void UiManager::showHurry(float timeLeft) {
     const bool hurry = gameManager->currentOrder &&
-                       gameManager->currentState != GameManager::GAMEOVER && timeLeft <= 0.35f;
+                       gameManager->currentState != GameManager::GAMEOVER &&
+                       timeLeft <= GameManager::kHurryShare;
     if (hurry == isHurrying) return;
     isHurrying = hurry;
     if (timerUI) {
