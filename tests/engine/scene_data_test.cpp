@@ -76,6 +76,20 @@ TEST_F(SceneDataTest, InstancesAreDeepCopiesWithFieldsAndReferences) {
     EXPECT_EQ(pa->typeName(), "TestProbe");
 }
 
+TEST_F(SceneDataTest, ANestedTemplateIsReadOnceForAllCopies) {
+    auto t = Resources::load("Prefabs/Crate");
+    ASSERT_TRUE(t);
+    const int before = Resources::loadCount();
+    SceneObject* a = engine::instantiate(world, *t);
+    SceneObject* b = engine::instantiate(world, *t);
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(Resources::loadCount(), before + 1);
+    SceneObject* inner = b->find("Inner");
+    ASSERT_TRUE(inner);
+    ASSERT_TRUE(inner->get<TestProbe>());
+    EXPECT_EQ(inner->get<TestProbe>()->target.get(), inner->find("Lid"));
+}
+
 TEST_F(SceneDataTest, MalformedDataIsReportedAndTheRestLoads) {
     EXPECT_EQ(Resources::load("Prefabs/Broken"), nullptr);
     ASSERT_EQ(log.lines().size(), 1u);

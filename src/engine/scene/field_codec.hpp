@@ -17,6 +17,7 @@
 namespace engine {
 
 class World;
+struct Template;
 
 struct LoadContext {
     World* world = nullptr;
@@ -24,6 +25,8 @@ struct LoadContext {
     std::string field;
     // Paths start here; null means the roots of the world (a scene file).
     SceneObject* base = nullptr;
+    // The template being copied; null for a scene file.
+    const Template* owner = nullptr;
     std::vector<std::function<void()>> fixups;
     int errors = 0;
 

@@ -19,6 +19,7 @@ SceneObject* buildTemplate(World& world, const Template& t, SceneObject* parent)
     LoadContext ctx;
     ctx.world = &world;
     ctx.file = t.path + ".json";
+    ctx.owner = &t;
     SceneObject* root = build(t.data, world, parent, ctx);
     ctx.base = root;
     resolveReferences(ctx);
@@ -68,6 +69,15 @@ void readComponent(const nlohmann::json& j, SceneObject& obj, LoadContext& ctx) 
     obj.attach(std::move(c));
 }
 
+TemplatePtr nestedTemplate(const std::string& path, const LoadContext& ctx) {
+    if (!ctx.owner) return Resources::load(path);
+    auto& known = ctx.owner->nested;
+    if (auto it = known.find(path); it != known.end()) return it->second;
+    TemplatePtr t = Resources::load(path);
+    if (t) known.emplace(path, t);
+    return t;
+}
+
 SceneObject* build(const nlohmann::json& j, World& world, SceneObject* parent, LoadContext& ctx) {
     if (!j.is_object()) {
         ctx.field = "objects";
@@ -77,7 +87,7 @@ SceneObject* build(const nlohmann::json& j, World& world, SceneObject* parent, L
     SceneObject* obj = nullptr;
     if (auto it = j.find("prefab"); it != j.end()) {
         ctx.field = "prefab";
-        TemplatePtr t = it->is_string() ? Resources::load(it->get<std::string>()) : nullptr;
+        TemplatePtr t = it->is_string() ? nestedTemplate(it->get<std::string>(), ctx) : nullptr;
         if (!t) {
             ctx.error("no template \"" + (it->is_string() ? it->get<std::string>() : it->dump()) + "\"");
             return nullptr;

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,11 +16,15 @@ namespace engine {
 class SceneObject;
 class World;
 
+struct Template;
+using TemplatePtr = std::shared_ptr<const Template>;
+
 struct Template {
     std::string path;
     nlohmann::json data;
+    // The "prefab" templates inside it, read on its first copy so later copies skip the disk.
+    mutable std::map<std::string, TemplatePtr> nested = {};
 };
-using TemplatePtr = std::shared_ptr<const Template>;
 
 class Resources {
 public:
