@@ -25,6 +25,11 @@ App::BackendFactory& windowFactory() {
     return f;
 }
 
+App::FrameHost& frameHost() {
+    static App::FrameHost h;
+    return h;
+}
+
 class HeadlessBackend : public Backend {
 public:
     explicit HeadlessBackend(float dt) : dt_(dt) {}
@@ -38,6 +43,8 @@ private:
 }  // namespace
 
 App::App(Options options) : options_(std::move(options)) {}
+App::~App() = default;
+App::App(App&&) noexcept = default;
 
 void App::requestQuit() { quitFlag() = true; }
 bool App::quitRequested() { return quitFlag(); }
@@ -48,6 +55,7 @@ void App::addSetup(int order, Setup setup) {
 }
 
 void App::setWindowBackend(BackendFactory factory) { windowFactory() = std::move(factory); }
+void App::setFrameHost(FrameHost host) { frameHost() = std::move(host); }
 
 void App::setUp(World& world, const Options& options) {
     for (auto& [order, setup] : setups()) setup(world, options);
@@ -60,28 +68,41 @@ bool App::shouldStop(const World& world) const {
 }
 
 int App::run() {
+    if (frameHost()) return frameHost()(std::make_unique<App>(std::move(*this)));
+    if (!start()) return 1;
+    while (tick()) {
+    }
+    return finish();
+}
+
+bool App::start() {
     if (!options_.logFile.empty()) log::toFile(options_.logFile);
-    std::uint64_t seed = options_.seed.value_or(
+    seed_ = options_.seed.value_or(
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-    random::seed(seed);
+    random::seed(seed_);
 
-    World world;
-    setUp(world, options_);
-    std::unique_ptr<Backend> backend;
-    if (!options_.headless && windowFactory()) backend = windowFactory()(world, options_);
-    if (!backend) {
+    world_ = std::make_unique<World>();
+    setUp(*world_, options_);
+    if (!options_.headless && windowFactory()) backend_ = windowFactory()(*world_, options_);
+    if (!backend_) {
         if (!options_.headless) log::warn("No window available; running headless");
-        backend = std::make_unique<HeadlessBackend>(options_.fixedDt);
+        backend_ = std::make_unique<HeadlessBackend>(options_.fixedDt);
     }
-    if (!world.loadSceneNow(options_.scene)) return 1;
-    log::info("Scene \"{0}\" started (seed {1})", options_.scene, seed);
+    if (!world_->loadSceneNow(options_.scene)) return false;
+    log::info("Scene \"{0}\" started (seed {1})", options_.scene, seed_);
+    return true;
+}
 
-    while (!shouldStop(world)) {
-        if (!backend->beginFrame(world)) break;
-        world.step(std::min(backend->frameTime(), kMaxFrameTime));
-        backend->endFrame(world);
-    }
-    log::info("Ran {0} frames, {1:g} s of game time", world.frameCount(), world.time());
+bool App::tick() {
+    if (shouldStop(*world_)) return false;
+    if (!backend_->beginFrame(*world_)) return false;
+    world_->step(std::min(backend_->frameTime(), kMaxFrameTime));
+    backend_->endFrame(*world_);
+    return true;
+}
+
+int App::finish() {
+    log::info("Ran {0} frames, {1:g} s of game time", world_->frameCount(), world_->time());
     return 0;
 }
 

@@ -3,6 +3,7 @@
 // drives the frame loop until a stop condition or a quit request.
 #include "engine/app/options.hpp"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -26,8 +27,18 @@ public:
 class App {
 public:
     explicit App(Options options);
-    // Returns the process exit code.
+    ~App();
+    App(App&&) noexcept;
+    // Runs the whole game and returns the process exit code; when a frame host is set
+    // (the browser), hands the app to it instead.
     int run();
+
+    // The same run in three steps, for a host that calls one frame at a time:
+    // start() builds the world and loads the first scene (false: it cannot);
+    // tick() runs one frame (false: the run is over); finish() gives the exit code.
+    bool start();
+    bool tick();
+    int finish();
 
     const Options& options() const { return options_; }
     // Game code asks to leave (the quit button, a double back press).
@@ -40,6 +51,9 @@ public:
     // The windowed backend, provided by the presentation layer.
     using BackendFactory = std::function<std::unique_ptr<Backend>(World&, const Options&)>;
     static void setWindowBackend(BackendFactory factory);
+    // Who calls the frames when the platform owns the loop (the browser's animation frames).
+    using FrameHost = std::function<int(std::unique_ptr<App>)>;
+    static void setFrameHost(FrameHost host);
     // Runs every registered setup on a world (tests use it to get the real services).
     static void setUp(World& world, const Options& options);
 
@@ -49,6 +63,9 @@ public:
 private:
     bool shouldStop(const World& world) const;
     Options options_;
+    std::uint64_t seed_ = 0;
+    std::unique_ptr<World> world_;
+    std::unique_ptr<Backend> backend_;
 };
 
 }  // namespace engine
