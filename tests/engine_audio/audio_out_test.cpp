@@ -66,6 +66,28 @@ TEST_F(AudioOutTest, AHeadlessRunOfNSecondsRecordsNSeconds) {
     }
 }
 
+TEST_F(AudioOutTest, ARecordingOfSoundsPlayingTogetherNeverClips) {
+    // Three loud hums at once sum far past full scale before the mix's limiter.
+    assets.wav("Sounds/BGM/loud", sine(330, 0.5f, 0.9f));
+    std::string source = R"({"type": "AudioSource", "clip": "Sounds/BGM/loud", "loop": true,
+                             "playOnAwake": true})";
+    assets.text("scenes/Loud.json", R"({"objects": [{"name": "A", "components": [)" + source +
+                                        R"(]}, {"name": "B", "components": [)" + source +
+                                        R"(]}, {"name": "C", "components": [)" + source + "]}]}");
+    auto file = assets.root() / "loud.wav";
+    engine::Options o;
+    o.headless = true;
+    o.audioOut = file.string();
+    o.seconds = 1;
+    o.scene = "Loud";
+    ASSERT_EQ(engine::App(o).run(), 0);
+    Recording r = readWav(file);
+    float loudest = peak(r.left);
+    EXPECT_LE(loudest, std::pow(10.0f, -1.0f / 20));
+    EXPECT_GT(loudest, 0.8f);
+    EXPECT_NEAR(frequency(window(r.left, 0.1, 0.9)), 330, 1);
+}
+
 TEST_F(AudioOutTest, AnUnwritableRecordingIsOneLineAndTheRunGoesOn) {
     engine::log::Capture log;
     EXPECT_EQ(run((assets.root() / "no/such/folder/run.wav").string(), 0.5, 1.0f / 60), 0);

@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/audio/device.hpp"
+#include "engine/audio/master_bus.hpp"
 #include "engine/audio/voice.hpp"
 #include "engine/audio/wav_file.hpp"
 #include "engine/core/log.hpp"
@@ -32,16 +33,19 @@ bool noMixerSaid = false;
 }  // namespace
 
 Audio::Audio(bool live, const std::string& recordTo) {
+    // A player's ears (speakers or a recording) get the game's mix; tests measure raw.
+    const bool listened = live || !recordTo.empty();
+    const auto levels =
+        listened ? audio_detail::MixLevels::game() : audio_detail::MixLevels::unity();
     if (live && recordTo.empty()) {
-        device_ = Device::openLive();
+        device_ = Device::openLive(levels);
         if (device_)
             output_ = Output::Speakers;
         else
             logOnce(noSpeakersSaid, "No sound device found; the game plays on without sound");
     }
     if (!device_) {
-        // A recording is for listening, so it gets the live device's limiter; tests measure raw.
-        device_ = Device::openLoopback(kSampleRate, !recordTo.empty());
+        device_ = Device::openLoopback(kSampleRate, levels);
         if (device_)
             output_ = Output::Loopback;
         else
@@ -55,6 +59,7 @@ Audio::Audio(bool live, const std::string& recordTo) {
     }
     wav_ = std::make_unique<audio_detail::WavFile>(recordTo, kSampleRate);
     if (!wav_->ok()) wav_.reset();
+    if (wav_) limiter_ = std::make_unique<audio_detail::PeakLimiter>(kSampleRate, kCeilingDb);
 }
 
 Audio::~Audio() {
@@ -114,6 +119,7 @@ void Audio::mix(long frames) {
     if (frames <= 0) return;
     scratch_.resize(static_cast<std::size_t>(frames) * 2);
     device_->render(scratch_.data(), static_cast<int>(frames));
+    if (limiter_) limiter_->process(scratch_.data(), frames);
     rendered_ += frames;
     if (wav_) wav_->write(scratch_.data(), frames);
     if (capture_) captured_.insert(captured_.end(), scratch_.begin(), scratch_.end());

@@ -16,6 +16,7 @@ namespace engine {
 class AudioSource;
 namespace audio_detail {
 class Device;
+class PeakLimiter;
 class Voice;
 class WavFile;
 }  // namespace audio_detail
@@ -28,6 +29,8 @@ class Audio : public Subsystem {
         None,      // nothing to play on at all
     };
     static constexpr int kSampleRate = 44100;
+    // Loudest a recording gets, in dBFS: a little under -1 so 16-bit rounding stays below.
+    static constexpr float kCeilingDb = -1.2f;
 
     // live: try the system's device first (a window run); else mix frame by frame.
     // recordTo: a WAV file of everything mixed (implies mixing frame by frame).
@@ -72,6 +75,7 @@ class Audio : public Subsystem {
 
     std::shared_ptr<audio_detail::Device> device_;
     std::unique_ptr<audio_detail::WavFile> wav_;
+    std::unique_ptr<audio_detail::PeakLimiter> limiter_;
     std::vector<std::unique_ptr<OneShot>> oneShots_;
     std::vector<float> scratch_;
     std::vector<float> captured_;

@@ -28,20 +28,20 @@ LPALCRENDERSAMPLESSOFT renderSamples() {
 
 }  // namespace
 
-std::unique_ptr<Device> Device::openLive() {
+std::unique_ptr<Device> Device::openLive(const MixLevels& levels) {
     ALCdevice* dev = alcOpenDevice(nullptr);
     if (!dev) return nullptr;
     std::unique_ptr<Device> d(new Device);
     d->device_ = dev;
     const ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
-    if (!d->createContext(attributes)) return nullptr;
+    if (!d->createContext(attributes, levels)) return nullptr;
     ALCint rate = 0;
     alcGetIntegerv(dev, ALC_FREQUENCY, 1, &rate);
     d->sampleRate_ = rate;
     return d;
 }
 
-std::unique_ptr<Device> Device::openLoopback(int sampleRate, bool limiter) {
+std::unique_ptr<Device> Device::openLoopback(int sampleRate, const MixLevels& levels) {
     auto open = loopbackOpen();
     if (!open || !renderSamples()) return nullptr;
     ALCdevice* dev = open(nullptr);
@@ -50,8 +50,7 @@ std::unique_ptr<Device> Device::openLoopback(int sampleRate, bool limiter) {
     d->device_ = dev;
     d->loopback_ = true;
     d->sampleRate_ = sampleRate;
-    // Float out and no HRTF; without the limiter what is mixed is what comes out, so clipping
-    // shows.
+    // Float out, no HRTF, no limiter: a recording goes through the game's own.
     const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
                                  ALC_STEREO_SOFT,
                                  ALC_FORMAT_TYPE_SOFT,
@@ -61,19 +60,21 @@ std::unique_ptr<Device> Device::openLoopback(int sampleRate, bool limiter) {
                                  ALC_HRTF_SOFT,
                                  ALC_FALSE,
                                  ALC_OUTPUT_LIMITER_SOFT,
-                                 limiter ? ALC_TRUE : ALC_FALSE,
+                                 ALC_FALSE,
                                  0};
-    if (!d->createContext(attributes)) return nullptr;
+    if (!d->createContext(attributes, levels)) return nullptr;
     return d;
 }
 
-bool Device::createContext(const int* attributes) {
+bool Device::createContext(const int* attributes, const MixLevels& levels) {
     auto* dev = static_cast<ALCdevice*>(device_);
     context_ = alcCreateContext(dev, attributes);
     if (!context_) return false;
     bind();
     // Every sound is heard as it is: no distance fading, no placement.
     alDistanceModel(AL_NONE);
+    levels_ = levels;
+    alListenerf(AL_GAIN, levels.master);
     return true;
 }
 

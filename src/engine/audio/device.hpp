@@ -7,22 +7,24 @@
 #include <string>
 
 #include "engine/audio/audio_clip.hpp"
+#include "engine/audio/master_bus.hpp"
 
 namespace engine::audio_detail {
 
 class Device {
   public:
-    // The system's default output; null when there is none.
-    static std::unique_ptr<Device> openLive();
-    // A device mixed on request into stereo 32-bit float; null when OpenAL cannot. The
-    // limiter keeps loud moments under full scale, as a live device does.
-    static std::unique_ptr<Device> openLoopback(int sampleRate, bool limiter);
+    // The system's default output (OpenAL's own limiter on); null when there is none.
+    static std::unique_ptr<Device> openLive(const MixLevels& levels);
+    // A device mixed on request into raw stereo 32-bit float, no limiter: what is mixed is
+    // what comes out, so clipping shows. Null when OpenAL cannot.
+    static std::unique_ptr<Device> openLoopback(int sampleRate, const MixLevels& levels);
     ~Device();
     Device(const Device&) = delete;
     Device& operator=(const Device&) = delete;
 
     bool loopback() const { return loopback_; }
     int sampleRate() const { return sampleRate_; }
+    const MixLevels& levels() const { return levels_; }
     // Makes this device's context the current one (several worlds may have their own).
     void bind() const;
     // Mixes `frames` stereo frames into out (2 floats each). Loopback only.
@@ -36,12 +38,13 @@ class Device {
 
   private:
     Device() = default;
-    bool createContext(const int* attributes);
+    bool createContext(const int* attributes, const MixLevels& levels);
 
     void* device_ = nullptr;
     void* context_ = nullptr;
     bool loopback_ = false;
     int sampleRate_ = 0;
+    MixLevels levels_;
     // Clips are kept alive while their buffer exists, so the pointer stays a valid key.
     std::map<const AudioClip*, std::pair<AudioClipPtr, unsigned>> buffers_;
 };

@@ -51,7 +51,9 @@ void Voice::setGain(float gain) {
 }
 
 void Voice::applyGain() {
-    withSource([&](Device&) { alSourcef(source_, AL_GAIN, gain_ * AudioSettings::gain(group_)); });
+    withSource([&](Device& d) {
+        alSourcef(source_, AL_GAIN, gain_ * AudioSettings::gain(group_) * d.levels().bus(group_));
+    });
 }
 
 void Voice::setPitch(float pitch) {
