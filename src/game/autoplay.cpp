@@ -56,11 +56,7 @@ void Autoplay::afterUpdate(engine::World& world, float dt) {
 }
 
 bool Autoplay::closePopup(engine::World& world, float dt) {
-    engine::Popup* open = nullptr;
-    world.forEachObject([&](engine::SceneObject& obj) {
-        if (open || !obj.activeInHierarchy()) return;
-        if (auto* p = obj.get<engine::Popup>(); p && p->isShowing() && !p->isHiding()) open = p;
-    });
+    engine::Popup* open = engine::Popup::firstOpen(world);
     if (!open) {
         popupSeen_ = 0;
         return false;

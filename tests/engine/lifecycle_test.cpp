@@ -77,6 +77,19 @@ TEST_F(LifecycleTest, DestroyWaitsForTheEndOfTheFrame) {
     EXPECT_TRUE(world.roots().empty());
 }
 
+TEST_F(LifecycleTest, TheDestroyedMarkFollowsMoves) {
+    auto& doomed = world.create("doomed");
+    auto& kept = world.create("kept");
+    auto& child = world.create("child", &doomed);
+    world.destroy(&doomed);
+    EXPECT_TRUE(child.destroyed());
+    EXPECT_TRUE(world.create("late", &doomed).destroyed());
+    child.setParent(&kept);
+    EXPECT_FALSE(child.destroyed());
+    kept.setParent(&doomed);
+    EXPECT_TRUE(child.destroyed());
+}
+
 // A panel rebuilt twice in one frame must keep only the second set of children.
 class Panel : public engine::Component {
 public:

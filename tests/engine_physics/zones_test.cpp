@@ -72,6 +72,26 @@ TEST_F(Zones, BothSidesHearAndOrderOfEntryIsKept) {
     (void)b;
 }
 
+TEST_F(Zones, EventsFollowTreeOrderNotCreationOrder) {
+    Recorder& zone = selector();
+    SceneObject& late = world().create("Late");
+    SceneObject& early = world().create("Early");
+    SceneObject& a = item("A", 470);
+    SceneObject& b = item("B", 530);
+    a.setParent(&late);
+    b.setParent(&early);
+    h.step();
+    EXPECT_EQ(zone.events, (std::vector<std::string>{"enter A @470", "enter B @530"}));
+    // Moving A's holder under B's puts A after B in the tree, and so in the events.
+    a.setActive(false), b.setActive(false);
+    h.step();
+    late.setParent(&early);
+    zone.events.clear();
+    a.setActive(true), b.setActive(true);
+    h.step();
+    EXPECT_EQ(zone.events, (std::vector<std::string>{"enter B @530", "enter A @470"}));
+}
+
 TEST_F(Zones, ZonesWithoutBodiesIgnoreEachOther) {
     Recorder& zone = selector();
     SceneObject& other = world().create("Scenery");

@@ -42,6 +42,7 @@ struct FixtureRec {
 struct BodyRec {
     Ref<SceneObject> obj;
     b2Body* body = nullptr;
+    Ref<Body2D> body2D;  // the component this frame's sync used
     bool hasBody2D = false;
     std::vector<FixtureRec> fixtures;
     // What the fixtures were built from, to notice changes.
@@ -58,6 +59,25 @@ b2BodyType toBox2d(BodyType t) {
         case BodyType::Dynamic: return b2_dynamicBody;
     }
     return b2_staticBody;
+}
+
+// An object with zones or a body, as registered when its components were attached.
+struct Registered {
+    Ref<SceneObject> obj;
+    std::vector<Ref<Zone2D>> zones;  // in component order
+    std::vector<Ref<Body2D>> bodies;
+    std::vector<std::uint32_t> treePath;  // sibling indices from the root, for sorting
+};
+
+std::vector<std::uint32_t> treePathOf(const SceneObject& obj) {
+    std::vector<std::uint32_t> path;
+    for (const SceneObject* o = &obj; o; o = o->parent()) {
+        const auto& siblings = o->parent() ? o->parent()->children() : o->world().roots();
+        auto it = std::find_if(siblings.begin(), siblings.end(), [o](auto& p) { return p.get() == o; });
+        path.push_back(static_cast<std::uint32_t>(it - siblings.begin()));
+    }
+    std::reverse(path.begin(), path.end());
+    return path;
 }
 
 template <class F>
@@ -77,7 +97,13 @@ struct Physics2D::Impl {
     std::unordered_map<Key, std::size_t> rank;  // position in that order
     std::vector<std::pair<Key, Key>> overlaps;
     float accumulator = 0;
+    // Every object with zones or a body, in tree order as of registryVersion.
+    std::vector<Registered> registry;
+    std::unordered_map<Key, std::size_t> registryIndex;
+    std::uint64_t registryVersion = ~std::uint64_t(0);
 
+    void enlist(Component& c);
+    void sortRegistry(const World& w);
     void gather(World& w);
     void sync(BodyRec& rec, const std::vector<Zone2D*>& zones, Body2D* body);
     void rebuild(BodyRec& rec, const std::vector<Zone2D*>& zones, Vec2 scale);
@@ -97,30 +123,58 @@ struct Physics2D::Impl {
     }
 };
 
+void Physics2D::Impl::enlist(Component& c) {
+    auto* zone = dynamic_cast<Zone2D*>(&c);
+    auto* body = zone ? nullptr : dynamic_cast<Body2D*>(&c);
+    if (!zone && !body) return;
+    Key k = keyOf(c.object());
+    auto [it, fresh] = registryIndex.try_emplace(k, registry.size());
+    if (fresh) {
+        registry.push_back({Ref<SceneObject>(&c.object()), {}, {}, {}});
+        registryVersion = ~std::uint64_t(0);
+    }
+    Registered& r = registry[it->second];
+    if (zone) r.zones.emplace_back(zone);
+    else r.bodies.emplace_back(body);
+}
+
+void Physics2D::Impl::sortRegistry(const World& w) {
+    std::erase_if(registry, [](const Registered& r) { return r.obj.empty(); });
+    for (auto& r : registry) r.treePath = treePathOf(*r.obj);
+    std::sort(registry.begin(), registry.end(),
+              [](const Registered& a, const Registered& b) { return a.treePath < b.treePath; });
+    registryIndex.clear();
+    for (std::size_t i = 0; i < registry.size(); ++i) registryIndex[keyOf(*registry[i].obj)] = i;
+    registryVersion = w.treeVersion();
+}
+
 void Physics2D::Impl::gather(World& w) {
+    if (registryVersion != w.treeVersion()) sortRegistry(w);
     order.clear();
     rank.clear();
-    std::unordered_set<Key> seen;
-    w.forEachObject([&](SceneObject& obj) {
-        std::vector<Zone2D*> zones;
+    std::vector<Zone2D*> zones;
+    for (auto& r : registry) {
+        SceneObject* obj = r.obj.get();
+        if (!obj || obj->destroyed()) continue;
+        zones.clear();
+        for (auto& ref : r.zones)
+            if (Zone2D* z = ref.get(); z && z->enabled) zones.push_back(z);
         Body2D* body = nullptr;
-        for (auto& c : obj.components()) {
-            if (auto* z = dynamic_cast<Zone2D*>(c.get()); z && z->enabled) zones.push_back(z);
-            if (auto* b = dynamic_cast<Body2D*>(c.get()); b && b->enabled && !body) body = b;
-        }
-        if (zones.empty() && !body) return;
-        if (!obj.activeInHierarchy()) return;
-        Key k = keyOf(obj);
-        seen.insert(k);
+        for (auto& ref : r.bodies)
+            if (Body2D* b = ref.get(); b && b->enabled && !body) body = b;
+        if (zones.empty() && !body) continue;
+        if (!obj->activeInHierarchy()) continue;
+        Key k = keyOf(*obj);
         rank[k] = order.size();
         order.push_back(k);
         BodyRec& rec = bodies[k];
-        rec.obj = Ref<SceneObject>(&obj);
+        rec.obj = r.obj;
+        rec.body2D = body;
         sync(rec, zones, body);
-    });
+    }
     // Inactive objects keep their body, switched off, until they come back or go.
     for (auto& [k, rec] : bodies)
-        if (!seen.count(k) && rec.body && rec.body->IsEnabled()) rec.body->SetEnabled(false);
+        if (!rank.count(k) && rec.body && rec.body->IsEnabled()) rec.body->SetEnabled(false);
 }
 
 void Physics2D::Impl::rebuild(BodyRec& rec, const std::vector<Zone2D*>& zones, Vec2 scale) {
@@ -234,7 +288,7 @@ void Physics2D::Impl::writeBack() {
         obj->localRotation.z += deg - obj->worldRotationZ();
         rec.written = obj->worldPosition();
         rec.hasWritten = true;
-        if (auto* b = obj->get<Body2D>()) {
+        if (Body2D* b = rec.body2D.get()) {
             b2Vec2 v = rec.body->GetLinearVelocity();
             b->velocity_ = {v.x, v.y};
         }
@@ -312,6 +366,8 @@ Vec2 Physics2D::gravity() const {
 }
 void Physics2D::setGravity(Vec2 g) { impl_->world.SetGravity(b2Vec2(g.x, g.y)); }
 std::size_t Physics2D::bodyCount() const { return impl_->bodies.size(); }
+
+void Physics2D::componentAttached(Component& c) { impl_->enlist(c); }
 
 void Physics2D::afterUpdate(World& world, float dt) {
     impl_->gather(world);

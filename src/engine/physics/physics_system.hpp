@@ -17,6 +17,7 @@ public:
 
     void afterUpdate(World& world, float dt) override;
     void objectDestroyed(SceneObject& obj) override;
+    void componentAttached(Component& c) override;
 
     Vec2 gravity() const;  // metres per second squared
     void setGravity(Vec2 g);

@@ -49,6 +49,7 @@ std::unique_ptr<SceneObject> SceneObject::detach() {
     if (it == list.end()) return nullptr;
     auto self = std::move(*it);
     list.erase(it);
+    ++world_->treeVersion_;
     return self;
 }
 
@@ -73,6 +74,7 @@ void SceneObject::setParent(SceneObject* newParent, bool keepWorld) {
         localScale.x = parentScl.x != 0 ? worldScl.x / parentScl.x : worldScl.x;
         localScale.y = parentScl.y != 0 ? worldScl.y / parentScl.y : worldScl.y;
     }
+    refreshDoomed();
     bool nowActive = activeInHierarchy();
     if (wasActive != nowActive) notifyActive(nowActive);
 }
@@ -137,10 +139,11 @@ void SceneObject::notifyActive(bool nowActive) {
         if (auto* ch = ref.get(); ch && ch->active_) ch->notifyActive(nowActive);
 }
 
-bool SceneObject::destroyed() const {
-    for (const SceneObject* o = this; o; o = o->parent_)
-        if (o->destroyed_) return true;
-    return false;
+void SceneObject::refreshDoomed() {
+    bool now = destroyed_ || (parent_ && parent_->doomed_);
+    if (now == doomed_) return;
+    doomed_ = now;
+    for (auto& ch : children_) ch->refreshDoomed();
 }
 
 bool SceneObject::persistent() const {

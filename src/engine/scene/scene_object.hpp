@@ -63,8 +63,8 @@ public:
     bool activeInHierarchy() const;
     void setActive(bool active);
 
-    // Marked by World::destroy; it goes away at the end of the frame.
-    bool destroyed() const;
+    // Marked by World::destroy (itself or an ancestor); it goes away at the end of the frame.
+    bool destroyed() const { return doomed_; }
     bool persistent() const;
 
     template <class T, class... Args>
@@ -102,13 +102,16 @@ private:
     friend class World;
     void notifyActive(bool nowActive);
     std::unique_ptr<SceneObject> detach();
+    // Recomputes the inherited destroyed mark of this subtree (after a mark or a move).
+    void refreshDoomed();
 
     World* world_;
     SceneObject* parent_ = nullptr;
     std::vector<std::unique_ptr<SceneObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
     bool active_ = true;
-    bool destroyed_ = false;
+    bool destroyed_ = false;  // marked itself
+    bool doomed_ = false;     // marked itself or under a marked ancestor: an O(1) check per visit
 };
 
 }  // namespace engine

@@ -41,13 +41,16 @@ SceneObject& World::create(std::string name, SceneObject* parent) {
     auto obj = std::make_unique<SceneObject>(*this, std::move(name));
     SceneObject& ref = *obj;
     ref.parent_ = parent;
+    ref.doomed_ = parent && parent->doomed_;
     (parent ? parent->children_ : roots_).push_back(std::move(obj));
+    ++treeVersion_;
     return ref;
 }
 
 void World::destroy(SceneObject* obj) {
     if (!obj || obj->destroyed_) return;
     obj->destroyed_ = true;
+    obj->refreshDoomed();
     pendingDestroy_.emplace_back(obj);
 }
 
@@ -95,6 +98,7 @@ void World::endBuild() {
 }
 
 void World::componentAdded(Component& c) {
+    for (auto& s : subsystems_) s->componentAttached(c);
     if (buildDepth_ > 0) {
         pendingAwake_.emplace_back(&c);
         return;
@@ -146,6 +150,7 @@ void World::notifyDestroyed(SceneObject& obj) {
 void World::deleteObject(SceneObject* obj) {
     Ref<SceneObject> ref(obj);
     obj->destroyed_ = true;
+    obj->refreshDoomed();
     notifyDestroyed(*obj);
     if (!ref) return;  // an onDestroy hook already took it away
     tweens_->cancelAll(*obj);
@@ -194,6 +199,10 @@ bool World::loadSceneNow(const std::string& name) {
 }
 
 Subsystem& World::addSubsystem(std::unique_ptr<Subsystem> s) {
+    // A service that comes late still hears of the components already there.
+    forEachObject([&](SceneObject& obj) {
+        for (auto& c : obj.components()) s->componentAttached(*c);
+    });
     subsystems_.push_back(std::move(s));
     return *subsystems_.back();
 }

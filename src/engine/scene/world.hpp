@@ -26,6 +26,8 @@ public:
     virtual void render(World&, float /*dt*/) {}
     // An object is about to be deleted (its subtree first).
     virtual void objectDestroyed(SceneObject&) {}
+    // A component was attached to an object (so services keep registries, not tree walks).
+    virtual void componentAttached(Component&) {}
 };
 
 class World {
@@ -51,6 +53,8 @@ public:
     // A path of names from a root: "Canvas/Panel/Label".
     SceneObject* find(std::string_view path) const;
     const std::vector<std::unique_ptr<SceneObject>>& roots() const { return roots_; }
+    // Changes whenever an object is made, moved or deleted, so tree order can be cached.
+    std::uint64_t treeVersion() const { return treeVersion_; }
     // Calls f for every live object in tree order (parents before children).
     void forEachObject(const std::function<void(SceneObject&)>& f) const;
 
@@ -109,6 +113,7 @@ private:
     float dt_ = 0;
     double time_ = 0;
     std::uint64_t frames_ = 0;
+    std::uint64_t treeVersion_ = 0;
     World* previous_ = nullptr;
 };
 

@@ -13,6 +13,12 @@ namespace {
 
 constexpr int kPopupLayer = 1000;
 
+// Every popup made, in order; the ones that went read empty and are dropped when asked.
+std::vector<Ref<Popup>>& allPopups() {
+    static std::vector<Ref<Popup>> popups;
+    return popups;
+}
+
 SceneObject& popupLayer(World& world) {
     if (SceneObject* layer = world.find("Popups")) return *layer;
     SceneObject& layer = world.create("Popups");
@@ -41,7 +47,20 @@ Popup* Popup::create(const std::string& name, World* world) {
     return popup;
 }
 
+Popup* Popup::firstOpen(const World& world) {
+    auto& popups = allPopups();
+    std::erase_if(popups, [](const Ref<Popup>& p) { return p.empty(); });
+    for (auto& ref : popups) {
+        Popup* p = ref.get();
+        SceneObject& obj = p->object();
+        if (&obj.world() != &world || obj.destroyed() || !obj.activeInHierarchy()) continue;
+        if (p->isShowing() && !p->isHiding()) return p;
+    }
+    return nullptr;
+}
+
 void Popup::awake() {
+    allPopups().emplace_back(this);
     if (!closeButton) return;
     Ref<Popup> self(this);
     closeButton->onClick = [self] {

@@ -45,6 +45,9 @@ public:
     bool isHiding() const { return hiding_; }
     // Resolves when the hide animation has finished (the popup is then destroyed).
     Promise hidden() const { return hidden_; }
+    // The first popup of the world (in the order they were made) that is shown and not
+    // on its way out; null when none. Kept in a list, so asking costs no tree walk.
+    static Popup* firstOpen(const World& world);
 
     void awake() override;
 
