@@ -27,6 +27,16 @@ TEST(TweenTest, ValueTweenReportsValuesAndCompletesOnce) {
     EXPECT_EQ(world.tweens().count(), 0u);
 }
 
+// Frames that add up to the duration only within rounding still end on the end value.
+TEST(TweenTest, TheLastUpdateIsExactlyTheEndValue) {
+    World world;
+    float last = 0;
+    world.tweens().value(nullptr, 0, 40, 1, [&](float v) { last = v; });
+    for (int i = 0; i < 100; ++i) world.step(0.01f);
+    EXPECT_EQ(world.tweens().count(), 0u);
+    EXPECT_EQ(last, 40.0f);
+}
+
 TEST(TweenTest, CancelAllStopsWithoutCompletion) {
     World world;
     auto& obj = world.create("o");

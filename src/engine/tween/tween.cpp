@@ -38,7 +38,8 @@ float Tween::progressAt(float elapsed, bool& over) const {
     switch (loop_) {
         case LoopType::Once:
             over = legs >= 1 - kSlack;
-            return ease(ease_, std::min(legs, 1.0f));
+            // The last update lands exactly on the end value (a count ends on its total).
+            return ease(ease_, over ? 1.0f : legs);
         case LoopType::Loop:
             if (cycles_ >= 0 && legs >= static_cast<float>(cycles_) - kSlack) {
                 over = true;
