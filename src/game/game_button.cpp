@@ -25,7 +25,7 @@ void GameButton::invoke() {
     UiManager* ui = gm->uiManager.get();
     if (!ui) return;
     if (call == "ShowPause") return ui->ShowPause();
-    if (call == "BlackScreenOnClick") return ui->BlackScreenOnClick(object());
+    if (call == "Share") return ui->Share();
     engine::log::warn("{0}: no control named \"{1}\"", object().path(), call);
 }
 

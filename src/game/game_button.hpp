@@ -1,13 +1,13 @@
 #pragma once
 // Binds a scene button to one of the game's controls by name, so the scene file can wire
-// the take control, the pause toggle and the game-over tap.
+// the take control, the pause toggle and the share control.
 #include <string>
 
 #include "engine/scene/component.hpp"
 
 class GameButton : public engine::Component {
   public:
-    // "TakeIngredientOnSelector", "ShowPause" or "BlackScreenOnClick".
+    // "TakeIngredientOnSelector", "ShowPause" or "Share".
     std::string call;
 
     void awake() override;

@@ -5,30 +5,34 @@
 #include "audio/music_mixer.hpp"
 #include "audio/music_player.hpp"
 #include "engine/scene/registry.hpp"
-#include "engine/scene/resources.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/tween/tween.hpp"
 #include "game/game_manager.hpp"
 #include "game/game_sounds.hpp"
+#include "hud/hud_panels.hpp"
 #include "hud/rank_icon_sketch_script.hpp"
+#include "hud/rank_script.hpp"
 
-namespace {
-void setPanel(const engine::Ref<engine::FadePanel>& panel, bool shown, float alpha) {
-    if (!panel) return;
-    panel->setOpacity(alpha);
-    shown ? panel->show() : panel->hide();
-}
-}  // namespace
+using hud_panels::setPanel;
 
 void UiManager::awake() {
     if (!gameManager) gameManager = object().get<GameManager>();
+    if (object().activeInHierarchy()) subscribeAdverts();
 }
 
 void UiManager::start() {
     ShowCanvasUI(false);
     setPanel(canvasUIPause, false, 0);
     setPanel(canvasUIGameOver, false, 0);
+    if (canvasUIGameOver)
+        if (auto* catcher = canvasUIGameOver->object().get<::BlackScreenOnClick>())
+            catcher->setCallback(this);
     isGameOverDoneShowing = false;
+}
+
+void UiManager::update(float) {
+    // The frame of the request has been drawn by the time the next one updates.
+    if (sharePending && world().frameCount() > shareRequestFrame) shareNow();
 }
 
 void UiManager::ApplyRealtimeUI() {
@@ -57,15 +61,9 @@ void UiManager::showHurry(float timeLeft) {
     if (timerBarAnimator) timerBarAnimator->setTrigger(hurry ? "Hurry" : "Calm");
 }
 
-namespace {
-MusicPlayer* music1() {
-    return MusicMixer::getMusicPlayer(MusicMixer::MUSIC_1);
-}
-}  // namespace
-
 // Tempo tweens are bound to the channel's host, so cancelling the host's tweens stops them.
 void UiManager::tempoTween(float to, float duration) {
-    MusicPlayer* music = music1();
+    MusicPlayer* music = hud_panels::music1();
     if (!music) return;
     engine::Ref<MusicPlayer> channel(music);
     world().tweens().value(&music->object(), 1.0f, to, duration, [channel](float v) {
@@ -81,7 +79,7 @@ void UiManager::SlowDownBGM() {
 }
 
 void UiManager::NormalizedBGM() {
-    MusicPlayer* music = music1();
+    MusicPlayer* music = hud_panels::music1();
     if (!music) return;
     world().tweens().cancelAll(music->object());
     music->setPitch(1.0f);
@@ -101,68 +99,6 @@ void UiManager::ShowCanvasUI(bool b) {
     setPanel(canvasUI, b, b ? 1.0f : 0.0f);
 }
 
-namespace {
-// The menu comes with the shell; until then a tap starts the next game.
-bool hasMainMenu() {
-    return engine::Resources::findFile("scenes/Main Menu", {".json"}).has_value();
-}
-
-void setLabel(const engine::Ref<engine::Label>& label, std::string text) {
-    if (label) label->setText(std::move(text));
-}
-}  // namespace
-
-void UiManager::ShowGameOver() {
-    isGameOverStarted = true;
-    setLabel(gameOverOrderComplete, "0 Order Complete");
-    // The controller zeroes the timer when time ran out; a wrong ingredient leaves it running.
-    const bool timeRanOut = gameManager && gameManager->currentTimer <= 0;
-    setLabel(gameOverReason, timeRanOut ? "Time ran out!" : "Wrong ingredient!");
-    setLabel(gameOverHint, hasMainMenu() ? "Tap to continue" : "Tap to play again");
-    if (gameOverRankIcon) gameOverRankIcon->SetRank(nullptr);
-    NormalizedBGM();
-    if (MusicPlayer* music = music1()) music->stop(0.25f);
-    game_sounds::playSfx(MusicData::SFX_SFX_GAMEOVER);
-    if (blackUI) world().tweens().cancelAll(blackUI->object());
-    setPanel(blackUI, true, 0);
-    setPanel(canvasUIGameOver, true, 0);
-    if (gameoverDirector) {
-        gameoverDirector->setTime(0);
-        gameoverDirector->play();
-    }
-    ShowCanvasUI(true);
-    if (gameoverDirector) return;
-    // Without its timeline the screen shows the result at once.
-    setPanel(blackUI, true, 1);
-    setPanel(canvasUIGameOver, true, 1);
-    const int completed = gameManager ? gameManager->currentOrderComplete : 0;
-    setLabel(gameOverOrderComplete, fmt::format("{0} Order Complete", completed));
-    if (gameOverRankIcon && gameManager) gameOverRankIcon->SetRank(gameManager->currentRank);
-    OnGameOverAnimationDone();
-}
-
-void UiManager::OnGameOverAnimationDone() {
-    isGameOverDoneShowing = true;
-}
-
-// Until the pause screen's fades exist the pause starts and ends at once.
-void UiManager::ShowPause() {
-    // A finished game has nothing to pause.
-    if (isGameOverStarted) return;
-    isPaused = !isPaused;
-    if (blackUI) world().tweens().cancelAll(blackUI->object());
-    if (gameManager) gameManager->Pause(isPaused);
-    setPanel(blackUI, isPaused, isPaused ? 1.0f : 0.0f);
-    setPanel(canvasUIPause, isPaused, isPaused ? 1.0f : 0.0f);
-    ShowCanvasUI(isPaused);
-}
-
-void UiManager::BlackScreenOnClick(engine::SceneObject& clickedGo) {
-    if (!canvasUIGameOver || &clickedGo != &canvasUIGameOver->object()) return;
-    if (!isGameOverDoneShowing) return;
-    world().loadScene(hasMainMenu() ? "Main Menu" : "Game");
-}
-
 BREW_COMPONENT(UiManager, "UiManager") {
     type.field("gameManager", &UiManager::gameManager)
         .field("timerUI", &UiManager::timerUI)
@@ -171,11 +107,18 @@ BREW_COMPONENT(UiManager, "UiManager") {
         .field("canvasUIPause", &UiManager::canvasUIPause)
         .field("canvasUIGameOver", &UiManager::canvasUIGameOver)
         .field("blackUI", &UiManager::blackUI)
+        .field("gameOverMagicStone", &UiManager::gameOverMagicStone)
         .field("gameOverOrderComplete", &UiManager::gameOverOrderComplete)
+        .field("gameOverRank", &UiManager::gameOverRank)
+        .field("gameOverMedal", &UiManager::gameOverMedal)
+        .field("gameOverMagicStoneContainer", &UiManager::gameOverMagicStoneContainer)
+        .field("gameOverRankIcon_old", &UiManager::gameOverRankIcon_old)
         .field("gameOverRankIcon", &UiManager::gameOverRankIcon)
         .field("gameoverDirector", &UiManager::gameoverDirector)
         .field("gameOverReason", &UiManager::gameOverReason)
         .field("gameOverHint", &UiManager::gameOverHint)
+        .field("gameOverNewBest", &UiManager::gameOverNewBest)
+        .field("shareLink", &UiManager::shareLink)
         .field("magicStoneText", &UiManager::magicStoneText)
         .field("magicStoneIcon", &UiManager::magicStoneIcon)
         .field("orderRewardStartPoint", &UiManager::orderRewardStartPoint)

@@ -1,6 +1,8 @@
 #pragma once
-// The HUD and screens of the game scene: counters, bars, music tempo, pause and game over.
+// The HUD and screens of the game scene: counters, bars, buff indicators, music tempo,
+// reward effects, pause and game over.
 #include <cstdint>
+#include <string>
 
 #include "engine/core/log.hpp"
 #include "engine/scene/component.hpp"
@@ -10,11 +12,13 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/timeline.hpp"
+#include "hud/black_screen_on_click.hpp"
 
 class GameManager;
 class RankIconSketchScript;
+class RankScript;
 
-class UiManager : public engine::Component {
+class UiManager : public engine::Component, public BlackScreenOnClick::IBlackScreenOnClick {
   public:
     enum CollectableResource : std::int32_t { MAGIC_STONE };
 
@@ -25,12 +29,22 @@ class UiManager : public engine::Component {
     engine::Ref<engine::FadePanel> canvasUIPause;
     engine::Ref<engine::FadePanel> canvasUIGameOver;
     engine::Ref<engine::FadePanel> blackUI;
+    // The tween-driven game-over presentation (ShowGameOver_Old) uses these five.
+    engine::Ref<engine::Label> gameOverMagicStone;
     engine::Ref<engine::Label> gameOverOrderComplete;
+    engine::Ref<engine::Label> gameOverRank;
+    engine::Ref<engine::FadePanel> gameOverMedal;
+    engine::Ref<engine::FadePanel> gameOverMagicStoneContainer;
+    engine::Ref<RankScript> gameOverRankIcon_old;
     engine::Ref<RankIconSketchScript> gameOverRankIcon;
     engine::Ref<engine::TimelinePlayer> gameoverDirector;
     // Why the game ended (time or a wrong ingredient), and what a tap does next.
     engine::Ref<engine::Label> gameOverReason;
     engine::Ref<engine::Label> gameOverHint;
+    // The game-over card's "new best" mark: hidden at game over, shown by ShowNewBest.
+    engine::Ref<engine::SceneObject> gameOverNewBest;
+    // The game's web page, after the share message.
+    std::string shareLink = "https://brewmire.games";
     std::int32_t currentMagicStoneUI = 0;
     engine::Ref<engine::Label> magicStoneText;
     engine::Ref<engine::SceneObject> magicStoneIcon;
@@ -45,33 +59,67 @@ class UiManager : public engine::Component {
     engine::Ref<engine::Animator> timerBarAnimator;
     engine::Color hurryColor{1.0f, 0.35f, 0.35f, 1.0f};
 
+    static constexpr const char* kShareMessage =
+        "Lets play brewmire and show me how big your score is!";
+    static constexpr const char* kShareSubject = "Trick or Treat!";
+
     void awake() override;
     void start() override;
+    void update(float dt) override;
+    void onEnable() override;
+    void onDisable() override;
+    void onDestroy() override;
 
     void ApplyRealtimeUI();
     void SpeedUpBGM();
     void SlowDownBGM();
     void NormalizedBGM();
     void CollectResources(CollectableResource type, std::int32_t finalAmount);
+
+    // --- pause
+    void ShowPause();
+
+    // --- game over
     void ShowGameOver();
     // The game-over timeline has ended: from now on the screen takes taps.
     void OnGameOverAnimationDone();
-    void ShowPause();
-    // A tap on a click catcher; the game-over panel's leads on once the screen is shown.
-    void BlackScreenOnClick(engine::SceneObject& clickedGo);
+    // A tap on the game-over panel's click catcher.
+    void BlackScreenOnClick(engine::SceneObject& clickedGo) override;
+    // Shares a screenshot once the current frame has been drawn.
+    void Share();
+    // Marks the result on the game-over card as a new best (the shell decides when).
+    void ShowNewBest();
+    // The older presentation of the same screen, driven by tweens instead of the timeline.
+    void ShowGameOver_Old();
+    void updateGameOverMagicStone(std::int32_t i);
+    void updateGameOverOrderComplete(std::int32_t i);
 
     bool gameOverShown() const { return isGameOverDoneShowing; }
     bool hurrying() const { return isHurrying; }
+    bool paused() const { return isPaused; }
+    bool interstitialStarted() const { return isDoneInterestitialAds; }
 
   private:
     void ShowCanvasUI(bool b);
+    void InterstitialAdCompletedHandler(const std::string& network, const std::string& placement);
     void tempoTween(float to, float duration);
     void showHurry(float timeLeft);
+    void endResume();
+    void leaveGameOver();
+    void shareNow();
+    void subscribeAdverts();
+    void unsubscribeAdverts();
+    void showOldResults();
+    void countOldResults();
 
     bool isGameOverDoneShowing = false;
     bool isGameOverStarted = false;
     bool isPaused = false;
+    bool isDoneInterestitialAds = false;
     bool isHurrying = false;
+    bool sharePending = false;
+    std::uint64_t shareRequestFrame = 0;
+    int advertSubscription = 0;
     engine::Color calmColor;
 };
 

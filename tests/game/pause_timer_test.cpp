@@ -73,8 +73,11 @@ TEST(Pause, DuringPlayTheTimerStandsWhileTheConveyorMovesAndSpawns) {
     s.h.step();
     EXPECT_EQ(item->currentState(), IngredientsMover::MOVE_TO_RIGHT);
 
+    // The game comes back once the screen has faded out.
     s.h.press(engine::Action::Pause);
     s.h.step();
+    EXPECT_EQ(gm.currentState, GameManager::PAUSE);
+    s.h.run(0.3f);
     EXPECT_EQ(gm.currentState, GameManager::PLAY);
     s.h.step(10);
     EXPECT_LT(gm.currentTimer, timer);
@@ -102,6 +105,7 @@ TEST(Pause, SpanningTheNextOrderSequenceResumesIntoTheNewOrder) {
         ASSERT_NE(gm.currentOrder, nullptr);
         EXPECT_FLOAT_EQ(gm.currentTimer, gm.currentOrder->timer);
         gm.uiManager->ShowPause();
+        s.h.run(0.35f);
         EXPECT_EQ(gm.currentState, GameManager::PLAY);
         s.h.step(10);
         EXPECT_LT(gm.currentTimer, gm.currentOrder->timer);
@@ -116,6 +120,7 @@ TEST(Pause, EndingBeforeTheNextOrderArrivesLetsTheSequenceFinish) {
     gm.uiManager->ShowPause();
     s.h.run(0.5f);
     gm.uiManager->ShowPause();
+    s.h.run(0.35f);
     EXPECT_EQ(gm.currentState, GameManager::REWARDING_QUEST);
     ASSERT_TRUE(s.runUntil([&] { return gm.currentState == GameManager::PLAY; }, 2));
     EXPECT_EQ(gm.currentOrderComplete, 1);

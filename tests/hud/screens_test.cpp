@@ -140,6 +140,8 @@ TEST(Controls, TheOnScreenButtonsShowTheirPress) {
         s.h.tap(button.worldPosition().xy());
         s.h.step();
         EXPECT_EQ(button.get<engine::Animator>()->currentTrigger(), "Pressed") << path;
+        // The pause screen takes presses once it has faded in.
+        s.h.run(0.35f);
     }
 }
 

@@ -1,0 +1,216 @@
+// The game-over screen: its timeline-driven show, the tap that leaves (perhaps after an
+// advert), the share control, and the older tween-driven presentation.
+#include <fmt/format.h>
+
+#include "audio/music_player.hpp"
+#include "catalogue/rank.hpp"
+#include "engine/core/random.hpp"
+#include "engine/platform/advertising.hpp"
+#include "engine/platform/device.hpp"
+#include "engine/platform/share.hpp"
+#include "engine/scene/resources.hpp"
+#include "engine/scene/world.hpp"
+#include "engine/tween/tween.hpp"
+#include "engine/ui/animator.hpp"
+#include "game/game_manager.hpp"
+#include "game/game_sounds.hpp"
+#include "hud/hud_panels.hpp"
+#include "hud/rank_icon_sketch_script.hpp"
+#include "hud/rank_script.hpp"
+#include "hud/ui_manager.hpp"
+
+using hud_panels::setLabel;
+using hud_panels::setPanel;
+
+namespace {
+// The menu comes with the shell; until it exists a tap starts the next game.
+bool hasMainMenu() {
+    return engine::Resources::findFile("scenes/Main Menu", {".json"}).has_value();
+}
+
+// Share of taps on a ready advert that go straight to the menu.
+constexpr int kSkipAdvertBelow = 26;
+}  // namespace
+
+void UiManager::ShowGameOver() {
+    isGameOverStarted = true;
+    setLabel(gameOverOrderComplete, "0 Order Complete");
+    // The controller zeroes the timer when time ran out; a wrong ingredient leaves it running.
+    const bool timeRanOut = gameManager && gameManager->currentTimer <= 0;
+    setLabel(gameOverReason, timeRanOut ? "Time ran out!" : "Wrong ingredient!");
+    setLabel(gameOverHint, hasMainMenu() ? "Tap to continue" : "Tap to play again");
+    if (gameOverNewBest) gameOverNewBest->setActive(false);
+    if (gameOverRankIcon) gameOverRankIcon->SetRank(nullptr);
+    NormalizedBGM();
+    if (MusicPlayer* music = hud_panels::music1()) music->stop(0.25f);
+    game_sounds::playSfx(MusicData::SFX_SFX_GAMEOVER);
+    if (blackUI) world().tweens().cancelAll(blackUI->object());
+    setPanel(blackUI, true, 0);
+    setPanel(canvasUIGameOver, true, 0);
+    if (gameoverDirector) {
+        gameoverDirector->setTime(0);
+        gameoverDirector->play();
+    }
+    ShowCanvasUI(true);
+    if (gameoverDirector) return;
+    // Without its timeline the screen shows the result at once.
+    setPanel(blackUI, true, 1);
+    setPanel(canvasUIGameOver, true, 1);
+    updateGameOverOrderComplete(gameManager ? gameManager->currentOrderComplete : 0);
+    if (gameOverRankIcon && gameManager) gameOverRankIcon->SetRank(gameManager->currentRank);
+    OnGameOverAnimationDone();
+}
+
+void UiManager::OnGameOverAnimationDone() {
+    isGameOverDoneShowing = true;
+}
+
+void UiManager::ShowNewBest() {
+    if (!gameOverNewBest) return;
+    gameOverNewBest->setActive(true);
+    if (auto* animator = gameOverNewBest->get<engine::Animator>()) animator->setTrigger("In");
+}
+
+void UiManager::BlackScreenOnClick(engine::SceneObject& clickedGo) {
+    if (!canvasUIGameOver || &clickedGo != &canvasUIGameOver->object()) return;
+    if (!isGameOverDoneShowing) return;
+    engine::Advertising& ads = engine::advertising();
+    const bool ready = ads.isInterstitialReady();
+    const int r = engine::random::range(0, 100);
+    engine::log::info("{0} {1} {2}", ready, r, isDoneInterestitialAds);
+    if (r < kSkipAdvertBelow || !ready || isDoneInterestitialAds) return leaveGameOver();
+    isDoneInterestitialAds = true;
+    ads.showInterstitial();
+}
+
+void UiManager::InterstitialAdCompletedHandler(const std::string&, const std::string&) {
+    if (isGameOverDoneShowing) leaveGameOver();
+}
+
+void UiManager::leaveGameOver() {
+    world().loadScene(hasMainMenu() ? "Main Menu" : "Game");
+}
+
+void UiManager::subscribeAdverts() {
+    if (advertSubscription) return;
+    engine::Ref<UiManager> self(this);
+    advertSubscription = engine::advertising().onInterstitialCompleted(
+        [self](const std::string& network, const std::string& placement) {
+            if (self) self->InterstitialAdCompletedHandler(network, placement);
+        });
+}
+
+void UiManager::unsubscribeAdverts() {
+    if (!advertSubscription) return;
+    engine::advertising().unsubscribe(advertSubscription);
+    advertSubscription = 0;
+}
+
+void UiManager::onEnable() {
+    subscribeAdverts();
+}
+void UiManager::onDisable() {
+    unsubscribeAdverts();
+}
+void UiManager::onDestroy() {
+    unsubscribeAdverts();
+}
+
+// The picture is taken once the frame of the request has been drawn (see update).
+void UiManager::Share() {
+    sharePending = true;
+    shareRequestFrame = world().frameCount();
+}
+
+void UiManager::shareNow() {
+    sharePending = false;
+    const int ms = engine::deviceClock().now().millisecond;
+    engine::share().shareScreenshot(fmt::format("brewmire-{0}", ms),
+                                    fmt::format("{0} {1}", kShareMessage, shareLink), kShareSubject);
+}
+
+// ------------------------------------------------------------------ the older presentation
+
+namespace {
+// Fades the panel itself (a line's object also carries its label, which fades on its own).
+engine::Tween* fadeIn(engine::Tweens& tweens, engine::FadePanel* panel) {
+    if (!panel) return nullptr;
+    engine::Ref<engine::FadePanel> target(panel);
+    return &tweens.value(&panel->object(), panel->opacity(), 1, 0.3f, [target](float v) {
+        if (target) target->setOpacity(v);
+    });
+}
+
+engine::FadePanel* panelOf(const engine::Label* line) {
+    return line ? line->object().get<engine::FadePanel>() : nullptr;
+}
+}  // namespace
+
+void UiManager::ShowGameOver_Old() {
+    isGameOverStarted = true;
+    if (MusicPlayer* music = hud_panels::music1()) music->stop(0.25f);
+    game_sounds::playSfx(MusicData::SFX_SFX_GAMEOVER);
+    if (blackUI) world().tweens().cancelAll(blackUI->object());
+    setPanel(blackUI, true, 0);
+    setPanel(canvasUIGameOver, true, 0);
+    ShowCanvasUI(true);
+    for (engine::FadePanel* panel : {gameOverMagicStoneContainer.get(),
+                                     panelOf(gameOverOrderComplete.get()), panelOf(gameOverRank.get())})
+        if (panel) panel->setOpacity(0);
+    if (gameOverRankIcon_old) gameOverRankIcon_old->SetRank(nullptr);
+    engine::Ref<UiManager> self(this);
+    auto reveal = [self] {
+        if (self) self->showOldResults();
+    };
+    if (!blackUI) return reveal();
+    world().tweens().opacity(blackUI->object(), 1, 0.3f).setOnComplete(reveal);
+}
+
+void UiManager::showOldResults() {
+    if (canvasUIGameOver) canvasUIGameOver->setOpacity(1);
+    updateGameOverMagicStone(0);
+    updateGameOverOrderComplete(0);
+    engine::Tweens& tweens = world().tweens();
+    fadeIn(tweens, gameOverMagicStoneContainer.get());
+    fadeIn(tweens, panelOf(gameOverOrderComplete.get()));
+    fadeIn(tweens, panelOf(gameOverRank.get()));
+    engine::Ref<UiManager> self(this);
+    auto count = [self] {
+        if (self) self->countOldResults();
+    };
+    engine::Tween* medal = fadeIn(tweens, gameOverMedal.get());
+    if (!medal) return count();
+    medal->setOnComplete(count);
+}
+
+void UiManager::countOldResults() {
+    engine::Tweens& tweens = world().tweens();
+    engine::Ref<UiManager> self(this);
+    const float stones = gameManager ? static_cast<float>(gameManager->currentMagicStone) : 0;
+    const float orders = gameManager ? static_cast<float>(gameManager->currentOrderComplete) : 0;
+    if (gameOverMagicStone)
+        tweens.value(&gameOverMagicStone->object(), 0, stones, 1, [self](float v) {
+            if (self) self->updateGameOverMagicStone(static_cast<std::int32_t>(v));
+        });
+    if (gameOverOrderComplete)
+        tweens.value(&gameOverOrderComplete->object(), 0, orders, 1, [self](float v) {
+            if (self) self->updateGameOverOrderComplete(static_cast<std::int32_t>(v));
+        });
+    tweens.value(&object(), 0, 1, 0.5f, nullptr).setOnComplete([self] {
+        if (!self) return;
+        if (self->gameOverRankIcon_old) {
+            self->gameOverRankIcon_old->Show();
+            self->gameOverRankIcon_old->SetRank(self->gameManager ? self->gameManager->currentRank
+                                                                  : nullptr);
+        }
+        self->isGameOverDoneShowing = true;
+    });
+}
+
+void UiManager::updateGameOverMagicStone(std::int32_t i) {
+    setLabel(gameOverMagicStone, fmt::format("{0}", i));
+}
+
+void UiManager::updateGameOverOrderComplete(std::int32_t i) {
+    setLabel(gameOverOrderComplete, fmt::format("{0} Order Complete", i));
+}

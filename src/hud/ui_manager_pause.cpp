@@ -1,0 +1,40 @@
+// The pause screen: a toggle that fades the backdrop and the pause panel in and out, and
+// gives the game back only once the closing fade has ended.
+#include "engine/scene/world.hpp"
+#include "engine/tween/tween.hpp"
+#include "game/game_manager.hpp"
+#include "hud/hud_panels.hpp"
+#include "hud/ui_manager.hpp"
+
+using hud_panels::setPanel;
+
+void UiManager::ShowPause() {
+    // A finished game has nothing to pause: its screen owns the overlay and the backdrop.
+    if (isGameOverStarted) return;
+    isPaused = !isPaused;
+    engine::Tweens& tweens = world().tweens();
+    // A resume still fading loses its ending here.
+    if (blackUI) tweens.cancelAll(blackUI->object());
+    if (isPaused) {
+        if (gameManager) gameManager->Pause(true);
+        setPanel(blackUI, true, 0);
+        setPanel(canvasUIPause, true, 0);
+        ShowCanvasUI(true);
+        if (canvasUIPause) tweens.opacity(canvasUIPause->object(), 1, 0.1f).setDelay(0.2f);
+        if (blackUI) tweens.opacity(blackUI->object(), 1, 0.3f);
+        return;
+    }
+    if (canvasUIPause) tweens.opacity(canvasUIPause->object(), 0, 0.1f);
+    if (!blackUI) return endResume();
+    engine::Ref<UiManager> self(this);
+    tweens.opacity(blackUI->object(), 0, 0.3f).setOnComplete([self] {
+        if (self) self->endResume();
+    });
+}
+
+void UiManager::endResume() {
+    if (blackUI) blackUI->hide();
+    if (canvasUIPause) canvasUIPause->hide();
+    ShowCanvasUI(false);
+    if (gameManager) gameManager->Pause(isPaused);
+}

@@ -1,0 +1,234 @@
+// The game-over screen: the order count, the tap with its advert odds, the advert's
+// completion, the share control, and the older tween-driven presentation.
+#include <gtest/gtest.h>
+
+#include "engine/core/random.hpp"
+#include "engine/platform/advertising.hpp"
+#include "engine/platform/device.hpp"
+#include "engine/platform/share.hpp"
+#include "game/game_scene.hpp"
+#include "hud/black_screen_on_click.hpp"
+#include "hud/game_over_screen_script.hpp"
+#include "hud/rank_script.hpp"
+#include "hud/ui_manager.hpp"
+#include "support/presentation.hpp"
+
+namespace {
+
+using gametest::GameScene;
+
+// The seed after which the game's generator draws `r` first from 0..99.
+std::uint64_t seedDrawing(int r) {
+    for (std::uint64_t seed = 1;; ++seed) {
+        engine::random::seed(seed);
+        if (engine::random::range(0, 100) == r) return seed;
+    }
+}
+
+// A game scene over an advertising facility driven by hand.
+struct GameOverFixture : ::testing::Test {
+    GameOverFixture() {
+        auto test = std::make_unique<engine::TestAdvertising>();
+        ads = test.get();
+        engine::setAdvertising(std::move(test));
+        s = std::make_unique<GameScene>(5);
+    }
+    ~GameOverFixture() override {
+        s.reset();
+        engine::setAdvertising(nullptr);
+    }
+    void SetUp() override {
+        ASSERT_TRUE(s->startFirstOrder());
+        gm = engine::Ref<GameManager>(&s->gm());
+        ui = gm->uiManager.get();
+    }
+    // A fresh game scene over the same facility.
+    void restart() {
+        s.reset();
+        s = std::make_unique<GameScene>(5);
+        ads->shows = 0;
+        SetUp();
+    }
+    void endGame() {
+        gm->GameOver();
+        ASSERT_TRUE(s->runUntil([&] { return ui->gameOverShown(); }, 5));
+    }
+    // A tap on the screen with the generator set to draw r.
+    void tapDrawing(int r) {
+        engine::random::seed(seedDrawing(r));
+        ui->canvasUIGameOver->object().get<BlackScreenOnClick>()->Click();
+    }
+    // Whether the scene has been left (the controller went with it).
+    bool left() {
+        s->h.step(2);
+        return !gm;
+    }
+
+    engine::TestAdvertising* ads = nullptr;
+    std::unique_ptr<GameScene> s;
+    engine::Ref<GameManager> gm;
+    UiManager* ui = nullptr;
+};
+
+TEST_F(GameOverFixture, TheTapShowsAReadyAdvertFrom26AndLeavesBelow) {
+    struct Case {
+        bool ready;
+        int r;
+        bool advert;
+    };
+    for (Case c : {Case{true, 25, false}, Case{true, 26, true}, Case{true, 99, true},
+                   Case{false, 26, false}, Case{true, 0, false}}) {
+        SCOPED_TRACE(testing::Message() << "ready " << c.ready << " r " << c.r);
+        restart();
+        endGame();
+        ads->ready = c.ready;
+        ads->shows = 0;
+        engine::log::Capture log;
+        tapDrawing(c.r);
+        EXPECT_TRUE(log.contains(fmt::format("{0} {1} false", c.ready, c.r)));
+        EXPECT_EQ(ads->shows, c.advert ? 1 : 0);
+        EXPECT_EQ(ui->interstitialStarted(), c.advert);
+        EXPECT_EQ(left(), !c.advert);
+    }
+}
+
+TEST_F(GameOverFixture, AfterAnAdvertItsCompletionOrASecondTapLeaves) {
+    endGame();
+    ads->ready = true;
+    tapDrawing(26);
+    ASSERT_EQ(ads->shows, 1);
+    ASSERT_FALSE(left());
+    ads->complete("house", "default");
+    EXPECT_TRUE(left());
+
+    restart();
+    endGame();
+    ads->ready = true;
+    tapDrawing(60);
+    ASSERT_EQ(ads->shows, 1);
+    // The advert never reports back: the next tap leaves, without a second advert.
+    tapDrawing(60);
+    EXPECT_EQ(ads->shows, 1);
+    EXPECT_TRUE(left());
+}
+
+TEST_F(GameOverFixture, TapsAndAdvertCompletionsBeforeTheAnimationEndsAreIgnored) {
+    ads->ready = true;
+    gm->GameOver();
+    s->h.step(10);
+    ASSERT_FALSE(ui->gameOverShown());
+    tapDrawing(80);
+    ads->complete();
+    EXPECT_EQ(ads->shows, 0);
+    EXPECT_FALSE(left());
+    // Once the animation has ended the same completion leaves.
+    ASSERT_TRUE(s->runUntil([&] { return ui->gameOverShown(); }, 5));
+    ads->complete();
+    EXPECT_TRUE(left());
+}
+
+TEST_F(GameOverFixture, TheHudHearsAdvertsOnlyWhileItIsActive) {
+    EXPECT_EQ(ads->subscribers(), 1u);
+    ui->object().setActive(false);
+    EXPECT_EQ(ads->subscribers(), 0u);
+    ui->object().setActive(true);
+    EXPECT_EQ(ads->subscribers(), 1u);
+    s->world().loadScene("Game");
+    s->h.step();
+    // The new scene's HUD replaces the old one.
+    EXPECT_EQ(ads->subscribers(), 1u);
+}
+
+TEST_F(GameOverFixture, CountsTheOrdersUpOneStepPerSeventhOfTheDuration) {
+    auto* screen = ui->canvasUIGameOver->object().get<GameOverScreenScript>();
+    for (int orders : {7, 0}) {
+        SCOPED_TRACE(orders);
+        gm->currentOrderComplete = orders;
+        ui->gameOverOrderComplete->setText("0 Order Complete");
+        screen->DoCountingOrderComplete(0.7f);
+        for (int step = 0; step < 7; ++step) {
+            s->h.step(1, 0.05f);  // the middle of each seventh
+            EXPECT_EQ(ui->gameOverOrderComplete->text,
+                      fmt::format("{0} Order Complete", orders == 0 ? 0 : step));
+            s->h.step(1, 0.05f);
+        }
+        s->h.step();
+        EXPECT_EQ(ui->gameOverOrderComplete->text, fmt::format("{0} Order Complete", orders));
+    }
+}
+
+TEST_F(GameOverFixture, TheShareControlSharesTheDrawnFrameNamedByTheMillisecond) {
+    engine::setDeviceClock(std::make_unique<engine::TestClock>(
+        engine::LocalTime{2026, 10, 31, 12, 0, 5, 42}));
+    auto share = std::make_unique<engine::TestShare>();
+    engine::TestShare& shared = *share;
+    engine::setShare(std::move(share));
+    endGame();
+    engine::SceneObject& control = *s->world().find("Canvas UI/Game Over Panel/Share");
+    s->h.tap(control.worldPosition().xy());
+    s->h.step();
+    // Not before the frame of the tap has been drawn; and the tap is not a leave.
+    EXPECT_TRUE(shared.requests.empty());
+    s->h.step();
+    ASSERT_EQ(shared.requests.size(), 1u);
+    EXPECT_EQ(shared.requests[0].fileName, "brewmire-42");
+    EXPECT_EQ(shared.requests[0].message,
+              std::string("Lets play brewmire and show me how big your score is! ") + ui->shareLink);
+    EXPECT_EQ(shared.requests[0].subject, "Trick or Treat!");
+    EXPECT_TRUE(gm);
+    engine::setShare(nullptr);
+    engine::setDeviceClock(nullptr);
+}
+
+TEST_F(GameOverFixture, TheNewBestMarkWaitsForTheShell) {
+    ASSERT_TRUE(ui->gameOverNewBest);
+    endGame();
+    EXPECT_FALSE(ui->gameOverNewBest->activeSelf());
+    ui->ShowNewBest();
+    EXPECT_TRUE(ui->gameOverNewBest->activeInHierarchy());
+}
+
+// The tween-driven presentation, with its pieces built beside the scene's game-over card.
+TEST_F(GameOverFixture, TheOlderPresentationRevealsCountsAndTakesTapsOnItsOwnClock) {
+    engine::World& w = s->world();
+    engine::SceneObject& card = ui->canvasUIGameOver->object();
+    auto panelWithLabel = [&](const char* name) -> engine::Label& {
+        engine::SceneObject& o = w.create(name, &card);
+        o.add<engine::FadePanel>();
+        return o.add<engine::Label>();
+    };
+    ui->gameOverMagicStone = &panelWithLabel("Stones");
+    ui->gameOverMagicStoneContainer = ui->gameOverMagicStone->object().get<engine::FadePanel>();
+    ui->gameOverRank = &panelWithLabel("Rank Line");
+    ui->gameOverMedal = w.create("Medal", &card).add<engine::FadePanel>();
+    ui->gameOverOrderComplete->object().add<engine::FadePanel>();
+    ui->gameOverRankIcon_old = w.create("Old Rank", &card).add<RankScript>();
+    ui->gameOverRankIcon_old->text = &w.create("Letter", &ui->gameOverRankIcon_old->object())
+                                          .add<engine::Label>();
+    gm->currentMagicStone = 40;
+    gm->currentOrderComplete = 10;
+    gm->CalculateRank();
+    ui->ShowGameOver_Old();
+    auto runTo = [&, t = 0.0f](float to) mutable {
+        for (; t < to - 0.005f; t += 0.01f) s->h.step(1, 0.01f);
+    };
+    // Chained tweens start on the frame after the one before ends: a frame of slack each.
+    runTo(0.2f);
+    EXPECT_FLOAT_EQ(ui->gameOverMagicStoneContainer->opacity(), 0);
+    EXPECT_NEAR(ui->blackUI->opacity(), 2.0f / 3, 0.02f);
+    runTo(0.46f);
+    EXPECT_NEAR(ui->gameOverMagicStoneContainer->opacity(), 0.5f, 0.06f);
+    EXPECT_EQ(ui->gameOverMagicStone->text, "0");
+    runTo(1.05f);
+    EXPECT_FALSE(ui->gameOverShown());
+    EXPECT_EQ(ui->gameOverRankIcon_old->text->text, "");
+    runTo(1.15f);
+    EXPECT_TRUE(ui->gameOverShown());
+    EXPECT_EQ(ui->gameOverRankIcon_old->text->text, gm->currentRank->name);
+    EXPECT_NE(ui->gameOverMagicStone->text, "40");
+    runTo(1.66f);
+    EXPECT_EQ(ui->gameOverMagicStone->text, "40");
+    EXPECT_EQ(ui->gameOverOrderComplete->text, "10 Order Complete");
+}
+
+}  // namespace
