@@ -11,10 +11,12 @@ import scene_panels
 import scene_room
 import scene_ui
 import scene_world
+import shooter
 
 GROUPS = {
     "ingredients": ingredients, "candies": candies, "characters": characters, "buffs": buffs,
     "ranks": ranks, "ui": scene_ui, "world": scene_world, "room": scene_room, "panels": scene_panels,
+    "shooter": shooter,
 }
 
 if __name__ == "__main__":

@@ -40,6 +40,18 @@ void RectTransform::applyAnchors() {
     object().localPosition = {ref.x + offset_.x, ref.y + offset_.y, offset_.z};
 }
 
+void RectTransform::setSizeWithCurrentAnchors(int axis, float value) {
+    float& own = axis == 0 ? size.x : size.y;
+    if (!stretched_) {
+        own = value;
+        return;
+    }
+    // A stretched axis keeps its span between the anchors and changes only what is added to it.
+    float& drawn = axis == 0 ? stretchedSize_.x : stretchedSize_.y;
+    own += value - drawn;
+    drawn = value;
+}
+
 void RectTransform::awake() { applyAnchors(); }
 
 struct RectTransformFields {

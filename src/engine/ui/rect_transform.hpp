@@ -28,6 +28,9 @@ public:
     Bounds2 localRect() const;
     // Size after stretching, as drawn.
     Vec2 rectSize() const { return stretched_ ? stretchedSize_ : size; }
+    // Makes the drawn size on one axis (0: width, 1: height) that value, keeping the anchors
+    // and the pivot where they are.
+    void setSizeWithCurrentAnchors(int axis, float value);
 
 private:
     friend struct RectTransformFields;

@@ -1,0 +1,22 @@
+#pragma once
+// A projectile of the practice scene: an ingredient picture on a physics body, fired to the
+// right; once inside the goal's zone it goes away 10 s later.
+#include <string_view>
+
+#include "engine/physics/zone.hpp"
+#include "engine/scene/component.hpp"
+#include "engine/scene/handle.hpp"
+#include "engine/ui/sprite.hpp"
+
+class Ammo : public engine::Component {
+  public:
+    static constexpr std::string_view sPrefab = "Prefabs/Shooter Static/Ammo Object";
+
+    engine::Ref<engine::Zone2D> goalCollider;
+
+    // Shows the sprite and fits the projectile's zone to its outline.
+    void SetImage(const engine::Sprite& s);
+    void Shoot();
+
+    void onTriggerEnter2D(engine::SceneObject& other) override;
+};
