@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <sys/stat.h>
 
 #include "engine/audio/audio_settings.hpp"
 #include "engine/core/log.hpp"
@@ -59,4 +60,19 @@ TEST_F(AudioSettingsTest, ADamagedFileIsOneLineAndFullVolume) {
     EXPECT_FLOAT_EQ(AudioSettings::master(), 1);
     EXPECT_FLOAT_EQ(AudioSettings::volume(AudioGroup::Music), 0);
     EXPECT_FLOAT_EQ(AudioSettings::volume(AudioGroup::Effects), 1);
+}
+
+TEST_F(AudioSettingsTest, ADirectoryOrPipeInPlaceOfTheFileIsOneLineAndFullVolume) {
+    for (bool pipe : {false, true}) {
+        std::filesystem::remove_all(file);
+        if (pipe) ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
+        else std::filesystem::create_directory(file);
+        engine::log::setQuiet(true);
+        engine::log::Capture log;
+        AudioSettings::bindFile(file);
+        engine::log::setQuiet(false);
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_NE(log.lines()[0].text.find(pipe ? "is a pipe" : "is a directory"), std::string::npos);
+        EXPECT_FLOAT_EQ(AudioSettings::master(), 1);
+    }
 }

@@ -1,5 +1,7 @@
 #include "engine/audio/audio_settings.hpp"
 
+#include "engine/core/text_file.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -42,10 +44,13 @@ float readVolume(const nlohmann::json& j, const char* key) {
 }
 
 void load(const std::filesystem::path& file) {
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) return;
-    std::ifstream in(file);
-    auto j = nlohmann::json::parse(in, nullptr, false);
+    TextFile text = readTextFile(file);
+    if (text.status == TextFile::Status::Missing) return;
+    if (!text.ok()) {
+        log::warn("Volume settings {0} {1}; using full volume", file.string(), text.problem);
+        return;
+    }
+    auto j = nlohmann::json::parse(text.text, nullptr, false);
     if (j.is_discarded() || !j.is_object()) {
         log::warn("Volume settings {0} are damaged; using full volume", file.string());
         return;

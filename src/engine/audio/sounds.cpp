@@ -36,17 +36,15 @@ const SoundDatabase* database(std::string_view name) {
     auto [it, fresh] = cache().databases.try_emplace(key);
     if (!fresh) return it->second ? &*it->second : nullptr;
     std::string file = "Sounds/" + std::string(name) + ".json";
-    if (!Resources::findFile("Sounds/" + std::string(name), {".json"})) {
+    JsonFile j = Resources::readJsonFile(file);
+    if (j.status == JsonFile::Status::Missing)
         log::warn("Sound database \"{0}\" not found ({1}); its sounds stay silent", name, file);
-        return nullptr;
-    }
-    auto j = Resources::readJson(file);
-    if (!j) return nullptr;  // readJson said why
-    if (!j->is_object()) {
+    if (j.status != JsonFile::Status::Parsed) return nullptr;  // an unusable file was reported
+    if (!j.json.is_object()) {
         log::warn("Sound database \"{0}\" is not a JSON object; its sounds stay silent", name);
         return nullptr;
     }
-    it->second = SoundDatabase::parse(std::string(name), *j);
+    it->second = SoundDatabase::parse(std::string(name), j.json);
     return &*it->second;
 }
 
@@ -72,6 +70,8 @@ bool Sounds::play(std::string_view databaseName, std::string_view name, float vo
     const std::string& path = e.clips[pick];
     AudioClipPtr clip = audio::loadClip(path);
     if (!clip) {
+        // A file that is there but cannot be decoded was reported by the decoder.
+        if (Resources::findFile(path, {".ogg", ".wav"})) return false;
         reportOnce(Resources::root() + "\n" + path,
                    "Sound \"{0}\" of database \"{1}\": no audio file \"{2}\"", name, databaseName,
                    path);

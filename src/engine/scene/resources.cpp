@@ -1,10 +1,10 @@
 #include "engine/scene/resources.hpp"
 
 #include "engine/core/log.hpp"
+#include "engine/core/text_file.hpp"
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
 namespace engine {
 namespace {
@@ -36,15 +36,25 @@ std::optional<std::string> Resources::findFile(const std::string& path, const st
     return std::nullopt;
 }
 
-std::optional<nlohmann::json> Resources::readJson(const std::string& relativeFile) {
-    std::ifstream in(root() + "/" + relativeFile);
-    if (!in) return std::nullopt;
-    auto j = nlohmann::json::parse(in, nullptr, false);
+JsonFile Resources::readJsonFile(const std::string& relativeFile) {
+    TextFile file = readTextFile(root() + "/" + relativeFile);
+    if (file.status == TextFile::Status::Missing) return {JsonFile::Status::Missing, {}};
+    if (!file.ok()) {
+        log::error("{0}: {1}", relativeFile, file.problem);
+        return {JsonFile::Status::Unusable, {}};
+    }
+    auto j = nlohmann::json::parse(file.text, nullptr, false);
     if (j.is_discarded()) {
         log::error("{0}: malformed JSON", relativeFile);
-        return std::nullopt;
+        return {JsonFile::Status::Unusable, {}};
     }
-    return j;
+    return {JsonFile::Status::Parsed, std::move(j)};
+}
+
+std::optional<nlohmann::json> Resources::readJson(const std::string& relativeFile) {
+    JsonFile f = readJsonFile(relativeFile);
+    if (f.status != JsonFile::Status::Parsed) return std::nullopt;
+    return std::move(f.json);
 }
 
 TemplatePtr Resources::load(const std::string& path) {

@@ -26,6 +26,13 @@ struct Template {
     mutable std::map<std::string, TemplatePtr> nested = {};
 };
 
+// A JSON data file: parsed, missing, or unusable (already reported, naming the file).
+struct JsonFile {
+    enum class Status { Parsed, Missing, Unusable };
+    Status status = Status::Missing;
+    nlohmann::json json;
+};
+
 class Resources {
 public:
     // The template at that path, or null when there is none (no cache: callers keep theirs).
@@ -38,7 +45,10 @@ public:
     static void setRoot(std::string dir);
     // The file behind a resource path with the first extension that exists, if any.
     static std::optional<std::string> findFile(const std::string& path, const std::vector<std::string>& extensions);
-    // Reads and parses a JSON file under the asset folder; logs and returns nullopt on failure.
+    // Reads and parses a JSON file under the asset folder. A file that is there but cannot
+    // be used (a directory, a pipe, malformed JSON) is reported here; a missing one is not.
+    static JsonFile readJsonFile(const std::string& relativeFile);
+    // The same, nullopt unless parsed.
     static std::optional<nlohmann::json> readJson(const std::string& relativeFile);
 };
 

@@ -186,14 +186,12 @@ void World::clearScene() {
 
 bool World::loadSceneNow(const std::string& name) {
     std::string file = "scenes/" + name + ".json";
-    auto data = Resources::readJson(file);
-    if (!data) {
-        log::error("{0}: no such scene \"{1}\"", file, name);
-        return false;
-    }
+    JsonFile data = Resources::readJsonFile(file);
+    if (data.status == JsonFile::Status::Missing) log::error("{0}: no such scene \"{1}\"", file, name);
+    if (data.status != JsonFile::Status::Parsed) return false;
     clearScene();
     sceneName_ = name;
-    bool ok = buildScene(*this, file, *data);
+    bool ok = buildScene(*this, file, data.json);
     startAll();
     return ok;
 }

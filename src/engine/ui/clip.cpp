@@ -105,10 +105,10 @@ ClipPtr parseClip(const nlohmann::json& j, const std::string& name) {
 ClipPtr loadClip(const std::string& path) {
     static std::map<std::string, ClipPtr> cache;
     if (auto it = cache.find(path); it != cache.end()) return it->second;
-    auto j = Resources::readJson(path + ".json");
+    JsonFile j = Resources::readJsonFile(path + ".json");
     ClipPtr clip;
-    if (!j) log::error("Animation \"{0}\": no such clip", path);
-    else clip = parseClip(*j, path);
+    if (j.status == JsonFile::Status::Missing) log::error("Animation \"{0}\": no such clip", path);
+    if (j.status == JsonFile::Status::Parsed) clip = parseClip(j.json, path);
     cache[path] = clip;
     return clip;
 }
