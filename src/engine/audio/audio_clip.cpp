@@ -2,6 +2,7 @@
 
 #include <sndfile.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
@@ -33,20 +34,36 @@ AudioClipPtr decodeFile(const std::string& file) {
         log::warn("Cannot decode audio file {0}: {1}", file, sf_strerror(nullptr));
         return nullptr;
     }
-    if (info.channels < 1 || info.channels > 2 || info.samplerate <= 0 || info.frames <= 0) {
-        log::warn(
-            "Cannot decode audio file {0}: {1} channels at {2} Hz, {3} frames (want mono or "
-            "stereo)",
-            file, info.channels, info.samplerate, static_cast<long>(info.frames));
+    if (info.channels < 1 || info.channels > 2 || info.samplerate <= 0) {
+        log::warn("Cannot decode audio file {0}: {1} channels at {2} Hz (want mono or stereo)", file,
+                  info.channels, info.samplerate);
         return nullptr;
     }
-    std::vector<std::int16_t> pcm(static_cast<std::size_t>(info.frames) * info.channels);
-    sf_count_t got = sf_readf_short(in.f, pcm.data(), info.frames);
-    if (got <= 0) {
-        log::warn("Cannot decode audio file {0}: {1}", file, sf_strerror(in.f));
+    // The header's frame count is a claim, not a fact (a cut file reports it unknown, a
+    // damaged one anything): decode in blocks until the stream ends, up to a bound.
+    std::vector<std::int16_t> pcm;
+    if (info.frames > 0 && info.frames <= kMaxClipFrames)
+        pcm.reserve(static_cast<std::size_t>(info.frames) * info.channels);
+    constexpr sf_count_t kBlock = 16384;
+    sf_count_t total = 0;
+    for (;;) {
+        std::size_t at = pcm.size();
+        pcm.resize(at + static_cast<std::size_t>(kBlock) * info.channels);
+        sf_count_t got = sf_readf_short(in.f, pcm.data() + at, kBlock);
+        pcm.resize(at + static_cast<std::size_t>(std::max<sf_count_t>(got, 0)) * info.channels);
+        if (got <= 0) break;
+        total += got;
+        if (total > kMaxClipFrames) {
+            log::warn("Cannot decode audio file {0}: more than {1} frames of sound", file,
+                      kMaxClipFrames);
+            return nullptr;
+        }
+    }
+    if (total == 0) {
+        log::warn("Cannot decode audio file {0}: no sound in it ({1})", file, sf_strerror(in.f));
         return nullptr;
     }
-    pcm.resize(static_cast<std::size_t>(got) * info.channels);
+    pcm.shrink_to_fit();
     return makeClip(std::filesystem::path(file).stem().string(), info.samplerate, info.channels,
                     std::move(pcm));
 }

@@ -24,6 +24,9 @@ using AudioClipPtr = std::shared_ptr<const AudioClip>;
 
 namespace audio {
 
+// The longest sound decoded: ten minutes at 48 kHz. Past it a file counts as damaged.
+inline constexpr long kMaxClipFrames = 10L * 60 * 48000;
+
 // The clip at a resource path ("Sounds/BGM/BGM-MainMenu" finds .ogg, then .wav); decoded on
 // the first request and cached. Null when there is no such file; a damaged file logs once.
 AudioClipPtr loadClip(const std::string& resourcePath);
