@@ -1,5 +1,7 @@
 #include "engine/app/app.hpp"
 
+#include "engine/app/frame_trace.hpp"
+
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/scene/world.hpp"
@@ -76,6 +78,7 @@ int App::run() {
 }
 
 bool App::start() {
+    trace_ = std::make_unique<FrameTrace>(options_.frameTimes);
     if (!options_.logFile.empty()) log::toFile(options_.logFile);
     seed_ = options_.seed.value_or(
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
@@ -95,14 +98,18 @@ bool App::start() {
 
 bool App::tick() {
     if (shouldStop(*world_)) return false;
+    trace_->frameBegins();
     if (!backend_->beginFrame(*world_)) return false;
+    trace_->stepBegins();
     world_->step(std::min(backend_->frameTime(), kMaxFrameTime));
     backend_->endFrame(*world_);
+    trace_->stepEnds();
     return true;
 }
 
 int App::finish() {
     log::info("Ran {0} frames, {1:g} s of game time", world_->frameCount(), world_->time());
+    if (trace_) trace_->write();
     return 0;
 }
 

@@ -24,6 +24,8 @@ public:
     virtual void endFrame(World& /*world*/) {}
 };
 
+class FrameTrace;
+
 class App {
 public:
     explicit App(Options options);
@@ -66,6 +68,7 @@ private:
     std::uint64_t seed_ = 0;
     std::unique_ptr<World> world_;
     std::unique_ptr<Backend> backend_;
+    std::unique_ptr<FrameTrace> trace_;
 };
 
 }  // namespace engine

@@ -31,6 +31,7 @@ std::string usage() {
            "  --log FILE          write the log to FILE instead of stderr\n"
            "  --screenshot FILE   save the last frame as PNG\n"
            "  --audio-out FILE    record everything the game plays into a WAV file\n"
+           "  --frame-times FILE  write what each frame cost (milliseconds) to FILE, to find hitches\n"
            "  --autoplay[=SKILL]  let the computer play (SKILL 0..1, default 1)\n"
            "  --help              this text\n";
 }
@@ -78,6 +79,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             if (!value(o.screenshot)) break;
         } else if (a == "--audio-out") {
             if (!value(o.audioOut)) break;
+        } else if (a == "--frame-times") {
+            if (!value(o.frameTimes)) break;
         } else if (a == "--autoplay") {
             o.autoplay = 1.0f;
         } else if (a.rfind("--autoplay=", 0) == 0) {

@@ -16,6 +16,7 @@ struct Options {
     std::string logFile;
     std::string screenshot;           // PNG of the last frame
     std::string audioOut;             // WAV of everything played (headless)
+    std::string frameTimes;           // text file of what each frame cost
     std::optional<float> autoplay;    // skill 0..1
     float fixedDt = 1.0f / 60.0f;
     bool help = false;
