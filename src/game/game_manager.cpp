@@ -12,6 +12,7 @@
 #include "game/game_sounds.hpp"
 #include "hud/group_health_script.hpp"
 #include "hud/ui_manager.hpp"
+#include "shell/game_result.hpp"
 #include "shell/save_load.hpp"
 
 engine::Ref<GameManager> GameManager::instance;
@@ -213,6 +214,8 @@ void GameManager::DecreaseHP() {
 }
 
 void GameManager::GameOver() {
+    // Saved before the screen shows, so it can mark a new best; once per game.
+    if (currentState != GAMEOVER) game_result::record(currentOrderComplete, currentMagicStone);
     currentState = GAMEOVER;
     if (uiManager) uiManager->ShowGameOver();
 }

@@ -11,11 +11,11 @@
 class AudioFixture : public ::testing::Test {
   protected:
     AudioFixture() {
-        engine::AudioSettings::bindFile({});
+        engine::AudioSettings::reset();
         engine::Sounds::forget();
         audio().setCapture(true);
     }
-    ~AudioFixture() override { engine::AudioSettings::bindFile({}); }
+    ~AudioFixture() override { engine::AudioSettings::reset(); }
 
     engine::Audio& audio() { return *h.world->subsystem<engine::Audio>(); }
 

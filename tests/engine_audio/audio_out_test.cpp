@@ -88,13 +88,12 @@ TEST_F(AudioOutTest, ARecordingOfSoundsPlayingTogetherNeverClips) {
     EXPECT_NEAR(frequency(window(r.left, 0.1, 0.9)), 330, 1);
 }
 
-TEST_F(AudioOutTest, AnUnwritableRecordingIsOneLineAndTheRunGoesOn) {
+TEST_F(AudioOutTest, AnUnwritableRecordingIsOneLineAndNoRun) {
     engine::log::Capture log;
-    EXPECT_EQ(run((assets.root() / "no/such/folder/run.wav").string(), 0.5, 1.0f / 60), 0);
-    int lines = 0;
-    for (auto& l : log.lines())
-        if (l.text.find("Cannot write the audio recording") != std::string::npos) ++lines;
-    EXPECT_EQ(lines, 1);
+    const auto file = (assets.root() / "no/such/folder/run.wav").string();
+    EXPECT_EQ(run(file, 0.5, 1.0f / 60), 1);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0].text, "cannot write --audio-out " + file + ": No such file or directory");
 }
 
 TEST(AudioDevice, NoSoundDeviceMeansOneLineAndTheSameGame) {

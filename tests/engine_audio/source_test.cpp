@@ -47,7 +47,7 @@ TEST_F(AudioFixture, VolumeGroupsAndMasterScaleTheLevel) {
         EXPECT_NEAR(rms(window(record(0.3f), 0.1, 0.3)), full * c.factor, full * 0.02);
     }
     // The music group does not touch effects, but does touch a source moved onto it.
-    engine::AudioSettings::bindFile({});
+    engine::AudioSettings::reset();
     engine::AudioSettings::setVolume(engine::AudioGroup::Music, 0);
     s.setVolume(1);
     s.setGroup(engine::AudioGroup::Music);

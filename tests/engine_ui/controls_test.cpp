@@ -11,14 +11,14 @@ namespace {
 TEST(Controls, KeysAndButtonsMapToTheGamesActions) {
     using A = std::vector<Action>;
     // SDL key codes of printable keys are their characters; 27 is Escape, 13 Return.
-    EXPECT_EQ(actionsForKey(' '), A{Action::Take});
+    EXPECT_EQ(actionsForKey(' '), (A{Action::Take, Action::Confirm}));
     EXPECT_EQ(actionsForKey('\r'), A{Action::Confirm});
     EXPECT_EQ(actionsForKey('p'), A{Action::Pause});
-    EXPECT_EQ(actionsForKey(27), A{Action::Back});
+    EXPECT_EQ(actionsForKey(27), (A{Action::Back, Action::Pause}));
     EXPECT_EQ(actionsForKey('x'), A{});
     // Gamepad: A = 0, B = 1, Start = 6 in SDL's numbering.
     EXPECT_EQ(actionsForPadButton(0), (A{Action::Take, Action::Confirm}));
-    EXPECT_EQ(actionsForPadButton(1), A{Action::Back});
+    EXPECT_EQ(actionsForPadButton(1), (A{Action::Back, Action::Pause}));
     EXPECT_EQ(actionsForPadButton(6), A{Action::Pause});
     EXPECT_EQ(actionsForPadButton(3), A{});
 }

@@ -1,13 +1,14 @@
 #include "engine/app/app.hpp"
 
 #include "engine/app/frame_trace.hpp"
-
+#include "engine/app/output_paths.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/scene/world.hpp"
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 
 namespace engine {
 namespace {
@@ -41,6 +42,13 @@ public:
 private:
     float dt_;
 };
+
+// One line in the log, and on stderr too when the log goes to a file: the player must see it.
+bool fail(const std::string& line, bool logInFile = false) {
+    log::error("{0}", line);
+    if (logInFile) std::fprintf(stderr, "brewmire: %s\n", line.c_str());
+    return false;
+}
 
 }  // namespace
 
@@ -78,19 +86,25 @@ int App::run() {
 }
 
 bool App::start() {
+    if (auto bad = unwritableOutput(options_)) return fail(*bad);
+    if (!options_.logFile.empty() && !log::toFile(options_.logFile)) return false;  // it said why
     trace_ = std::make_unique<FrameTrace>(options_.frameTimes);
-    if (!options_.logFile.empty()) log::toFile(options_.logFile);
     seed_ = options_.seed.value_or(
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     random::seed(seed_);
 
     world_ = std::make_unique<World>();
-    setUp(*world_, options_);
-    if (!options_.headless && windowFactory()) backend_ = windowFactory()(*world_, options_);
-    if (!backend_) {
-        if (!options_.headless) log::warn("No window available; running headless");
-        backend_ = std::make_unique<HeadlessBackend>(options_.fixedDt);
+    // The window first: without a display nothing else (sound, data) is worth starting.
+    if (!options_.headless && windowFactory()) {
+        backend_ = windowFactory()(*world_, options_);
+        // Running on unseen would look like a hang.
+        if (!backend_)
+            return fail("no display to open a window on; run with --headless to play without one",
+                        !options_.logFile.empty());
     }
+    if (!backend_) backend_ = std::make_unique<HeadlessBackend>(options_.fixedDt);
+    setUp(*world_, options_);
+    backend_->worldReady(*world_);
     if (!world_->loadSceneNow(options_.scene)) return false;
     log::info("Scene \"{0}\" started (seed {1})", options_.scene, seed_);
     return true;

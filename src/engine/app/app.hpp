@@ -16,6 +16,8 @@ class World;
 class Backend {
 public:
     virtual ~Backend() = default;
+    // The world's services are in place (the window hands its renderer to the drawing).
+    virtual void worldReady(World& /*world*/) {}
     // Collects input for the next frame; false when the player closed the window.
     virtual bool beginFrame(World& world) = 0;
     // The frame time of the frame about to run.

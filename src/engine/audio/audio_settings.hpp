@@ -1,9 +1,6 @@
 #pragma once
-// The player's volume settings: master, music and effects, each 0..1, kept for the process
-// and, once bound to a file, saved there on every change.
-#include <filesystem>
-#include <string>
-
+// The volumes sounds are played with: master, music and effects, each 0..1, for the
+// process. The player's options (src/shell/settings) keep them in a file.
 #include "engine/core/log.hpp"
 
 namespace engine {
@@ -19,15 +16,11 @@ class AudioSettings {
     // The factor a sound of this group is played with (group times master).
     static float gain(AudioGroup group);
 
-    // Clamped to 0..1 (NaN counts as 0); saved when bound to a file.
+    // Clamped to 0..1 (NaN counts as 0).
     static void setMaster(float v);
     static void setVolume(AudioGroup group, float v);
-    // Back to full volume everywhere (not saved).
+    // Back to full volume everywhere.
     static void reset();
-
-    // Reads the settings from that file (missing: defaults; damaged: one log line and
-    // defaults) and saves every later change there. An empty path unbinds.
-    static void bindFile(const std::filesystem::path& file);
     // Bumped on every change, so players can re-apply gains only when needed.
     static unsigned revision();
 };

@@ -8,10 +8,12 @@ void Input::pushPointerMove(Vec2 p) { queued_.push_back({Event::Move, p}); }
 void Input::pushAction(Action a, bool down) {
     queued_.push_back({down ? Event::ActionDown : Event::ActionUp, {}, a});
 }
+void Input::pushFocusLost() { queued_.push_back({Event::FocusLost, {}}); }
 
 void Input::beginFrame() {
     downs_.clear();
     upCount_ = 0;
+    focusLost_ = false;
     for (auto& s : actions_) s.down = s.up = false;
     for (const Event& e : queued_) {
         switch (e.kind) {
@@ -26,6 +28,12 @@ void Input::beginFrame() {
                 ++upCount_;
                 break;
             case Event::Move: position_ = e.position; break;
+            case Event::FocusLost:
+                focusLost_ = true;
+                // Keys let go in another window never come back to this one.
+                for (auto& a : actions_) a.held = false;
+                held_ = false;
+                break;
             case Event::ActionDown: {
                 auto& s = actions_[static_cast<int>(e.action)];
                 if (!s.held) s.down = true;

@@ -20,6 +20,8 @@ public:
     void pushPointerUp(Vec2 p);
     void pushPointerMove(Vec2 p);
     void pushAction(Action a, bool down);
+    // The window lost the player's attention (focus gone, minimised).
+    void pushFocusLost();
 
     // Moves everything pushed since the last frame into this frame's state.
     void beginFrame();
@@ -34,13 +36,15 @@ public:
     bool actionDown(Action a) const { return state(a).down; }
     bool actionUp(Action a) const { return state(a).up; }
     bool actionHeld(Action a) const { return state(a).held; }
+    // Whether the window lost focus or was minimised since the last frame.
+    bool focusLost() const { return focusLost_; }
 
 private:
     struct ActionState {
         bool held = false, down = false, up = false;
     };
     struct Event {
-        enum Kind { Down, Up, Move, ActionDown, ActionUp } kind;
+        enum Kind { Down, Up, Move, ActionDown, ActionUp, FocusLost } kind;
         Vec2 position;
         Action action = Action::Count;
     };
@@ -50,6 +54,7 @@ private:
     std::vector<Vec2> downs_;
     int upCount_ = 0;
     bool held_ = false;
+    bool focusLost_ = false;
     Vec2 position_;
     std::array<ActionState, static_cast<int>(Action::Count)> actions_{};
 };

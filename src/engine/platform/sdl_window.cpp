@@ -1,7 +1,9 @@
 // The desktop window: SDL2 window and renderer, events into the game's input, real time.
 #include "engine/app/app.hpp"
 #include "engine/core/log.hpp"
+#include "engine/platform/display.hpp"
 #include "engine/platform/input_map.hpp"
+#include "engine/platform/x11_guard.hpp"
 #include "engine/render/canvas.hpp"
 #include "engine/render/pixels.hpp"
 #include "engine/render/render_system.hpp"
@@ -32,16 +34,22 @@ class SdlWindowBackend : public Backend {
 public:
     SdlWindowBackend(World& world, SDL_Window* window, SDL_Renderer* renderer)
         : world_(world), window_(window), renderer_(renderer), last_(SDL_GetPerformanceCounter()) {
-        if (auto* rs = world.subsystem<RenderSystem>()) rs->useWindow(renderer_);
+        x11_guard::watch(window_);
+        display::setApplier([window](bool on) { SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0); });
     }
 
     ~SdlWindowBackend() override {
         // The canvas's textures belong to this renderer: they go first.
+        display::setApplier(nullptr);
         if (auto* rs = world_.subsystem<RenderSystem>()) rs->useWindow(nullptr);
         for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad);
         SDL_DestroyRenderer(renderer_);
         SDL_DestroyWindow(window_);
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
+    }
+
+    void worldReady(World& world) override {
+        if (auto* rs = world.subsystem<RenderSystem>()) rs->useWindow(renderer_);
     }
 
     bool beginFrame(World& world) override {
@@ -51,6 +59,10 @@ public:
         SDL_Event e;
         while (SDL_PollEvent(&e))
             if (!handle(world.input(), e)) return false;
+        if (x11_guard::windowGone()) {
+            log::warn("The window was closed from outside; ending");
+            return false;
+        }
         return true;
     }
 
@@ -91,9 +103,18 @@ private:
             case SDL_MOUSEMOTION:
                 if (auto p = toWorld(e.motion.x, e.motion.y)) in.pushPointerMove(*p);
                 break;
+            case SDL_WINDOWEVENT:
+                // A game left alone in the background must not run its timer out.
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                    in.pushFocusLost();
+                break;
             case SDL_KEYDOWN:
             case SDL_KEYUP:
                 if (e.key.repeat) break;
+                if (e.key.keysym.sym == SDLK_F11) {
+                    if (e.type == SDL_KEYDOWN) display::toggleFullScreen();
+                    break;
+                }
                 pushActions(in, actionsForKey(e.key.keysym.sym), e.type == SDL_KEYDOWN);
                 break;
             case SDL_CONTROLLERDEVICEADDED:
@@ -125,10 +146,8 @@ private:
 };
 
 std::unique_ptr<Backend> openWindow(World& world, const Options&) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
-        log::warn("No display: {0}", SDL_GetError());
-        return nullptr;
-    }
+    // No display: the app says so in one line.
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) return nullptr;
     // Touch arrives as mouse events already; one pointer is all a one-handed game needs.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");

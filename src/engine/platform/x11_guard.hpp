@@ -1,0 +1,14 @@
+#pragma once
+// When another program destroys our X window, every later draw fails with BadDrawable and
+// Xlib's default handler ends the process. The guard takes those errors instead, so the
+// frame loop can end cleanly.
+struct SDL_Window;
+
+namespace engine::x11_guard {
+
+// Installs the handler when the window lives on X11 (nothing otherwise).
+void watch(SDL_Window* window);
+// Whether the X server reported the window gone.
+bool windowGone();
+
+}  // namespace engine::x11_guard

@@ -1,0 +1,38 @@
+#include "shell/game_result.hpp"
+
+#include "engine/core/log.hpp"
+#include "shell/player_progress.hpp"
+#include "shell/save_load.hpp"
+
+namespace game_result {
+namespace {
+Outcome& lastOutcome() {
+    static Outcome o;
+    return o;
+}
+}  // namespace
+
+Outcome record(std::int64_t completedOrders, std::int64_t stonesEarned) {
+    PlayerProgress& progress = *PlayerProgress::currentPlayerProgress();
+    Outcome o;
+    o.completedOrders = completedOrders;
+    o.stonesEarned = stonesEarned;
+    o.newBest = completedOrders > progress.highestOrder;
+    progress.setHighestOrder(completedOrders);
+    if (stonesEarned > 0) progress.magicStone += stonesEarned;
+    o.best = progress.highestOrder;
+    o.stonesOwned = progress.magicStone;
+    engine::log::info("Game result: {0} orders completed, {1} magic stones earned; best {2}{3}, {4} stones owned",
+                      o.completedOrders, o.stonesEarned, o.best, o.newBest ? " (new best)" : "", o.stonesOwned);
+    // Losing the progress file costs the record on disk, never the game.
+    if (FileResult saved = SaveLoad::Save(); !saved.ok())
+        engine::log::error("Player progress not saved: {0}", saved.message());
+    lastOutcome() = o;
+    return o;
+}
+
+const Outcome& last() {
+    return lastOutcome();
+}
+
+}  // namespace game_result

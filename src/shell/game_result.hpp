@@ -1,0 +1,21 @@
+#pragma once
+// What a finished game leaves behind: the best count of completed orders is raised, the
+// game's magic stones are added to the player's, and the record is saved at once.
+#include <cstdint>
+
+namespace game_result {
+
+struct Outcome {
+    std::int64_t completedOrders = 0;
+    std::int64_t stonesEarned = 0;
+    std::int64_t best = 0;         // highest count of completed orders, this game included
+    std::int64_t stonesOwned = 0;  // after this game's were added
+    bool newBest = false;          // this game beat the best before it
+};
+
+// Records the game in the player's progress and saves it (a failure is one log line).
+Outcome record(std::int64_t completedOrders, std::int64_t stonesEarned);
+// The game recorded last in this process (the game-over screen marks a new best with it).
+const Outcome& last();
+
+}  // namespace game_result

@@ -1,0 +1,140 @@
+#include "shell/settings.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/app/app.hpp"
+#include "engine/audio/audio_settings.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/text_file.hpp"
+#include "engine/platform/data_folder.hpp"
+#include "engine/platform/display.hpp"
+
+namespace {
+
+struct State {
+    SettingsValues values;
+    std::filesystem::path file;
+    unsigned revision = 1;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+float clamp01(float v) {
+    return std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f);
+}
+
+void save() {
+    const State& s = state();
+    if (s.file.empty()) return;
+    const SettingsValues& v = s.values;
+    nlohmann::json j{{"musicVolume", v.musicVolume},
+                     {"effectsVolume", v.effectsVolume},
+                     {"reduceMotion", v.reduceMotion},
+                     {"fullScreen", v.fullScreen}};
+    std::ofstream out(s.file, std::ios::trunc);
+    if (!(out << j.dump(2) << '\n'))
+        engine::log::warn("Cannot save the options to {0}", s.file.string());
+}
+
+void applyVolumes() {
+    engine::AudioSettings::setVolume(engine::AudioGroup::Music, state().values.musicVolume);
+    engine::AudioSettings::setVolume(engine::AudioGroup::Effects, state().values.effectsVolume);
+}
+
+// Also reached from the F11 key through the display's listener.
+void keepFullScreen(bool on) {
+    if (state().values.fullScreen == on) return;
+    state().values.fullScreen = on;
+    ++state().revision;
+    save();
+}
+
+void changed() {
+    ++state().revision;
+    save();
+}
+
+template <class T>
+T read(const nlohmann::json& j, const char* key, T fallback) {
+    auto it = j.find(key);
+    if (it == j.end()) return fallback;
+    if constexpr (std::is_same_v<T, bool>) return it->is_boolean() ? it->get<bool>() : fallback;
+    else return it->is_number() ? clamp01(it->get<float>()) : fallback;
+}
+
+// A missing file is a first start; a damaged one costs the options, never the game.
+SettingsValues readFile(const std::filesystem::path& file) {
+    SettingsValues defaults;
+    engine::TextFile text = engine::readTextFile(file);
+    if (text.status == engine::TextFile::Status::Missing) return defaults;
+    if (!text.ok()) {
+        engine::log::warn("Options file {0} {1}; using the defaults", file.string(), text.problem);
+        return defaults;
+    }
+    auto j = nlohmann::json::parse(text.text, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) {
+        engine::log::warn("Options file {0} is damaged; using the defaults", file.string());
+        return defaults;
+    }
+    return {read(j, "musicVolume", defaults.musicVolume), read(j, "effectsVolume", defaults.effectsVolume),
+            read(j, "reduceMotion", defaults.reduceMotion), read(j, "fullScreen", defaults.fullScreen)};
+}
+
+}  // namespace
+
+const SettingsValues& Settings::values() {
+    return state().values;
+}
+std::filesystem::path Settings::file() {
+    return state().file;
+}
+unsigned Settings::revision() {
+    return state().revision;
+}
+
+void Settings::setMusicVolume(float v) {
+    state().values.musicVolume = clamp01(v);
+    applyVolumes();
+    changed();
+}
+
+void Settings::setEffectsVolume(float v) {
+    state().values.effectsVolume = clamp01(v);
+    applyVolumes();
+    changed();
+}
+
+void Settings::setReduceMotion(bool on) {
+    state().values.reduceMotion = on;
+    changed();
+}
+
+void Settings::setFullScreen(bool on) {
+    engine::display::setFullScreen(on);  // its listener keeps and saves it
+}
+
+void Settings::load(const std::filesystem::path& folder) {
+    State& s = state();
+    s.file = folder.empty() ? std::filesystem::path() : folder / FILE_NAME;
+    s.values = s.file.empty() ? SettingsValues{} : readFile(s.file);
+    ++s.revision;
+    applyVolumes();
+    engine::display::setListener(keepFullScreen);
+    engine::display::setFullScreen(s.values.fullScreen);
+}
+
+namespace {
+[[maybe_unused]] const bool registered = [] {
+    // A player's run uses their options; a headless run (tests, recordings) the defaults.
+    engine::App::addSetup(40, [](engine::World&, const engine::Options& o) {
+        Settings::load(o.headless ? std::filesystem::path() : engine::dataFolder().path());
+    });
+    return true;
+}();
+}  // namespace
