@@ -214,10 +214,13 @@ void GameManager::DecreaseHP() {
 }
 
 void GameManager::GameOver() {
-    // Saved before the screen shows, so it can mark a new best; once per game.
-    if (currentState != GAMEOVER) game_result::record(currentOrderComplete, currentMagicStone);
+    // Saved at the end of every game (once), so the screen can mark a new best.
+    const bool first = currentState != GAMEOVER;
+    const bool newBest = first && game_result::record(currentOrderComplete, currentMagicStone).newBest;
     currentState = GAMEOVER;
-    if (uiManager) uiManager->ShowGameOver();
+    if (!uiManager) return;
+    uiManager->ShowGameOver();
+    if (newBest) uiManager->ShowNewBest();
 }
 
 void GameManager::Pause(bool b) {

@@ -13,7 +13,8 @@ class PauseOnFocusLoss final : public engine::Subsystem {
         if (!world.input().focusLost()) return;
         GameManager* gm = GameManager::instance.get();
         if (!gm || !gm->uiManager) return;
-        if (gm->currentState == GameManager::PAUSE || gm->currentState == GameManager::GAMEOVER) return;
+        // Paused already, or a finished game: nothing to do. A resume still fading pauses again.
+        if (gm->uiManager->paused() || gm->currentState == GameManager::GAMEOVER) return;
         gm->uiManager->ShowPause();
     }
 };

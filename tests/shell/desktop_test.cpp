@@ -24,7 +24,7 @@ TEST(FocusLoss, PausesARunningGameUntilThePlayerResumes) {
     EXPECT_EQ(gm.currentState, GameManager::PAUSE);
     EXPECT_FLOAT_EQ(gm.currentTimer, timer);
     s.h.press(engine::Action::Pause);
-    s.h.step();
+    s.h.run(0.4f);  // the card fades out before the game goes on
     EXPECT_EQ(gm.currentState, GameManager::PLAY);
 }
 
@@ -46,10 +46,10 @@ TEST(PauseKeys, EscapePausesAndEnterOrSpaceResume) {
     for (auto resume : {engine::Action::Confirm, engine::Action::Pause}) {
         s.h.press(engine::Action::Back);
         s.h.press(engine::Action::Pause);
-        s.h.step();
+        s.h.run(0.4f);
         ASSERT_EQ(gm.currentState, GameManager::PAUSE);
         s.h.press(resume);
-        s.h.step();
+        s.h.run(0.4f);
         EXPECT_EQ(gm.currentState, GameManager::PLAY) << enumName(resume);
     }
 }
