@@ -5,6 +5,7 @@
 
 #include "engine/platform/data_folder.hpp"
 #include "game/game_scene.hpp"
+#include "hud/ui_manager.hpp"
 #include "shell/game_result.hpp"
 #include "shell/player_progress.hpp"
 #include "shell/save_load.hpp"
