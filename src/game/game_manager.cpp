@@ -1,5 +1,7 @@
 #include "game/game_manager.hpp"
 
+#include <algorithm>
+
 #include "audio/music_mixer.hpp"
 #include "audio/music_player.hpp"
 #include "catalogue/pool_object_util.hpp"
@@ -61,6 +63,7 @@ void GameManager::start() {
     currentOrder.reset();
     currentOrderComplete = 0;
     currentMagicStone = 0;
+    currentExp = 0;
     if (uiManager) uiManager->currentMagicStoneUI = 0;
     ingredientsCooldown = 0;
     ingredientsSpawnEvery = 0.3f;
@@ -242,17 +245,36 @@ void GameManager::CleanOrder() {
     ApplyOrderUI();
 }
 
+namespace {
+// The completed orders from which each rank is held, lowest first.
+struct RankStart {
+    Rank::TYPE rank;
+    std::int32_t from;
+};
+constexpr RankStart kRankStarts[] = {{Rank::F, 0},  {Rank::E, 2},  {Rank::D, 10}, {Rank::C, 20},
+                                     {Rank::B, 35}, {Rank::A, 55}, {Rank::S, 90}};
+constexpr std::size_t kRanks = sizeof(kRankStarts) / sizeof(kRankStarts[0]);
+
+std::size_t rankIndex(std::int32_t n) {
+    std::size_t i = 0;
+    while (i + 1 < kRanks && n >= kRankStarts[i + 1].from) ++i;
+    return i;
+}
+}  // namespace
+
 Rank::TYPE GameManager::RankFor(std::int32_t n) {
-    if (n <= 1) return Rank::F;
-    if (n <= 9) return Rank::E;
-    if (n <= 19) return Rank::D;
-    if (n <= 34) return Rank::C;
-    if (n <= 54) return Rank::B;
-    if (n <= 89) return Rank::A;
-    return Rank::S;
+    return kRankStarts[rankIndex(n)].rank;
+}
+
+std::int32_t GameManager::ExpFor(std::int32_t n) {
+    const std::size_t i = rankIndex(n);
+    if (i + 1 == kRanks) return 100;
+    const std::int32_t from = kRankStarts[i].from, to = kRankStarts[i + 1].from;
+    return std::max(0, n - from) * 100 / (to - from);
 }
 
 void GameManager::CalculateRank() {
     currentRank = &Rank::Get(RankFor(currentOrderComplete));
+    currentExp = ExpFor(currentOrderComplete);
     ApplyOtherUI();
 }

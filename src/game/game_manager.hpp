@@ -63,6 +63,7 @@ class GameManager : public engine::Component {
     const Rank* currentRank = nullptr;
     float currentTimer = 0;
     float maxTimer = 1;
+    // Percent of the way from the rank held to the next one (100 at the top rank).
     std::int32_t currentExp = 0;
     bool isIngredientSpawnUsingGap = true;
     float ingredientsCooldown = 0;
@@ -117,6 +118,8 @@ class GameManager : public engine::Component {
     void CalculateRank();
     // Completed orders -> rank, by the rank table.
     static Rank::TYPE RankFor(std::int32_t completed);
+    // Completed orders -> percent of the way to the next rank.
+    static std::int32_t ExpFor(std::int32_t completed);
 
     // --- delivery
     bool PutIngredient(Ingredient::TYPE selectedIngredient);

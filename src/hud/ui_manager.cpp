@@ -45,7 +45,9 @@ void UiManager::ApplyRealtimeUI() {
     const float maxTimer = gameManager->maxTimer == 0.0f ? 1.0f : gameManager->maxTimer;
     if (timerUI) timerUI->setFill(gameManager->currentTimer / maxTimer);
     showHurry(gameManager->currentTimer / maxTimer);
-    if (expbarUI) expbarUI->setFill(static_cast<float>(gameManager->currentExp / 100));
+    // Experience is the percent of the way to the next rank, shown as a share of the bar.
+    if (expbarUI) expbarUI->setFill(static_cast<float>(gameManager->currentExp) / 100.0f);
+    RefreshBuffIndicators();
 }
 
 void UiManager::showHurry(float timeLeft) {
@@ -126,6 +128,9 @@ BREW_COMPONENT(UiManager, "UiManager") {
         .field("stoneGainFx", &UiManager::stoneGainFx)
         .field("stoneGainText", &UiManager::stoneGainText)
         .field("orderRemainingText", &UiManager::orderRemainingText)
+        .field("buffComboUI", &UiManager::buffComboUI)
+        .field("buffGuardUI", &UiManager::buffGuardUI)
+        .field("buffTimeSlowUI", &UiManager::buffTimeSlowUI)
         .field("timerBarAnimator", &UiManager::timerBarAnimator)
         .field("hurryColor", &UiManager::hurryColor);
 }

@@ -13,6 +13,7 @@
 #include "engine/ui/label.hpp"
 #include "engine/ui/timeline.hpp"
 #include "hud/black_screen_on_click.hpp"
+#include "hud/buff_script.hpp"
 
 class GameManager;
 class RankIconSketchScript;
@@ -49,6 +50,9 @@ class UiManager : public engine::Component, public BlackScreenOnClick::IBlackScr
     engine::Ref<engine::Label> magicStoneText;
     engine::Ref<engine::SceneObject> magicStoneIcon;
     engine::Ref<engine::SceneObject> orderRewardStartPoint;
+    engine::Ref<BuffScript> buffComboUI;
+    engine::Ref<BuffScript> buffGuardUI;
+    engine::Ref<BuffScript> buffTimeSlowUI;
     // A finished order's thanks on the panel and its "+N" at the counter ("Show" triggers).
     engine::Ref<engine::Animator> orderCompleteFx;
     engine::Ref<engine::Animator> stoneGainFx;
@@ -102,6 +106,8 @@ class UiManager : public engine::Component, public BlackScreenOnClick::IBlackScr
   private:
     void ShowCanvasUI(bool b);
     void InterstitialAdCompletedHandler(const std::string& network, const std::string& placement);
+    // Steps 4 to 6 of the refresh: the combo, time slow and guard indicators.
+    void RefreshBuffIndicators();
     void tempoTween(float to, float duration);
     void showHurry(float timeLeft);
     void endResume();

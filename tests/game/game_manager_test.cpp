@@ -194,15 +194,23 @@ TEST_F(Controller, PauseTwiceThenResumeReturnsToTheFirstState) {
     EXPECT_EQ(gm->currentState, GameManager::PLAY);
 }
 
+// The rank, and the experience bar's percent of the way to the next rank.
 TEST_F(Controller, RankTable) {
-    const std::vector<std::pair<int, Rank::TYPE>> table = {
-        {0, Rank::F},  {1, Rank::F},  {2, Rank::E},  {9, Rank::E},  {10, Rank::D},
-        {19, Rank::D}, {20, Rank::C}, {34, Rank::C}, {35, Rank::B}, {54, Rank::B},
-        {55, Rank::A}, {89, Rank::A}, {90, Rank::S}, {500, Rank::S}};
-    for (auto [n, rank] : table) {
+    struct Row {
+        int completed;
+        Rank::TYPE rank;
+        int exp;
+    };
+    const std::vector<Row> table = {
+        {0, Rank::F, 0},    {1, Rank::F, 50},  {2, Rank::E, 0},   {9, Rank::E, 87},
+        {10, Rank::D, 0},   {19, Rank::D, 90}, {20, Rank::C, 0},  {34, Rank::C, 93},
+        {35, Rank::B, 0},   {54, Rank::B, 95}, {55, Rank::A, 0},  {89, Rank::A, 97},
+        {90, Rank::S, 100}, {500, Rank::S, 100}};
+    for (auto [n, rank, exp] : table) {
         gm->currentOrderComplete = n;
         gm->CalculateRank();
         EXPECT_EQ(gm->currentRank, &Rank::Get(rank)) << n;
+        EXPECT_EQ(gm->currentExp, exp) << n;
     }
 }
 

@@ -171,6 +171,23 @@ def buff_indicator_frame():
     return svg(120, 120, body, defs)
 
 
+def buff_ring():
+    """A white ring, tinted by the indicator and cut by a radial fill to the time left."""
+    return svg(120, 120, circle(60, 60, 55, "none", stroke=OUT, sw=11) +
+               circle(60, 60, 55, "none", stroke=WHITE, sw=6))
+
+
+def buff_glow():
+    defs = rad("bg", [(0, WHITE, 0.9), (45, WHITE, 0.45), (100, WHITE, 0)], 80, 80, 80)
+    return svg(160, 160, circle(80, 80, 80, "url(#bg)", stroke=None), defs)
+
+
+def count_badge():
+    defs = lin("cb", [(0, PINK_L), (50, PINK), (100, PINK_D)], 0, 0, 0, 100)
+    return svg(48, 48, circle(24, 24, 20, "url(#cb)", sw=4) +
+               path("M13 18 C16 11 22 8 28 8", stroke=WHITE, sw=3, opacity=0.6), defs)
+
+
 def recipe_slot():
     defs = lin("rs", [(0, "#fff8e8"), (100, "#f0d9b5")], 0, 0, 0, 100)
     body = (rect(6, 9, 108, 106, "#c9a57a", rx=24, sw=6) +
@@ -207,7 +224,10 @@ ALL = {
     "Timer Bar Fill": lambda: bar_fill(900, 56, 12, (GOLD_L, ORANGE, ORANGE_D), "tf"),
     "Exp Bar Frame": lambda: bar_frame(600, 36, 8, 4),
     "Exp Bar Fill": lambda: bar_fill(600, 36, 8, (TEAL_L, TEAL, TEAL_D), "ef"),
+    "Rank Bar Frame": lambda: bar_frame(180, 26, 6, 4),
+    "Rank Bar Fill": lambda: bar_fill(180, 26, 6, (GOLD_L, GOLD, GOLD_D), "rf"),
     "Stone Counter": stone_counter, "Buff Indicator Frame": buff_indicator_frame,
+    "Buff Ring": buff_ring, "Buff Glow": buff_glow, "Count Badge": count_badge,
     "Recipe Slot": recipe_slot, "Selector Zone": selector_zone,
     "Black": lambda: square("#000000"), "White": lambda: square("#ffffff"),
 }
