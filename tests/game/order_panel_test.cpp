@@ -89,7 +89,6 @@ TEST_F(Panel, TheRankWidgetAnimatesOnlyWhenTheRankChanges) {
 
 TEST_F(Panel, EveryRequestFitsTheSpeechBubble) {
     engine::Label& request = *gm().orderDescriptionText;
-    const engine::Vec2 box = request.size;
     for (std::string_view line : OrderDialog::DATA)
         for (Candy::TYPE c : {Candy::PEANUT_BUTTER, Candy::ABBRA, Candy::SPWEEN, Candy::COLORADO,
                               Candy::TEENY, Candy::HEDDY_S_LOAK}) {
@@ -99,6 +98,9 @@ TEST_F(Panel, EveryRequestFitsTheSpeechBubble) {
                  at = text.find(OrderDialog::CANDY_NAME))
                 text.replace(at, OrderDialog::CANDY_NAME.size(), name);
             request.setText(text);
+            // The bubble fits itself to the text in the next frame.
+            s.h.step(2);
+            const engine::Vec2 box = request.localRect().extents * 2.0f;
             EXPECT_LE(request.preferredHeight({box.x, 10000}), box.y) << text;
         }
 }

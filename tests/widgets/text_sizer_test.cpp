@@ -22,7 +22,7 @@ class Mono : public engine::TextMetrics {
 
 // A box with a TextSizer and a child label, both with layout rectangles of 200x50.
 struct Rig {
-    Rig() : h(1, false) {
+    Rig() : h(1, false), previous(&engine::textMetrics()) {
         engine::setTextMetrics(&mono);
         engine::SceneObject& box = h.world->create("Box");
         ownRect = &box.add<engine::RectTransform>();
@@ -34,10 +34,12 @@ struct Rig {
         sizer = &box.add<TextSizer>();
         sizer->Text = label;
     }
-    ~Rig() { engine::setTextMetrics(nullptr); }
+    // The real font metrics go back for the tests that run after.
+    ~Rig() { engine::setTextMetrics(previous); }
 
     Mono mono;
     testing_support::Harness h;
+    engine::TextMetrics* previous;
     engine::RectTransform* ownRect = nullptr;
     engine::RectTransform* labelRect = nullptr;
     engine::Label* label = nullptr;
