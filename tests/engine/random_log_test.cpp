@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -43,6 +45,19 @@ TEST(RandomTest, ASeedReplaysTheSameSequence) {
     auto a = draw();
     engine::random::seed(42);
     EXPECT_EQ(a, draw());
+}
+
+// The browser build must replay a seed exactly as the desktop does, so the numbers a seed
+// gives are fixed here rather than left to the standard library's distributions.
+TEST(RandomTest, ASeedGivesTheSameNumbersOnEveryPlatform) {
+    engine::random::seed(7);
+    std::vector<int> ints;
+    for (int i = 0; i < 6; ++i) ints.push_back(engine::random::range(0, 1000));
+    // value() is a whole number of 2^-24 steps.
+    std::vector<long> steps;
+    for (int i = 0; i < 3; ++i) steps.push_back(std::lround(engine::random::value() * 16777216.0));
+    EXPECT_EQ(ints, (std::vector<int>{754, 949, 117, 891, 141, 55}));
+    EXPECT_EQ(steps, (std::vector<long>{13967418, 15111415, 4314396}));
 }
 
 TEST(LogTest, NumberedPlaceholdersEnumNamesAndShortFloats) {

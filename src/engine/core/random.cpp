@@ -8,6 +8,25 @@ std::mt19937_64& generator() {
     static std::mt19937_64 g{0x5eedb1e55ull};
     return g;
 }
+
+// A whole number in [0, n), n > 0, by Lemire's multiply-and-reject on 64-bit draws. Our own
+// mapping rather than std::uniform_int_distribution, whose algorithm each standard library
+// picks for itself: this way a seed replays the same game on the desktop and in the browser.
+// (It is the mapping GCC's library uses for this generator, so desktop runs are unchanged.)
+std::uint64_t below(std::uint64_t n) {
+    auto& g = generator();
+    unsigned __int128 product = static_cast<unsigned __int128>(g()) * n;
+    auto low = static_cast<std::uint64_t>(product);
+    if (low < n) {
+        const std::uint64_t threshold = (0 - n) % n;
+        while (low < threshold) {
+            product = static_cast<unsigned __int128>(g()) * n;
+            low = static_cast<std::uint64_t>(product);
+        }
+    }
+    return static_cast<std::uint64_t>(product >> 64);
+}
+
 }  // namespace
 
 void seed(std::uint64_t s) { generator().seed(s); }
@@ -15,16 +34,15 @@ void seed(std::uint64_t s) { generator().seed(s); }
 float value() {
     // 2^24 + 1 evenly spaced steps, so both 0 and 1 can come out.
     constexpr std::uint64_t steps = (1ull << 24);
-    std::uniform_int_distribution<std::uint64_t> d(0, steps);
-    return static_cast<float>(static_cast<double>(d(generator())) / static_cast<double>(steps));
+    return static_cast<float>(static_cast<double>(below(steps + 1)) / static_cast<double>(steps));
 }
 
 float range(float a, float b) { return a + (b - a) * value(); }
 
 int range(int a, int b) {
     if (a >= b) return a;
-    std::uniform_int_distribution<long long> d(a, static_cast<long long>(b) - 1);
-    return static_cast<int>(d(generator()));
+    const auto span = static_cast<std::uint64_t>(static_cast<long long>(b) - a);
+    return static_cast<int>(a + static_cast<long long>(below(span)));
 }
 
 }  // namespace engine::random
