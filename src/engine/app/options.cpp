@@ -1,8 +1,9 @@
 #include "engine/app/options.hpp"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <type_traits>
+#include <cstdlib>
 #include <fmt/format.h>
 
 namespace engine {
@@ -12,9 +13,26 @@ template <class T>
 bool number(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
     auto [p, ec] = std::from_chars(text.data(), end, out);
-    if (ec != std::errc() || p != end) return false;
+    return ec == std::errc() && p == end;
+}
+
+// strtod, as the browser's C++ library has no floating-point from_chars; held to the same
+// plain decimal form (no sign, space or hex prefix).
+bool decimal(const std::string& text, double& out) {
+    if (text.empty() || text.find_first_of("+ \t\n\r\f\vxX") != std::string::npos) return false;
+    char* end = nullptr;
+    errno = 0;
+    out = std::strtod(text.c_str(), &end);
     // "nan" parses, and slips past every range check after it.
-    if constexpr (std::is_floating_point_v<T>) return !std::isnan(out);
+    return end == text.c_str() + text.size() && errno != ERANGE && !std::isnan(out);
+}
+
+bool number(const std::string& text, double& out) { return decimal(text, out); }
+
+bool number(const std::string& text, float& out) {
+    double d = 0;
+    if (!decimal(text, d) || std::fabs(d) > 3.4e38) return false;
+    out = static_cast<float>(d);
     return true;
 }
 
