@@ -12,6 +12,10 @@
 
 #include <SDL.h>
 
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/browser/page.hpp"
+#endif
+
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -69,8 +73,10 @@ public:
     float frameTime() override { return dt_; }
     void endFrame(World&) override {
         SDL_RenderPresent(renderer_);
+#ifndef __EMSCRIPTEN__  // the browser paces its frames itself (and a delay there would spin)
         // Vsync does not pace a hidden window; a short sleep keeps it from spinning.
         if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) SDL_Delay(16);
+#endif
     }
 
 private:
@@ -91,16 +97,24 @@ private:
     bool handle(Input& in, const SDL_Event& e) {
         switch (e.type) {
             case SDL_QUIT: return false;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERUP:
+            case SDL_FINGERMOTION:
+                handleFinger(in, e.tfinger);
+                break;
             case SDL_MOUSEBUTTONDOWN:
-                if (e.button.button != SDL_BUTTON_LEFT) break;
+                // A touch also arrives as a made-up click; the finger events have it already.
+                if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID) break;
                 if (auto p = toWorld(e.button.x, e.button.y)) in.pushPointerDown(*p), pointerInside_ = true;
                 break;
             case SDL_MOUSEBUTTONUP:
-                if (e.button.button != SDL_BUTTON_LEFT || !pointerInside_) break;
+                if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID) break;
+                if (!pointerInside_) break;
                 pointerInside_ = false;
                 in.pushPointerUp(toWorld(e.button.x, e.button.y).value_or(Vec2{}));
                 break;
             case SDL_MOUSEMOTION:
+                if (e.motion.which == SDL_TOUCH_MOUSEID) break;
                 if (auto p = toWorld(e.motion.x, e.motion.y)) in.pushPointerMove(*p);
                 break;
             case SDL_WINDOWEVENT:
@@ -136,6 +150,25 @@ private:
         return true;
     }
 
+    // One finger is the pointer (a one-handed game); others are ignored until it lifts.
+    void handleFinger(Input& in, const SDL_TouchFingerEvent& f) {
+        int ww = 1, wh = 1;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        auto p = toWorld(static_cast<int>(f.x * static_cast<float>(ww)), static_cast<int>(f.y * static_cast<float>(wh)));
+        if (f.type == SDL_FINGERDOWN) {
+            if (finger_ || !p) return;
+            finger_ = f.fingerId;
+            in.pushPointerDown(*p);
+        } else if (finger_ == f.fingerId) {
+            if (f.type == SDL_FINGERUP) {
+                finger_.reset();
+                in.pushPointerUp(p.value_or(Vec2{}));
+            } else if (p) {
+                in.pushPointerMove(*p);
+            }
+        }
+    }
+
     World& world_;
     SDL_Window* window_;
     SDL_Renderer* renderer_;
@@ -143,18 +176,22 @@ private:
     Uint64 last_;
     float dt_ = 1.0f / 60.0f;
     bool pointerInside_ = false;
+    std::optional<SDL_FingerID> finger_;
 };
 
 std::unique_ptr<Backend> openWindow(World& world, const Options&) {
     // No display: the app says so in one line.
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) return nullptr;
-    // Touch arrives as mouse events already; one pointer is all a one-handed game needs.
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+#ifdef __EMSCRIPTEN__
+    // The page's canvas fills the screen; the renderer letterboxes the portrait screen in it.
+    auto [w, h] = browserCanvasSize();
+#else
     SDL_Rect usable{0, 0, 1080, 1920};
     SDL_GetDisplayUsableBounds(0, &usable);
     int h = std::clamp(static_cast<int>(usable.h * 0.9), 480, 1920);
     int w = h * 9 / 16;
+#endif
     // BREWMIRE_WINDOW_SIZE=WxH picks another size (checking letterboxing, small screens).
     if (const char* size = SDL_getenv("BREWMIRE_WINDOW_SIZE")) std::sscanf(size, "%dx%d", &w, &h);
     SDL_Window* window = SDL_CreateWindow("Brewmire", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
