@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: play test deps build release bench clean
+.PHONY: play test deps build release bench clean web web-serve web-test
 
 deps:
 	@scripts/install-deps
@@ -26,6 +26,34 @@ bench: deps
 	cmake -S . -B $(BUILD)/bench -DCMAKE_BUILD_TYPE=Release -DBREWMIRE_TESTS=OFF -DBREWMIRE_BENCH=ON
 	cmake --build $(BUILD)/bench -j $(JOBS)
 	@echo "Run the programs in $(BUILD)/bench/bench/ (see bench/README.md)."
+
+# The browser build (see README, "In the browser"): Debian's emscripten, with the libraries
+# that scripts/web-deps builds once into a cache folder outside the checkout.
+export NODE_PATH ?= /usr/share/nodejs
+export BREWMIRE_WEB_CACHE ?= $(HOME)/.cache/brewmire-web
+WEB_PREFIX = $(BREWMIRE_WEB_CACHE)/prefix
+# emcmake's own emulator flag is one node 20 refuses.
+WEB_EMULATOR = -DCMAKE_CROSSCOMPILING_EMULATOR="/usr/bin/node;--no-experimental-fetch"
+# make web-serve HOST=0.0.0.0 serves every interface (a phone on the same network).
+HOST ?= 127.0.0.1
+PORT ?= 8080
+
+web:
+	@command -v emcc >/dev/null || { echo "make web needs emscripten: apt-get install emscripten"; exit 1; }
+	@scripts/web-deps
+	emcmake cmake -S . -B $(BUILD)/web-cmake -DCMAKE_BUILD_TYPE=Release -DBREWMIRE_TESTS=OFF \
+	  -DCMAKE_PREFIX_PATH=$(WEB_PREFIX) -DCMAKE_FIND_ROOT_PATH=$(WEB_PREFIX) $(WEB_EMULATOR) \
+	  -DBREWMIRE_WEB_OUT=$(abspath $(BUILD))/web >/dev/null
+	cmake --build $(BUILD)/web-cmake -j $(JOBS) --target brewmire
+	@echo "The browser build is in $(BUILD)/web/ (make web-serve to play it)."
+
+web-serve: web
+	node web/tools/serve.mjs --dir $(BUILD)/web --host $(HOST) --port $(PORT)
+
+# Headless chromium plays the build; its screenshots are kept in $(BUILD)/web-test/.
+web-test: web
+	@[ -d web/tools/node_modules/ws ] || npm ci --prefix web/tools --no-audit --no-fund
+	node web/tools/browser-test.mjs --dir $(BUILD)/web --out $(BUILD)/web-test
 
 clean:
 	rm -rf $(BUILD)

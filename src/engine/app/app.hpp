@@ -45,6 +45,8 @@ public:
     int finish();
 
     const Options& options() const { return options_; }
+    // The running world (null before start()).
+    World* world() const { return world_.get(); }
     // Game code asks to leave (the quit button, a double back press).
     static void requestQuit();
     static bool quitRequested();

@@ -1,6 +1,8 @@
 #include "engine/audio/audio_clip.hpp"
 
+#ifndef __EMSCRIPTEN__
 #include <sndfile.h>
+#endif
 
 #include <algorithm>
 #include <filesystem>
@@ -18,6 +20,7 @@ std::map<std::string, AudioClipPtr>& cache() {
     return c;
 }
 
+#ifndef __EMSCRIPTEN__
 struct SndFile {
     SNDFILE* f = nullptr;
     ~SndFile() {
@@ -25,8 +28,11 @@ struct SndFile {
     }
 };
 
+#endif
 }  // namespace
 
+// The browser build decodes in audio/browser/decode.cpp.
+#ifndef __EMSCRIPTEN__
 AudioClipPtr decodeFile(const std::string& file) {
     SF_INFO info{};
     SndFile in{sf_open(file.c_str(), SFM_READ, &info)};
@@ -67,6 +73,7 @@ AudioClipPtr decodeFile(const std::string& file) {
     return makeClip(std::filesystem::path(file).stem().string(), info.samplerate, info.channels,
                     std::move(pcm));
 }
+#endif
 
 AudioClipPtr loadClip(const std::string& resourcePath) {
     auto file = Resources::findFile(resourcePath, {".ogg", ".wav"});

@@ -2,7 +2,10 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+// The browser's OpenAL has no extension header: no loopback device, no HRTF switch.
+#if __has_include(<AL/alext.h>)
 #include <AL/alext.h>
+#endif
 
 #include "engine/core/log.hpp"
 
@@ -14,6 +17,7 @@ ALCcontext*& boundContext() {
     return c;
 }
 
+#ifdef ALC_SOFT_loopback
 LPALCLOOPBACKOPENDEVICESOFT loopbackOpen() {
     if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) return nullptr;
     return reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(
@@ -25,6 +29,7 @@ LPALCRENDERSAMPLESSOFT renderSamples() {
         alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
     return f;
 }
+#endif
 
 }  // namespace
 
@@ -33,7 +38,11 @@ std::unique_ptr<Device> Device::openLive(const MixLevels& levels) {
     if (!dev) return nullptr;
     std::unique_ptr<Device> d(new Device);
     d->device_ = dev;
+#ifdef ALC_HRTF_SOFT
     const ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
+#else
+    const ALCint attributes[] = {0};
+#endif
     if (!d->createContext(attributes, levels)) return nullptr;
     ALCint rate = 0;
     alcGetIntegerv(dev, ALC_FREQUENCY, 1, &rate);
@@ -42,6 +51,10 @@ std::unique_ptr<Device> Device::openLive(const MixLevels& levels) {
 }
 
 std::unique_ptr<Device> Device::openLoopback(int sampleRate, const MixLevels& levels) {
+#ifndef ALC_SOFT_loopback
+    (void)sampleRate, (void)levels;
+    return nullptr;
+#else
     auto open = loopbackOpen();
     if (!open || !renderSamples()) return nullptr;
     ALCdevice* dev = open(nullptr);
@@ -64,6 +77,7 @@ std::unique_ptr<Device> Device::openLoopback(int sampleRate, const MixLevels& le
                                  0};
     if (!d->createContext(attributes, levels)) return nullptr;
     return d;
+#endif
 }
 
 bool Device::createContext(const int* attributes, const MixLevels& levels) {
@@ -98,7 +112,11 @@ void Device::bind() const {
 
 void Device::render(float* out, int frames) {
     if (!loopback_ || frames <= 0) return;
+#ifdef ALC_SOFT_loopback
     renderSamples()(static_cast<ALCdevice*>(device_), out, frames);
+#else
+    (void)out;
+#endif
 }
 
 unsigned Device::buffer(const AudioClipPtr& clip) {

@@ -1,7 +1,9 @@
 #include "engine/audio/voice.hpp"
 
 #include <AL/al.h>
+#if __has_include(<AL/alext.h>)
 #include <AL/alext.h>
+#endif
 
 #include <cmath>
 
@@ -17,7 +19,9 @@ Voice::Voice(std::weak_ptr<Device> device, AudioGroup group)
     if (!source_) return;
     alSourcei(source_, AL_SOURCE_RELATIVE, AL_TRUE);
     // Every buffer is stereo: left to left, right to right, no panning.
+#ifdef AL_DIRECT_CHANNELS_SOFT  // the browser's OpenAL plays stereo buffers unpanned anyway
     alSourcei(source_, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+#endif
     applyGain();
 }
 

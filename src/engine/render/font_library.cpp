@@ -3,7 +3,9 @@
 #include "engine/core/log.hpp"
 
 #include <SDL_ttf.h>
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
@@ -26,6 +28,14 @@ bool sameName(std::string a, std::string b) {
     return a == b;
 }
 
+#ifdef __EMSCRIPTEN__
+// The browser has no fontconfig: the page's bundle carries the game's face under /fonts.
+std::optional<Resolved> match(const std::string& family, bool bold, bool acceptAny) {
+    if (!acceptAny && !sameName(family, FontLibrary::kDefaultFamily)) return std::nullopt;
+    return Resolved{bold ? "/fonts/Comfortaa-Bold.ttf" : "/fonts/Comfortaa-Regular.ttf",
+                    FontLibrary::kDefaultFamily};
+}
+#else
 // Asks fontconfig for a family; it answers with its best guess, so the family is checked.
 std::optional<Resolved> match(const std::string& family, bool bold, bool acceptAny) {
     static bool ready = FcInit();
@@ -52,6 +62,7 @@ std::optional<Resolved> match(const std::string& family, bool bold, bool acceptA
     FcPatternDestroy(found);
     return out;
 }
+#endif
 
 Resolved resolve(const std::string& wanted, bool bold) {
     static std::map<std::pair<std::string, bool>, Resolved> cache;

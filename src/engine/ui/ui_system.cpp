@@ -54,7 +54,10 @@ void UiSystem::beforeUpdate(World& world, float) {
     for (Vec2 p : in.presses()) {
         HitArea* h = hitTest(world, p);
         pressed_ = h ? Ref<SceneObject>(&h->object()) : Ref<SceneObject>();
-        if (h) deliver(h->object(), true);
+        if (!h) continue;
+        ++delivered_;
+        lastPressedPath_ = h->object().path();
+        deliver(h->object(), true);
     }
     if (in.pointerUp() && pressed_) {
         if (SceneObject* obj = pressed_.get(); obj && !obj->destroyed()) deliver(*obj, false);

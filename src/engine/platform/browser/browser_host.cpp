@@ -1,0 +1,161 @@
+// The browser calls the frames: each animation frame runs one tick of the app, once the
+// save folder has been read back from IndexedDB. Nothing here blocks the page.
+#include <emscripten.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/app/app.hpp"
+#include "engine/core/log.hpp"
+#include "engine/platform/data_folder.hpp"
+#include "engine/scene/world.hpp"
+#include "engine/ui/draw_order.hpp"
+#include "engine/ui/hit_area.hpp"
+#include "engine/ui/ui_system.hpp"
+
+namespace engine {
+namespace {
+
+constexpr const char* kDataDir = "/data";
+
+// The save file and settings live in IndexedDB through this folder.
+class BrowserDataFolder final : public DataFolder {
+  public:
+    std::filesystem::path path() override { return kDataDir; }
+};
+
+struct Host {
+    std::unique_ptr<App> app;
+    bool storageRead = false;
+    bool started = false;
+    bool firstFrameShown = false;
+};
+
+Host& host() {
+    static Host h;
+    return h;
+}
+
+// Mounts IndexedDB at the folder, reads it back, and writes it through after every file
+// closed from writing, renamed or deleted in it (the save file is written and renamed).
+EM_JS(void, mountStorage, (const char* folder), {
+    const dir = UTF8ToString(folder);
+    FS.mkdir(dir);
+    FS.mount(IDBFS, {}, dir);
+    const inside = (p) => typeof p === 'string' && (p === dir || p.startsWith(dir + '/'));
+    // One store after the frame that wrote (a save writes a temporary file, then renames it),
+    // and never two at once.
+    let queued = false, writing = false, again = false;
+    const store = () => {
+        queued = false;
+        if (writing) { again = true; return; }
+        writing = true;
+        FS.syncfs(false, (err) => {
+            writing = false;
+            if (err) console.warn('Brewmire: cannot store ' + dir + ' in IndexedDB: ' + err);
+            else console.debug('Brewmire: ' + dir + ' stored in IndexedDB');
+            if (again) { again = false; persist(); }
+        });
+    };
+    const persist = () => {
+        if (!queued) { queued = true; setTimeout(store, 0); }
+    };
+    const close = FS.close, rename = FS.rename, unlink = FS.unlink;
+    FS.close = (stream) => {
+        const wrote = inside(stream.path) && (stream.flags & 3) !== 0;
+        close(stream);
+        if (wrote) persist();
+    };
+    FS.rename = (from, to) => { rename(from, to); if (inside(to)) persist(); };
+    FS.unlink = (path) => { unlink(path); if (inside(path)) persist(); };
+    FS.syncfs(true, (err) => {
+        if (err) console.warn('Brewmire: cannot read ' + dir + ' from IndexedDB: ' + err);
+        _brewmire_storage_read();
+    });
+});
+
+// Tells the page (index.html) how the game is doing: "first-frame", "ended".
+EM_JS(void, tellPage, (const char* what), {
+    if (Module.brewmireEvent) Module.brewmireEvent(UTF8ToString(what));
+});
+
+void frame() {
+    Host& h = host();
+    if (!h.storageRead) return;
+    if (!h.started) {
+        h.started = true;
+        if (!h.app->start()) {
+            log::error("The game cannot start");
+            emscripten_cancel_main_loop();
+            tellPage("ended");
+        }
+        return;
+    }
+    // A headless run (?headless=1) shows nothing, so it takes as many fixed steps as fit in
+    // most of a frame: a long seeded autoplay replays in seconds.
+    const double until = emscripten_get_now() + (h.app->options().headless ? 12.0 : 0.0);
+    do {
+        if (!h.app->tick()) {
+            h.app->finish();
+            emscripten_cancel_main_loop();
+            tellPage("ended");
+            return;
+        }
+    } while (emscripten_get_now() < until);
+    if (!h.firstFrameShown) {
+        h.firstFrameShown = true;
+        tellPage("first-frame");
+    }
+}
+
+int hostApp(std::unique_ptr<App> app) {
+    host().app = std::move(app);
+    setDataFolder(std::make_unique<BrowserDataFolder>());
+    mountStorage(kDataDir);
+    // 0 fps: the browser's animation frames pace the loop; the call never returns.
+    emscripten_set_main_loop(frame, 0, 1);
+    return 0;
+}
+
+[[maybe_unused]] const bool registered = [] {
+    App::setFrameHost(hostApp);
+    return true;
+}();
+
+}  // namespace
+}  // namespace engine
+
+extern "C" EMSCRIPTEN_KEEPALIVE void brewmire_storage_read() {
+    engine::host().storageRead = true;
+}
+
+// A look at the running game from the page (the browser test, a developer's console):
+// the frame count, what presses hit, and where the pressable things are now, in screen
+// units (1080 x 1920, y up), with whether each is the topmost one at its centre.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* brewmire_inspect() {
+    using namespace engine;
+    static std::string out;
+    World* world = host().app ? host().app->world() : nullptr;
+    nlohmann::json j{{"running", world != nullptr && host().started}};
+    if (world) {
+        j["frame"] = world->frameCount();
+        j["time"] = world->time();
+        if (auto* ui = world->subsystem<UiSystem>()) {
+            j["presses"] = ui->pressesDelivered();
+            j["lastPressed"] = ui->lastPressedPath();
+        }
+        auto& areas = j["hitAreas"] = nlohmann::json::array();
+        forEachInDrawOrder(*world, [&](SceneObject& obj, float opacity) {
+            if (opacity <= 0) return;
+            for (auto& c : obj.components()) {
+                auto* h = dynamic_cast<HitArea*>(c.get());
+                if (!h || !h->enabled) continue;
+                Vec3 centre = obj.toWorld({h->localArea().center.x, h->localArea().center.y, 0});
+                Vec2 at{centre.x, centre.y};
+                areas.push_back({{"path", obj.path()}, {"x", at.x}, {"y", at.y},
+                                 {"topmost", UiSystem::hitTest(*world, at) == h}});
+            }
+        });
+    }
+    out = j.dump();
+    return out.c_str();
+}

@@ -1,0 +1,10 @@
+#pragma once
+// The web page around the game (browser build only).
+#include <utility>
+
+namespace engine {
+
+// The CSS size of the page's canvas, in CSS pixels (the page sizes it to the screen).
+std::pair<int, int> browserCanvasSize();
+
+}  // namespace engine
