@@ -133,7 +133,14 @@ void Audio::render(World& world, float dt) {
         if (!started_) startTime_ = world.time() - dt, started_ = true;
         // Counted from the clock, not summed per frame, so N seconds give N seconds of sound.
         long target = std::lround((world.time() - startTime_) * device_->sampleRate());
-        mix(target - rendered_);
+        // Mixing is most of a headless frame; it is only done when the sound is kept.
+        device_->setSilent(!wav_ && !capture_);
+        if (device_->silent()) {
+            device_->advance(target - rendered_);
+            rendered_ = std::max(rendered_, target);
+        } else {
+            mix(target - rendered_);
+        }
     }
     std::erase_if(oneShots_, [](auto& s) { return !s->voice->playing() && !s->voice->paused(); });
 }

@@ -42,7 +42,7 @@ class Audio : public Subsystem {
 
     Output output() const { return output_; }
     int sampleRate() const;
-    // Stereo frames mixed so far (frame-by-frame output only).
+    // Stereo frames of sound time so far, mixed or (nobody listening) counted (loopback only).
     long framesRendered() const { return rendered_; }
 
     // Plays a clip once on its own voice. With an owner, the sound follows the owner's

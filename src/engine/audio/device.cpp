@@ -7,6 +7,7 @@
 #include <AL/alext.h>
 #endif
 
+#include "engine/audio/voice.hpp"
 #include "engine/core/log.hpp"
 
 namespace engine::audio_detail {
@@ -117,6 +118,22 @@ void Device::render(float* out, int frames) {
 #else
     (void)out;
 #endif
+}
+
+void Device::setSilent(bool silent) {
+    if (silent == silent_ || !loopback_) return;
+    silent_ = silent;
+    bind();
+    for (Voice* v : voices_) v->handOver(silent);
+}
+
+void Device::advance(long frames) {
+    if (!silent_ || frames <= 0) return;
+    for (Voice* v : voices_) v->playhead().advance(frames, sampleRate_);
+}
+
+void Device::dismiss(Voice* v) {
+    std::erase(voices_, v);
 }
 
 unsigned Device::buffer(const AudioClipPtr& clip) {

@@ -5,11 +5,14 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/audio/audio_clip.hpp"
 #include "engine/audio/master_bus.hpp"
 
 namespace engine::audio_detail {
+
+class Voice;
 
 class Device {
   public:
@@ -30,6 +33,14 @@ class Device {
     // Mixes `frames` stereo frames into out (2 floats each). Loopback only.
     void render(float* out, int frames);
 
+    // A loopback device nobody listens to does not mix: its voices' playheads move on
+    // instead, by the same frames, and answer what is playing. Switching hands over.
+    void setSilent(bool silent);
+    bool silent() const { return silent_; }
+    void advance(long frames);
+    void enlist(Voice* v) { voices_.push_back(v); }
+    void dismiss(Voice* v);
+
     // The buffer holding the clip on this device, uploaded on first use; 0 when it cannot.
     unsigned buffer(const AudioClipPtr& clip);
     // A new source; 0 when the device has no more.
@@ -43,7 +54,9 @@ class Device {
     void* device_ = nullptr;
     void* context_ = nullptr;
     bool loopback_ = false;
+    bool silent_ = false;
     int sampleRate_ = 0;
+    std::vector<Voice*> voices_;
     MixLevels levels_;
     // Clips are kept alive while their buffer exists, so the pointer stays a valid key.
     std::map<const AudioClip*, std::pair<AudioClipPtr, unsigned>> buffers_;

@@ -5,16 +5,32 @@
 #include <AL/alext.h>
 #endif
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/audio/device.hpp"
 
 namespace engine::audio_detail {
 
+void Playhead::advance(long outFrames, int deviceRate) {
+    if (state != State::Playing) return;
+    constexpr float kMaxPitch = 255;
+    const float ratio = static_cast<float>(rate) / static_cast<float>(deviceRate) * pitch;
+    const std::int64_t step =
+        ratio > kMaxPitch ? std::int64_t(kMaxPitch) << kFractionBits
+                          : std::max<std::int64_t>(std::lrint(ratio * (1 << kFractionBits)), 1);
+    position += step * outFrames;
+    const std::int64_t end = std::int64_t(frames) << kFractionBits;
+    if (position < end) return;
+    if (loop) position %= end;
+    else stop();
+}
+
 Voice::Voice(std::weak_ptr<Device> device, AudioGroup group)
     : device_(std::move(device)), group_(group) {
     auto d = device_.lock();
     if (!d) return;
+    d->enlist(this);
     source_ = d->newSource();
     if (!source_) return;
     alSourcei(source_, AL_SOURCE_RELATIVE, AL_TRUE);
@@ -26,7 +42,15 @@ Voice::Voice(std::weak_ptr<Device> device, AudioGroup group)
 }
 
 Voice::~Voice() {
-    if (auto d = device_.lock()) d->deleteSource(source_);
+    auto d = device_.lock();
+    if (!d) return;
+    d->dismiss(this);
+    d->deleteSource(source_);
+}
+
+bool Voice::silent() const {
+    auto d = device_.lock();
+    return d && d->silent();
 }
 
 // Runs f with the source bound, unless the device is gone or gave no source.
@@ -46,6 +70,9 @@ void Voice::setClip(const AudioClipPtr& clip) {
         alSourcei(source_, AL_BUFFER, static_cast<ALint>(buffer));
         hasClip_ = buffer != 0;
     });
+    playhead_.stop();
+    playhead_.frames = hasClip_ ? clip->frames() : 0;
+    playhead_.rate = hasClip_ ? clip->sampleRate : 44100;
 }
 
 void Voice::setGain(float gain) {
@@ -63,11 +90,14 @@ void Voice::applyGain() {
 void Voice::setPitch(float pitch) {
     if (!std::isfinite(pitch)) return;
     // OpenAL takes no negative pitch; 0 holds the sound still.
-    withSource([&](Device&) { alSourcef(source_, AL_PITCH, pitch < 0 ? 0.0f : pitch); });
+    if (pitch < 0) pitch = 0;
+    withSource([&](Device&) { alSourcef(source_, AL_PITCH, pitch); });
+    if (source_) playhead_.pitch = pitch;
 }
 
 void Voice::setLoop(bool loop) {
     withSource([&](Device&) { alSourcei(source_, AL_LOOPING, loop ? AL_TRUE : AL_FALSE); });
+    playhead_.loop = loop;
 }
 
 void Voice::setGroup(AudioGroup group) {
@@ -78,32 +108,86 @@ void Voice::setGroup(AudioGroup group) {
 void Voice::play() {
     if (!hasClip_) return;
     withSource([&](Device&) { alSourcePlay(source_); });
+    if (source_) playhead_.play();
 }
 
 void Voice::pause() {
     withSource([&](Device&) { alSourcePause(source_); });
+    playhead_.pause();
 }
 
 void Voice::stop() {
     withSource([&](Device&) { alSourceStop(source_); });
+    playhead_.stop();
 }
 
 bool Voice::playing() const {
+    if (silent()) return playhead_.state == Playhead::State::Playing;
     ALint state = AL_STOPPED;
     withSource([&](Device&) { alGetSourcei(source_, AL_SOURCE_STATE, &state); });
     return state == AL_PLAYING;
 }
 
 bool Voice::paused() const {
+    if (silent()) return playhead_.state == Playhead::State::Paused;
     ALint state = AL_STOPPED;
     withSource([&](Device&) { alGetSourcei(source_, AL_SOURCE_STATE, &state); });
     return state == AL_PAUSED;
 }
 
 float Voice::offset() const {
+    if (silent()) return static_cast<float>(playhead_.seconds());
     float seconds = 0;
     withSource([&](Device&) { alGetSourcef(source_, AL_SEC_OFFSET, &seconds); });
     return seconds;
+}
+
+namespace {
+// Offsets in double seconds keep the mixer's fraction of a frame across a hand-over.
+double secondsOffset(unsigned source) {
+    static auto get = reinterpret_cast<LPALGETSOURCEDSOFT>(alGetProcAddress("alGetSourcedSOFT"));
+    if (get) {
+        double seconds = 0;
+        get(source, AL_SEC_OFFSET, &seconds);
+        return seconds;
+    }
+    float seconds = 0;
+    alGetSourcef(source, AL_SEC_OFFSET, &seconds);
+    return seconds;
+}
+
+void setSecondsOffset(unsigned source, double seconds) {
+    static auto set = reinterpret_cast<LPALSOURCEDSOFT>(alGetProcAddress("alSourcedSOFT"));
+    if (set) set(source, AL_SEC_OFFSET, seconds);
+    else alSourcef(source, AL_SEC_OFFSET, static_cast<float>(seconds));
+}
+}  // namespace
+
+void Voice::handOver(bool toPlayhead) {
+    withSource([&](Device&) {
+        ALint state = AL_STOPPED;
+        alGetSourcei(source_, AL_SOURCE_STATE, &state);
+        using S = Playhead::State;
+        if (toPlayhead) {
+            playhead_.state = state == AL_PLAYING ? S::Playing : state == AL_PAUSED ? S::Paused : S::Stopped;
+            const double at = playhead_.state == S::Stopped ? 0 : secondsOffset(source_) * playhead_.rate;
+            playhead_.position = std::llround(std::ldexp(at, Playhead::kFractionBits));
+            return;
+        }
+        // The mixer picks up where the playhead is.
+        if (playhead_.state == S::Stopped) {
+            alSourceStop(source_);
+            return;
+        }
+        const bool pause = playhead_.state == S::Paused;
+        if (state != (pause ? AL_PAUSED : AL_PLAYING)) {
+            if (state != AL_PLAYING) alSourcePlay(source_);
+            if (pause) alSourcePause(source_);
+        }
+        // Half a step more, as the mixer truncates the fraction it is given.
+        const double at = std::ldexp(static_cast<double>(playhead_.position) + 0.5, -Playhead::kFractionBits);
+        setSecondsOffset(source_, at / playhead_.rate);
+    });
 }
 
 }  // namespace engine::audio_detail

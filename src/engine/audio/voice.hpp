@@ -1,5 +1,7 @@
 #pragma once
 // One sound playing on the device: a clip with gain, pitch and loop (internal to audio).
+#include <cmath>
+#include <cstdint>
 #include <memory>
 
 #include "engine/audio/audio_clip.hpp"
@@ -8,6 +10,33 @@
 namespace engine::audio_detail {
 
 class Device;
+
+// Where a voice is in its clip, kept by our own clock: when nothing listens to a headless
+// run the device does not mix at all, and this answers what the mixer would.
+struct Playhead {
+    enum class State { Stopped, Playing, Paused };
+    // Positions in 1/4096 of a clip frame and the step rounded as OpenAL Soft's mixer
+    // keeps them, so a sound ends on the very frame it would have ended on when mixed.
+    static constexpr int kFractionBits = 12;
+    State state = State::Stopped;
+    std::int64_t position = 0;
+    long frames = 0;   // length of the clip
+    int rate = 44100;  // clip frames per second
+    float pitch = 1;
+    bool loop = false;
+
+    void play() {
+        if (state != State::Paused) position = 0;  // playing again starts over, as OpenAL does
+        state = frames > 0 ? State::Playing : State::Stopped;
+    }
+    void pause() {
+        if (state == State::Playing) state = State::Paused;
+    }
+    void stop() { state = State::Stopped, position = 0; }
+    double seconds() const { return std::ldexp(static_cast<double>(position), -kFractionBits) / rate; }
+    // Moves on by `outFrames` frames of a device running at deviceRate.
+    void advance(long outFrames, int deviceRate);
+};
 
 class Voice {
   public:
@@ -35,11 +64,18 @@ class Voice {
     // Seconds into the clip.
     float offset() const;
 
+    // For the device: the playhead takes over from the mixer (silent) or hands back to it.
+    void handOver(bool toPlayhead);
+    Playhead& playhead() { return playhead_; }
+
   private:
     template <class F>
     void withSource(F&& f) const;
 
+    bool silent() const;
+
     std::weak_ptr<Device> device_;
+    Playhead playhead_;
     unsigned source_ = 0;
     AudioGroup group_;
     float gain_ = 1;
