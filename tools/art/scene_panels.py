@@ -77,6 +77,17 @@ def speech_bubble():
     return svg(w, h, body, defs)
 
 
+def name_plate():
+    """A tag behind the new candy's name; the popup stretches it sideways to fit the name,
+    so it keeps to straight runs and small corners."""
+    w, h = 400, 100
+    defs = lin("np", [(0, "#fbf4ff"), (100, "#e8d6fa")], 0, 0, 0, 100)
+    body = (rect(8, 12, w - 16, h - 20, PURPLE, rx=24, sw=6) +
+            rect(8, 6, w - 16, h - 20, "url(#np)", rx=24, sw=6) +
+            path(f"M40 22 L{w - 40} 22", stroke=WHITE, sw=6, opacity=0.8))
+    return svg(w, h, body, defs)
+
+
 def fan(cx, y_pinch, y_tip, half_pinch, half_tip, col, crease):
     """Twisted wrapper end; y_tip above or below the pinch."""
     s = 1 if y_tip > y_pinch else -1
@@ -150,7 +161,7 @@ def game_over_card():
     return svg(w, h, body, defs + bdefs)
 
 
-ALL = {"Order Panel": order_panel, "Speech Bubble": speech_bubble, "Popup Frame": popup_frame,
+ALL = {"Order Panel": order_panel, "Speech Bubble": speech_bubble, "Name Plate": name_plate, "Popup Frame": popup_frame,
        "Game Over Card": game_over_card}
 
 
