@@ -1,6 +1,7 @@
 // Putting a reward buff into force.
 #include "game/game_manager.hpp"
 #include "game/game_sounds.hpp"
+#include "hud/ui_manager.hpp"
 
 void GameManager::ApplyBuff(const ActiveBuff* aBuff) {
     if (!aBuff) return;
@@ -19,4 +20,8 @@ void GameManager::ApplyBuff(const ActiveBuff* aBuff) {
         default:
             break;
     }
+}
+
+void GameManager::ShowNotificationBuff(const ActiveBuff* aBuff) {
+    if (aBuff && uiManager) uiManager->ShowBuffReward(*aBuff);
 }

@@ -44,6 +44,7 @@ void GameManager::OrderComplete() {
     if (uiManager) uiManager->NormalizedBGM();
     CleanOrder();
     ApplyBuff(lastOrderComplete->rewardBuff.get());
+    ShowNotificationBuff(lastOrderComplete->rewardBuff.get());
     ++currentOrderComplete;
     currentMagicStone += lastOrderComplete->rewardMagicStone;
     if (uiManager) uiManager->CollectResources(UiManager::MAGIC_STONE, currentMagicStone);

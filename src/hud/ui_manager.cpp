@@ -87,16 +87,6 @@ void UiManager::NormalizedBGM() {
     music->setPitch(1.0f);
 }
 
-void UiManager::CollectResources(CollectableResource type, std::int32_t finalAmount) {
-    if (type != MAGIC_STONE) return;
-    const std::int32_t gain = finalAmount - currentMagicStoneUI;
-    currentMagicStoneUI = finalAmount;
-    if (orderCompleteFx) orderCompleteFx->setTrigger("Show");
-    if (gain <= 0) return;
-    if (stoneGainText) stoneGainText->setText(fmt::format("+{0}", gain));
-    if (stoneGainFx) stoneGainFx->setTrigger("Show");
-}
-
 void UiManager::ShowCanvasUI(bool b) {
     setPanel(canvasUI, b, b ? 1.0f : 0.0f);
 }

@@ -2,6 +2,7 @@
 // The HUD and screens of the game scene: counters, bars, buff indicators, music tempo,
 // reward effects, pause and game over.
 #include <cstdint>
+#include <random>
 #include <string>
 
 #include "engine/core/log.hpp"
@@ -15,6 +16,7 @@
 #include "hud/black_screen_on_click.hpp"
 #include "hud/buff_script.hpp"
 
+struct ActiveBuff;
 class GameManager;
 class RankIconSketchScript;
 class RankScript;
@@ -78,7 +80,12 @@ class UiManager : public engine::Component, public BlackScreenOnClick::IBlackScr
     void SpeedUpBGM();
     void SlowDownBGM();
     void NormalizedBGM();
+    // The counter rises to finalAmount as the order's stones fly in from its reward.
     void CollectResources(CollectableResource type, std::int32_t finalAmount);
+    // An order paid this buff: it flies into its indicator and a banner names it.
+    void ShowBuffReward(const ActiveBuff& reward);
+    // Stones still on their way to the counter.
+    std::int32_t stonesInFlight() const { return stonesFlying; }
 
     // --- pause
     void ShowPause();
@@ -115,6 +122,8 @@ class UiManager : public engine::Component, public BlackScreenOnClick::IBlackScr
     void shareNow();
     void subscribeAdverts();
     void unsubscribeAdverts();
+    void flyStone(std::int32_t part, float delay);
+    void landStone(std::int32_t part);
     void showOldResults();
     void countOldResults();
 
@@ -126,6 +135,10 @@ class UiManager : public engine::Component, public BlackScreenOnClick::IBlackScr
     bool sharePending = false;
     std::uint64_t shareRequestFrame = 0;
     int advertSubscription = 0;
+    std::int32_t stonesFlying = 0;
+    std::int32_t stoneTotal = 0;
+    // The stones' scatter is decoration: its own generator keeps a seeded game's draws as they are.
+    std::minstd_rand stoneScatter{0x5707e5u};
     engine::Color calmColor;
 };
 

@@ -188,6 +188,19 @@ def count_badge():
                path("M13 18 C16 11 22 8 28 8", stroke=WHITE, sw=3, opacity=0.6), defs)
 
 
+def banner():
+    """The in-game notification: a plum pill with a gold rim, stretched to its text."""
+    w, h = 720, 120
+    defs = (lin("nb", [(0, PURPLE), (60, PLUM), (100, "#2a1440")], 0, 0, 0, 100) +
+            lin("nr", [(0, GOLD_L), (50, GOLD), (100, GOLD_D)], 0, 0, 0, 100))
+    body = (rect(6, 10, w - 12, h - 14, "#1e0f2a", rx=(h - 14) / 2, stroke=None, opacity=0.5) +
+            rect(6, 6, w - 12, h - 16, "url(#nr)", rx=(h - 16) / 2, sw=6) +
+            rect(16, 15, w - 32, h - 34, "url(#nb)", rx=(h - 34) / 2, stroke=OUT, sw=3) +
+            path(f"M60 27 L{w - 60} 27", stroke=WHITE, sw=4, opacity=0.3) +
+            spark(34, 60, 9, GOLD_L) + spark(w - 34, 60, 9, GOLD_L))
+    return svg(w, h, body, defs)
+
+
 def recipe_slot():
     defs = lin("rs", [(0, "#fff8e8"), (100, "#f0d9b5")], 0, 0, 0, 100)
     body = (rect(6, 9, 108, 106, "#c9a57a", rx=24, sw=6) +
@@ -227,7 +240,7 @@ ALL = {
     "Rank Bar Frame": lambda: bar_frame(180, 26, 6, 4),
     "Rank Bar Fill": lambda: bar_fill(180, 26, 6, (GOLD_L, GOLD, GOLD_D), "rf"),
     "Stone Counter": stone_counter, "Buff Indicator Frame": buff_indicator_frame,
-    "Buff Ring": buff_ring, "Buff Glow": buff_glow, "Count Badge": count_badge,
+    "Banner": banner, "Buff Ring": buff_ring, "Buff Glow": buff_glow, "Count Badge": count_badge,
     "Recipe Slot": recipe_slot, "Selector Zone": selector_zone,
     "Black": lambda: square("#000000"), "White": lambda: square("#ffffff"),
 }
