@@ -52,6 +52,22 @@ struct BodyRec {
     bool hasWritten = false;
 };
 
+// Box2D keeps its asserts and is built for metres, not for numbers near the float limit:
+// what lies further out than this (in pixels) is damaged data and stays out of physics.
+constexpr float kMaxExtent = 1e6f;
+
+bool withinRange(float v) {
+    return std::isfinite(v) && std::fabs(v) <= kMaxExtent;
+}
+
+// Whether an object's placement can be handed to Box2D.
+bool placeable(const SceneObject& obj) {
+    Vec3 p = obj.worldPosition();
+    Vec2 s = obj.worldScale();
+    return withinRange(p.x) && withinRange(p.y) && std::isfinite(obj.worldRotationZ()) && withinRange(s.x) &&
+           withinRange(s.y);
+}
+
 b2BodyType toBox2d(BodyType t) {
     switch (t) {
         case BodyType::Static: return b2_staticBody;
@@ -115,6 +131,14 @@ struct Physics2D::Impl {
         auto it = bodies.find(k);
         return it == bodies.end() ? nullptr : it->second.obj.get();
     }
+    // Objects left out of physics for their placement or zones, told once per path (the
+    // conveyor makes the same object again and again).
+    std::unordered_set<std::string> told;
+    void leftOut(const SceneObject& obj, const char* what) {
+        if (told.insert(obj.path()).second)
+            log::warn("{0}: {1} beyond the physics world's range; left out of physics", obj.path(), what);
+    }
+
     void removeBody(Key k) {
         auto it = bodies.find(k);
         if (it == bodies.end()) return;
@@ -165,6 +189,10 @@ void Physics2D::Impl::gather(World& w) {
         if (zones.empty() && !body) continue;
         if (!obj->activeInHierarchy()) continue;
         Key k = keyOf(*obj);
+        if (!placeable(*obj)) {
+            leftOut(*obj, "placed");
+            continue;
+        }
         rank[k] = order.size();
         order.push_back(k);
         BodyRec& rec = bodies[k];
@@ -191,11 +219,20 @@ void Physics2D::Impl::rebuild(BodyRec& rec, const std::vector<Zone2D*>& zones, V
         if (auto* c = dynamic_cast<CircleZone2D*>(z)) {
             circle.m_radius = c->radius * std::max(std::fabs(scale.x), std::fabs(scale.y)) / kPpm;
             circle.m_p.Set(c->offset.x * scale.x / kPpm, c->offset.y * scale.y / kPpm);
+            if (!withinRange(circle.m_radius * kPpm) || !withinRange(circle.m_p.x * kPpm) ||
+                !withinRange(circle.m_p.y * kPpm)) {
+                leftOut(*rec.obj, "zone reaches");
+                continue;
+            }
             if (circle.m_radius <= b2_linearSlop) continue;
             def.shape = &circle;
         } else {
             std::vector<Vec2> pts;
             for (Vec2 p : z->localOutline()) pts.push_back({p.x * scale.x / kPpm, p.y * scale.y / kPpm});
+            if (!std::all_of(pts.begin(), pts.end(), [](Vec2 p) { return withinRange(p.x * kPpm) && withinRange(p.y * kPpm); })) {
+                leftOut(*rec.obj, "zone reaches");
+                continue;
+            }
             pts = reducePolygon(convexHull(pts), b2_maxPolygonVertices);
             if (pts.size() < 3 || std::fabs(polygonArea(pts)) < 1e-6f) {
                 log::warn("{0}: zone too small to take part in physics", rec.obj->path());
