@@ -2,6 +2,7 @@
 #include "support/harness.hpp"
 
 #include "engine/ui/animator.hpp"
+#include "engine/ui/clip_player.hpp"
 #include "engine/ui/fade_panel.hpp"
 #include "engine/ui/hooks.hpp"
 #include "engine/ui/image.hpp"
@@ -59,7 +60,21 @@ TEST(Clips, BadClipsAreOneLogLine) {
     EXPECT_FALSE(parseClip(nlohmann::json::parse(R"({"tracks": [{"property": "wobble", "keys": [{"t":0,"v":1}]}]})"), "bad"));
     EXPECT_FALSE(parseClip(nlohmann::json::parse(R"({"tracks": [{"property": "scale", "keys": [{"t":0,"v":1,"ease":"Wobbly"}]}]})"), "bad2"));
     EXPECT_FALSE(loadClip("animations/Missing Clip"));
-    EXPECT_EQ(log.lines().size(), 3u);
+    EXPECT_FALSE(parseClip(nlohmann::json::parse(R"({"tracks": [{"property": "scale", "keys": [{"t":1e39,"v":1}]}]})"), "bad3"));
+    EXPECT_EQ(log.lines().size(), 4u);
+}
+
+TEST(Clips, ANegativeLengthEndsWithTheLastKey) {
+    log::Capture log;
+    auto clip = parseClip(nlohmann::json::parse(R"({"length": -3, "tracks": [{"property": "scale", "keys": [{"t":0,"v":1},{"t":0.5,"v":2}]}]})"), "neg");
+    ASSERT_TRUE(clip);
+    EXPECT_FLOAT_EQ(clip->length, 0.5f);
+    EXPECT_EQ(log.lines().size(), 1u);
+    testing_support::Harness h;
+    SceneObject& obj = h.world->create("Target");
+    ClipPlayer player;
+    player.start(clip, obj, 7);
+    EXPECT_FLOAT_EQ(obj.localScale.x, 2);
 }
 
 TEST(Animator, TriggersPlayTheirClipsAndUnknownOnesDoNothing) {

@@ -19,8 +19,9 @@ ClipProperty propertyFrom(const std::string& name) {
 }
 
 float number(const nlohmann::json& j, const char* what) {
-    if (!j.is_number()) throw ParseError{std::string("expected a number for ") + what};
-    return j.get<float>();
+    float v = 0;
+    if (!floatFrom(j, v)) throw ParseError{std::string("expected a number in the float range for ") + what};
+    return v;
 }
 
 ClipKey readKey(const nlohmann::json& j) {
@@ -86,6 +87,10 @@ Clip read(const nlohmann::json& j, const std::string& name) {
     for (auto& t : c.tracks) end = std::max(end, t.keys.back().time);
     for (auto& m : c.marks) end = std::max(end, m.time);
     c.length = j.contains("length") ? number(j["length"], "\"length\"") : end;
+    if (c.length < 0) {
+        log::error("Animation \"{0}\": \"length\" is negative; it ends with its last key instead", name);
+        c.length = end;
+    }
     return c;
 }
 

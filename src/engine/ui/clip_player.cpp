@@ -98,7 +98,7 @@ void ClipPlayer::start(ClipPtr clip, SceneObject& root, float time) {
 
 void ClipPlayer::seek(float t) {
     if (!clip_) return;
-    time_ = std::clamp(t, 0.0f, clip_->length);
+    time_ = std::clamp(t, 0.0f, std::max(clip_->length, 0.0f));
     nextMark_ = 0;
     while (nextMark_ < clip_->marks.size() && clip_->marks[nextMark_].time < time_) ++nextMark_;
     apply(time_);
