@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <set>
+#include <string>
 
 #include "engine/core/log.hpp"
 #include "engine/scene/scene_object.hpp"
@@ -46,7 +49,10 @@ float MusicPlayer::now() const {
 
 engine::AudioClipPtr MusicPlayer::_findClip(std::string_view name) {
     engine::AudioClipPtr clip = engine::audio::loadClip(std::string(name));
-    if (!clip) engine::log::info("Could not find audio file \"{0}\" in Resources folder.", name);
+    // A warning, told once per path: a missing track leaves the game without its music.
+    static std::set<std::string, std::less<>> told;
+    if (!clip && told.emplace(name).second)
+        engine::log::warn("Could not find audio file \"{0}\" in Resources folder.", name);
     return clip;
 }
 

@@ -25,7 +25,7 @@ bool missing(const std::filesystem::path& path) {
 
 // A damaged file is left as it is; the game goes on from a fresh record.
 void startAfresh(std::string_view why) {
-    engine::log::info("Cannot read {0}: {1}", SaveLoad::FileNamePlayerProgress, why);
+    engine::log::warn("Cannot read {0}: {1}", SaveLoad::FileNamePlayerProgress, why);
     PlayerProgress::currentPlayerProgress() = std::make_unique<PlayerProgress>();
 }
 

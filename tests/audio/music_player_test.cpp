@@ -174,7 +174,7 @@ TEST_F(ChannelFixture, SetPitchScalesTheHeardFrequency) {
     }
 }
 
-TEST_F(ChannelFixture, AMissingClipIsLoggedAndChangesNothing) {
+TEST_F(ChannelFixture, AMissingClipIsAWarningOnceAndChangesNothing) {
     MusicPlayer& p = channel();
     p.play(menu, 0, 0);
     run(0.1f);
@@ -183,8 +183,9 @@ TEST_F(ChannelFixture, AMissingClipIsLoggedAndChangesNothing) {
     p.play("Sounds/BGM/None", 0.25f, 0.25f);
     p.playOneShot("Sounds/SFX/None", 1);
     MusicMixer::playSfx("Sounds/SFX/Gone", 1);
+    p.play("Sounds/BGM/None", 0.25f, 0.25f);  // told once
     ASSERT_EQ(log.lines().size(), 3u);
-    EXPECT_EQ(log.lines()[0].level, engine::LogLevel::Info);
+    EXPECT_EQ(log.lines()[0].level, engine::LogLevel::Warning);
     EXPECT_EQ(log.texts(), (std::vector<std::string>{
                                "Could not find audio file \"Sounds/BGM/None\" in Resources folder.",
                                "Could not find audio file \"Sounds/SFX/None\" in Resources folder.",

@@ -26,9 +26,9 @@ class SaveLoadTest : public SaveFixture {
         writeBytes(savePath(), p.ToByteArray());
         setClock(fixedTime(std::chrono::hours{1}));
     }
-    bool hasInfoStartingWith(std::string_view prefix) const {
+    bool hasWarningStartingWith(std::string_view prefix) const {
         for (const auto& l : log_.lines())
-            if (l.level == engine::LogLevel::Info && l.text.rfind(prefix, 0) == 0) return true;
+            if (l.level == engine::LogLevel::Warning && l.text.rfind(prefix, 0) == 0) return true;
         return false;
     }
 };
@@ -87,7 +87,7 @@ TEST_F(SaveLoadTest, DamagedFileGivesAFreshRecordAndStaysAsItIs) {
         fresh.saveDateTime = localClock::now();
         EXPECT_EQ(static_cast<const ProgressFields&>(current()), fresh) << c.what;
         EXPECT_EQ(readBytes(savePath()), c.bytes) << c.what;
-        EXPECT_TRUE(hasInfoStartingWith("Cannot read playerProgress.sav: ")) << c.what;
+        EXPECT_TRUE(hasWarningStartingWith("Cannot read playerProgress.sav: ")) << c.what;
         EXPECT_FALSE(log_.contains("_savePlayerProgress()")) << c.what;
     }
 }
@@ -95,14 +95,14 @@ TEST_F(SaveLoadTest, DamagedFileGivesAFreshRecordAndStaysAsItIs) {
 TEST_F(SaveLoadTest, SomethingElseInTheFilesPlaceGivesAFreshRecord) {
     std::filesystem::create_directory(savePath());
     ASSERT_TRUE(SaveLoad::Load());
-    EXPECT_TRUE(hasInfoStartingWith("Cannot read playerProgress.sav: "));
+    EXPECT_TRUE(hasWarningStartingWith("Cannot read playerProgress.sav: "));
     std::filesystem::remove(savePath());
 
     // A pipe with no writer: opening it for reading must not wait for one.
     ASSERT_EQ(::mkfifo(savePath().c_str(), 0600), 0);
     log_.clear();
     ASSERT_TRUE(SaveLoad::Load());
-    EXPECT_TRUE(hasInfoStartingWith("Cannot read playerProgress.sav: "));
+    EXPECT_TRUE(hasWarningStartingWith("Cannot read playerProgress.sav: "));
     EXPECT_EQ(current().magicStone, 0);
 }
 
