@@ -7,7 +7,9 @@
 engine::TemplatePtr PoolObjectUtil::createObject(const std::string& sPrefab) {
     auto found = poolObject.find(sPrefab);
     if (found != poolObject.end()) return found->second;
-    return poolObject.emplace(sPrefab, engine::Resources::load(sPrefab)).first->second;
+    // Kept even when null, so a missing template is reported once.
+    auto loaded = engine::Resources::load(sPrefab, engine::Resources::IfMissing::Report);
+    return poolObject.emplace(sPrefab, std::move(loaded)).first->second;
 }
 
 engine::Sprite PoolObjectUtil::getSpriteFromSpritePrefab(

@@ -6,6 +6,7 @@
 #include "conveyor/ingredients_mover.hpp"
 #include "engine/core/random.hpp"
 #include "engine/scene/world.hpp"
+#include "engine/ui/image.hpp"
 #include "game/game_manager.hpp"
 #include "game/game_object_collections.hpp"
 #include "game/placement.hpp"
@@ -14,6 +15,22 @@ namespace {
 // An item that is gone, or goes at the end of this frame, counts as none.
 bool alive(const engine::Ref<engine::SceneObject>& obj) {
     return obj && !obj->destroyed();
+}
+
+// The item carries the ingredient the spawner chose, whatever its picture's data says; a
+// missing picture template leaves a plain tile in its place, so the order stays winnable.
+IngredientScript& carry(engine::SceneObject& item, engine::SceneObject* picture, const Ingredient& ingredient) {
+    engine::SceneObject& holder = picture ? *picture : item;
+    if (!picture) {
+        auto& tile = item.add<engine::Image>();
+        tile.size = {44, 44};
+        tile.color = {0.85f, 0.8f, 0.7f, 1};
+    }
+    auto* script = holder.get<IngredientScript>();
+    if (!script) script = &holder.add<IngredientScript>();
+    script->type = ingredient.type;
+    script->data = &ingredient;
+    return *script;
 }
 }  // namespace
 
@@ -68,8 +85,9 @@ void GameManager::SpawnIngredient() {
     if (picture) placement::moveUnder(*picture, *item);
     placement::moveUnder(*item, *groupIngredientsMover);
     if (ingredientsSpawnerBox) item->localPosition = ingredientsSpawnerBox->localPosition;
+    IngredientScript& script = carry(*item, picture, *ingredient);
     if (auto* mover = item->get<IngredientsMover>()) {
-        if (picture) mover->ingredientScript = picture->get<IngredientScript>();
+        mover->ingredientScript = &script;
         mover->MoveToRight();
     }
     lastSpawnIngredientBox = item;

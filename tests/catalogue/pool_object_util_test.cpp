@@ -82,7 +82,8 @@ TEST_F(PoolTest, EachPathIsLoadedOnce) {
     EXPECT_EQ(PoolObjectUtil::poolObject.size(), 2u);
 }
 
-TEST_F(PoolTest, MissingPathIsRememberedAsNone) {
+TEST_F(PoolTest, MissingPathIsRememberedAsNoneAndReportedOnce) {
+    engine::log::setQuiet(true);
     engine::log::Capture log;
     EXPECT_EQ(PoolObjectUtil::createObject("Prefabs/Nowhere"), nullptr);
     // Even once the file appears, the run keeps its first answer.
@@ -90,7 +91,10 @@ TEST_F(PoolTest, MissingPathIsRememberedAsNone) {
     EXPECT_EQ(PoolObjectUtil::createObject("Prefabs/Nowhere"), nullptr);
     ASSERT_EQ(PoolObjectUtil::poolObject.count("Prefabs/Nowhere"), 1u);
     EXPECT_EQ(PoolObjectUtil::poolObject.at("Prefabs/Nowhere"), nullptr);
-    EXPECT_TRUE(log.lines().empty()) << "the cache reports nothing";
+    engine::log::setQuiet(false);
+    EXPECT_EQ(log.texts(), std::vector<std::string>{
+                               "Prefabs/Nowhere.json: no such template; what it shows is left out"});
+    EXPECT_EQ(log.lines()[0].level, engine::LogLevel::Error);
 }
 
 TEST_F(PoolTest, KeysAreExactText) {

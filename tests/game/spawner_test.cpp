@@ -4,8 +4,10 @@
 #include <functional>
 #include <map>
 
+#include "catalogue/pool_object_util.hpp"
 #include "conveyor/ingredient_script.hpp"
 #include "engine/core/random.hpp"
+#include "engine/ui/image.hpp"
 #include "game_scene.hpp"
 #include "support/chi_square.hpp"
 
@@ -180,3 +182,20 @@ TEST(Spawner, GapModeSpawnsEveryFiftyUnitsAndCooldownModeEveryPointThreeSeconds)
 }
 
 }  // namespace
+
+TEST(Spawner, AnIngredientWithoutItsPictureStillRidesAsAPlainTile) {
+    GameScene s(3);
+    GameManager& gm = s.gm();
+    s.h.step();
+    // The cache's answer for a template file that is not there.
+    PoolObjectUtil::poolObject[I::DATA[I::WORM].sPrefab] = nullptr;
+    gm.listUnlockedIngredients = {&I::DATA[I::WORM]};
+    gm.currentState = GameManager::REWARDING_QUEST;
+    gm.SpawnIngredient();
+    engine::SceneObject& item = *gm.lastSpawnIngredientBox;
+    auto* mover = item.get<IngredientsMover>();
+    ASSERT_TRUE(mover->ingredientScript);
+    EXPECT_EQ(mover->ingredientScript->type, I::WORM);
+    EXPECT_NE(item.get<engine::Image>(), nullptr);
+    PoolObjectUtil::clearPool();
+}

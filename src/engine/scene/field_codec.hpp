@@ -8,7 +8,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <functional>
 #include <string>
 #include <type_traits>
@@ -29,15 +31,36 @@ struct LoadContext {
     const Template* owner = nullptr;
     std::vector<std::function<void()>> fixups;
     int errors = 0;
+    // The file whose object holds this one's copy (a template inside a template or scene).
+    const LoadContext* outer = nullptr;
+    // How deep the object being built sits, counted across nested templates.
+    int depth = 0;
+    // Set for later copies of a template: its problems were told on the first copy.
+    bool quiet = false;
 
     // One line naming the file and the field.
     void error(std::string_view message);
+    // The same, told once per asset folder however many copies meet it.
+    void errorOnce(std::string_view message);
     SceneObject* resolve(std::string_view path) const;
 };
 
 // Specialise for every field type; read returns false (after ctx.error) on bad data.
 template <class T, class Enable = void>
 struct FieldCodec;
+
+// A JSON number as a float, false when it is not a number or lies past the float range
+// (1e39 would become infinity and reach the physics and the renderer).
+bool floatFrom(const nlohmann::json& j, float& out);
+
+// Whether a JSON whole number fits the integer type.
+template <class T>
+bool fitsIn(const nlohmann::json& j) {
+    if (j.is_number_unsigned()) return j.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<T>::max());
+    const std::int64_t v = j.get<std::int64_t>();
+    if (v < 0) return std::is_signed_v<T> && v >= static_cast<std::int64_t>(std::numeric_limits<T>::min());
+    return static_cast<std::uint64_t>(v) <= static_cast<std::uint64_t>(std::numeric_limits<T>::max());
+}
 
 template <>
 struct FieldCodec<bool> {
@@ -52,6 +75,7 @@ template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
     static bool read(const nlohmann::json& j, T& out, LoadContext& ctx) {
         if (!j.is_number_integer()) return ctx.error("expected a whole number"), false;
+        if (!fitsIn<T>(j)) return ctx.error("number out of range"), false;
         out = j.get<T>();
         return true;
     }
@@ -61,7 +85,10 @@ template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     static bool read(const nlohmann::json& j, T& out, LoadContext& ctx) {
         if (!j.is_number()) return ctx.error("expected a number"), false;
-        out = j.get<T>();
+        const double v = j.get<double>();
+        if (!std::isfinite(v) || std::fabs(v) > static_cast<double>(std::numeric_limits<T>::max()))
+            return ctx.error("number out of range"), false;
+        out = static_cast<T>(v);
         return true;
     }
 };
@@ -80,7 +107,11 @@ template <class E>
 struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     static bool read(const nlohmann::json& j, E& out, LoadContext& ctx) {
         if (j.is_number_integer()) {
-            out = static_cast<E>(j.get<int>());
+            using U = std::underlying_type_t<E>;
+            bool named = true;
+            if constexpr (detail::NamedEnum<E>) named = fitsIn<U>(j) && enumName(static_cast<E>(j.get<U>())) != "?";
+            if (!fitsIn<U>(j) || !named) return ctx.error("no value " + j.dump()), false;
+            out = static_cast<E>(j.get<U>());
             return true;
         }
         if constexpr (detail::NamedEnum<E>) {

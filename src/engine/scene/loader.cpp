@@ -4,6 +4,9 @@
 #include "engine/scene/resources.hpp"
 #include "engine/scene/world.hpp"
 
+#include <optional>
+#include <set>
+
 namespace engine {
 namespace {
 
@@ -15,15 +18,32 @@ void resolveReferences(LoadContext& ctx) {
     for (auto& f : fixups) f();
 }
 
-SceneObject* buildTemplate(World& world, const Template& t, SceneObject* parent) {
+// Deeper than any layout needs; a file nesting deeper is damaged (and would exhaust the stack).
+constexpr int kMaxDepth = 64;
+
+SceneObject* buildTemplate(World& world, const Template& t, SceneObject* parent, const LoadContext* outer) {
     LoadContext ctx;
     ctx.world = &world;
     ctx.file = t.path + ".json";
     ctx.owner = &t;
+    ctx.outer = outer;
+    ctx.depth = outer ? outer->depth : 0;
+    ctx.quiet = t.copied;
     SceneObject* root = build(t.data, world, parent, ctx);
     ctx.base = root;
     resolveReferences(ctx);
+    t.copied = true;
     return root;
+}
+
+// The chain of templates being copied down to path ("A > B > A"), when path is among them.
+std::optional<std::string> cycleThrough(const std::string& path, const LoadContext& ctx) {
+    std::string chain = path;
+    for (const LoadContext* c = &ctx; c && c->owner; c = c->outer) {
+        chain = c->owner->path + " > " + chain;
+        if (c->owner->path == path) return chain;
+    }
+    return std::nullopt;
 }
 
 void readPlacement(const nlohmann::json& j, SceneObject& obj, LoadContext& ctx) {
@@ -32,7 +52,8 @@ void readPlacement(const nlohmann::json& j, SceneObject& obj, LoadContext& ctx) 
         if (it == j.end()) return;
         ctx.field = key;
         if (it->is_number()) {
-            float v = it->get<float>();
+            float v = 0;
+            if (!floatFrom(*it, v)) return ctx.error("number out of range");
             out = uniformNumber ? Vec3{v, v, v} : Vec3{0, 0, v};  // a bare rotation is about z
             return;
         }
@@ -69,12 +90,17 @@ void readComponent(const nlohmann::json& j, SceneObject& obj, LoadContext& ctx) 
     obj.attach(std::move(c));
 }
 
-TemplatePtr nestedTemplate(const std::string& path, const LoadContext& ctx) {
-    if (!ctx.owner) return Resources::load(path);
-    auto& known = ctx.owner->nested;
-    if (auto it = known.find(path); it != known.end()) return it->second;
-    TemplatePtr t = Resources::load(path);
-    if (t) known.emplace(path, t);
+// The template behind a "prefab" key, read once per including template. A missing one, or
+// one that would include itself, is told on the first copy and left out.
+TemplatePtr nestedTemplate(const std::string& path, LoadContext& ctx) {
+    if (ctx.owner)
+        if (auto it = ctx.owner->nested.find(path); it != ctx.owner->nested.end()) return it->second;
+    TemplatePtr t;
+    if (auto cycle = cycleThrough(path, ctx))
+        ctx.errorOnce("template \"" + path + "\" includes itself (" + *cycle + "); left out");
+    else if (!(t = Resources::load(path)))
+        ctx.errorOnce("no template \"" + path + "\"");
+    if (ctx.owner) ctx.owner->nested.emplace(path, t);
     return t;
 }
 
@@ -84,15 +110,18 @@ SceneObject* build(const nlohmann::json& j, World& world, SceneObject* parent, L
         ctx.error("an object must be a JSON object");
         return nullptr;
     }
+    if (ctx.depth >= kMaxDepth) {
+        ctx.field = "children";
+        ctx.errorOnce(fmt::format("objects nest deeper than {0} levels; the deeper ones are left out", kMaxDepth));
+        return nullptr;
+    }
     SceneObject* obj = nullptr;
     if (auto it = j.find("prefab"); it != j.end()) {
         ctx.field = "prefab";
-        TemplatePtr t = it->is_string() ? nestedTemplate(it->get<std::string>(), ctx) : nullptr;
-        if (!t) {
-            ctx.error("no template \"" + (it->is_string() ? it->get<std::string>() : it->dump()) + "\"");
-            return nullptr;
-        }
-        obj = buildTemplate(world, *t, parent);
+        if (!it->is_string()) return ctx.error("expected a resource path"), nullptr;
+        TemplatePtr t = nestedTemplate(it->get<std::string>(), ctx);
+        if (!t) return nullptr;
+        obj = buildTemplate(world, *t, parent, &ctx);
         if (!obj) return nullptr;
     } else {
         obj = &world.create("Object", parent);
@@ -100,8 +129,12 @@ SceneObject* build(const nlohmann::json& j, World& world, SceneObject* parent, L
     readPlacement(j, *obj, ctx);
     if (auto it = j.find("components"); it != j.end() && it->is_array())
         for (auto& c : *it) readComponent(c, *obj, ctx);
-    if (auto it = j.find("children"); it != j.end() && it->is_array())
-        for (auto& ch : *it) build(ch, world, obj, ctx);
+    if (auto it = j.find("children"); it != j.end() && it->is_array()) {
+        ++ctx.depth;
+        for (auto& ch : *it)
+            if (!build(ch, world, obj, ctx) && ctx.depth >= kMaxDepth) break;
+        --ctx.depth;
+    }
     return obj;
 }
 
@@ -109,7 +142,17 @@ SceneObject* build(const nlohmann::json& j, World& world, SceneObject* parent, L
 
 void LoadContext::error(std::string_view message) {
     ++errors;
+    if (quiet) return;
     log::error("{0}: field \"{1}\": {2}", file, field, message);
+}
+
+void LoadContext::errorOnce(std::string_view message) {
+    static std::set<std::string> told;
+    if (!told.insert(Resources::root() + "\n" + file + "\n" + field + "\n" + std::string(message)).second) {
+        ++errors;
+        return;
+    }
+    error(message);
 }
 
 SceneObject* LoadContext::resolve(std::string_view path) const {
@@ -120,10 +163,20 @@ SceneObject* LoadContext::resolve(std::string_view path) const {
 bool readVec(const nlohmann::json& j, float* out, int n, LoadContext& ctx) {
     if (!j.is_array() || static_cast<int>(j.size()) < 2 || static_cast<int>(j.size()) > n)
         return ctx.error(fmt::format("expected a list of 2 to {0} numbers", n)), false;
+    float v[3] = {};
     for (std::size_t i = 0; i < j.size(); ++i) {
         if (!j[i].is_number()) return ctx.error("expected numbers"), false;
-        out[i] = j[i].get<float>();
+        if (!floatFrom(j[i], v[i])) return ctx.error("number out of range"), false;
     }
+    std::copy(v, v + j.size(), out);
+    return true;
+}
+
+bool floatFrom(const nlohmann::json& j, float& out) {
+    if (!j.is_number()) return false;
+    const double v = j.get<double>();
+    if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max()) return false;
+    out = static_cast<float>(v);
     return true;
 }
 
@@ -132,8 +185,7 @@ bool FieldCodec<Color>::read(const nlohmann::json& j, Color& c, LoadContext& ctx
         float v[4] = {1, 1, 1, 1};
         if (j.size() < 3 || j.size() > 4) return ctx.error("expected [r, g, b] or [r, g, b, a]"), false;
         for (std::size_t i = 0; i < j.size(); ++i) {
-            if (!j[i].is_number()) return ctx.error("expected numbers"), false;
-            v[i] = j[i].get<float>();
+            if (!floatFrom(j[i], v[i])) return ctx.error("expected numbers"), false;
         }
         c = {v[0], v[1], v[2], v[3]};
         return true;
@@ -175,7 +227,7 @@ bool FieldCodec<TemplatePtr>::read(const nlohmann::json& j, TemplatePtr& out, Lo
 
 SceneObject* instantiate(World& world, const Template& t, SceneObject* parent) {
     world.beginBuild();
-    SceneObject* root = buildTemplate(world, t, parent);
+    SceneObject* root = buildTemplate(world, t, parent, nullptr);
     world.endBuild();
     return root;
 }

@@ -57,13 +57,15 @@ std::optional<nlohmann::json> Resources::readJson(const std::string& relativeFil
     return std::move(f.json);
 }
 
-TemplatePtr Resources::load(const std::string& path) {
-    auto file = findFile(path, {".json"});
-    if (!file) return nullptr;
+TemplatePtr Resources::load(const std::string& path, IfMissing ifMissing) {
+    // Resource paths never climb out of the asset folder.
+    if (path.empty() || path.find("..") != std::string::npos || path.front() == '/') return nullptr;
+    JsonFile file = readJsonFile(path + ".json");
+    if (file.status == JsonFile::Status::Missing && ifMissing == IfMissing::Report)
+        log::error("{0}.json: no such template; what it shows is left out", path);
+    if (file.status != JsonFile::Status::Parsed) return nullptr;
     ++loads();
-    auto j = readJson(path + ".json");
-    if (!j) return nullptr;
-    return std::make_shared<const Template>(Template{path, std::move(*j)});
+    return std::make_shared<const Template>(Template{path, std::move(file.json)});
 }
 
 }  // namespace engine

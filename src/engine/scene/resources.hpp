@@ -23,7 +23,10 @@ struct Template {
     std::string path;
     nlohmann::json data;
     // The "prefab" templates inside it, read on its first copy so later copies skip the disk.
+    // Null entries remember a path that is missing or would include this template again.
     mutable std::map<std::string, TemplatePtr> nested = {};
+    // Set once a copy was built: what is wrong with the data has been told by then.
+    mutable bool copied = false;
 };
 
 // A JSON data file: parsed, missing, or unusable (already reported, naming the file).
@@ -36,8 +39,10 @@ struct JsonFile {
 class Resources {
 public:
     // The template at that path, or null when there is none (no cache: callers keep theirs).
-    static TemplatePtr load(const std::string& path);
-    // How many times load() read a file; lets tests see caching above it.
+    // A file that is there but unusable is always reported; a missing one when asked to.
+    enum class IfMissing { Quiet, Report };
+    static TemplatePtr load(const std::string& path, IfMissing ifMissing = IfMissing::Quiet);
+    // How many templates load() read; lets tests see caching above it.
     static int loadCount();
 
     // The asset folder: $BREWMIRE_ASSETS, else the one the build was made from.
