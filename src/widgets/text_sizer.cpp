@@ -18,25 +18,17 @@ bool TextSizer::controls(Mode axis) const {
     return (static_cast<std::int32_t>(ControlAxes) & static_cast<std::int32_t>(axis)) != 0;
 }
 
-float TextSizer::MinX() const {
-    if (controls(Mode::Horizontal)) return MinSize.x;
-    return ownRect_ ? ownRect_->rectSize().x - Padding.x : 0;
+// An axis the widget leaves alone is held at the space it already has.
+float TextSizer::heldSize(int axis) const {
+    if (!ownRect_) return 0;
+    engine::Vec2 own = ownRect_->rectSize();
+    return axis == 0 ? own.x - Padding.x : own.y - Padding.y;
 }
 
-float TextSizer::MinY() const {
-    if (controls(Mode::Vertical)) return MinSize.y;
-    return ownRect_ ? ownRect_->rectSize().y - Padding.y : 0;
-}
-
-float TextSizer::MaxX() const {
-    if (controls(Mode::Horizontal)) return MaxSize.x;
-    return ownRect_ ? ownRect_->rectSize().x - Padding.x : 0;
-}
-
-float TextSizer::MaxY() const {
-    if (controls(Mode::Vertical)) return MaxSize.y;
-    return ownRect_ ? ownRect_->rectSize().y - Padding.y : 0;
-}
+float TextSizer::MinX() const { return controls(Mode::Horizontal) ? MinSize.x : heldSize(0); }
+float TextSizer::MinY() const { return controls(Mode::Vertical) ? MinSize.y : heldSize(1); }
+float TextSizer::MaxX() const { return controls(Mode::Horizontal) ? MaxSize.x : heldSize(0); }
+float TextSizer::MaxY() const { return controls(Mode::Vertical) ? MaxSize.y : heldSize(1); }
 
 void TextSizer::start() {
     Refresh();

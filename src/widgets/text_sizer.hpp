@@ -37,6 +37,7 @@ class TextSizer : public engine::Component {
 
   private:
     bool controls(Mode axis) const;
+    float heldSize(int axis) const;
     bool changed() const;
     void resize();
 
