@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/physics/body.hpp"
+#include "engine/ui/animator.hpp"
+#include "game/game_sounds.hpp"
 #include "engine/physics/zone.hpp"
 #include "engine/tween/named_path.hpp"
 #include "engine/ui/image.hpp"
@@ -119,11 +121,17 @@ TEST_F(ShooterScene, AProjectileInTheGoalGoesTenSecondsLaterAndOneElsewhereStays
     h.step();
     ASSERT_TRUE(hit && elsewhere && hit != elsewhere);
     engine::Ref<Ammo> hitRef(hit), elsewhereRef(elsewhere);
+    int chimes = 0;
+    game_sounds::setListener([&](std::string_view, std::string_view name) { chimes += name == MusicData::SFX_INGREDIENT_RIGHT; });
     // Put each projectile into its zone, as a flight there would.
     Vec2 goalAt = manager->goal->goalColliderArea->bounds().center;
     hit->object().setWorldPosition({goalAt.x, goalAt.y, 0});
     elsewhere->object().setWorldPosition({540, 300, 0});
     h.step();
+    // The net gives and chimes at once, for the hit only.
+    EXPECT_EQ(chimes, 1);
+    EXPECT_EQ(manager->goal->object().get<engine::Animator>()->currentTrigger(), "Caught");
+    game_sounds::setListener(nullptr);
     h.run(9.9f);
     EXPECT_TRUE(hitRef);
     h.step(8);
