@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/platform/advertising.hpp"
 #include "engine/ui/animator.hpp"
 #include "engine/ui/image.hpp"
 #include "game/game_scene.hpp"
@@ -190,6 +191,42 @@ TEST(GameOverScreen, SaysWhenTimeRanOut) {
     GameManager& gm = s.gm();
     ASSERT_TRUE(s.runUntil([&] { return gm.currentState == GameManager::GAMEOVER; }, 7));
     EXPECT_EQ(gm.uiManager->gameOverReason->text, "Time ran out!");
+}
+
+}  // namespace
+
+namespace {
+
+// Top edge on screen of an object's picture.
+float screenTop(const engine::SceneObject& o) {
+    const engine::Bounds2 r = o.get<engine::Image>()->localRect();
+    return o.toWorld({0, r.max().y, 0}).y;
+}
+
+TEST(SafeArea, WhileABannerIsUpTheHudKeepsClearOfIt) {
+    auto test = std::make_unique<engine::TestAdvertising>();
+    engine::TestAdvertising& ads = *test;
+    engine::setAdvertising(std::move(test));
+    {
+        gametest::GameScene s(3);
+        ASSERT_TRUE(s.startFirstOrder());
+        ASSERT_TRUE(ads.banner);
+        // The house banner is 120 high at the top of the screen.
+        const float bannerBottom = engine::World::kScreen.y - 120;
+        engine::SceneObject& timer = *s.world().find("HUD/Timer Bar");
+        engine::SceneObject& panel = *s.world().find("Order Panel");
+        EXPECT_LE(screenTop(timer), bannerBottom);
+        for (const char* piece : {"HUD/Stone Counter", "HUD/Pause Button", "HUD/Health Slot"})
+            EXPECT_LT(screenTop(*s.world().find(piece)), screenTop(timer) - 40) << piece;
+        // The order panel makes room; the cauldron below it stays where it is.
+        EXPECT_LT(screenTop(panel), screenTop(*s.world().find("HUD/Stone Counter")));
+        const float withBanner = timer.worldPosition().y;
+        ads.hideBanner();
+        s.h.step();
+        EXPECT_FLOAT_EQ(timer.worldPosition().y, withBanner + 120);
+        EXPECT_FLOAT_EQ(panel.localScale.x, 1);
+    }
+    engine::setAdvertising(nullptr);
 }
 
 }  // namespace
