@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <deque>
+
 #include "engine/app/app.hpp"
 #include "engine/core/log.hpp"
 #include "engine/platform/data_folder.hpp"
@@ -28,6 +30,8 @@ struct Host {
     bool storageRead = false;
     bool started = false;
     bool firstFrameShown = false;
+    // What the latest frames cost (ms of the page's time inside the game), oldest first.
+    std::deque<double> tickMs;
 };
 
 Host& host() {
@@ -94,7 +98,11 @@ void frame() {
     // most of a frame: a long seeded autoplay replays in seconds.
     const double until = emscripten_get_now() + (h.app->options().headless ? 12.0 : 0.0);
     do {
-        if (!h.app->tick()) {
+        const double began = emscripten_get_now();
+        const bool more = h.app->tick();
+        h.tickMs.push_back(emscripten_get_now() - began);
+        if (h.tickMs.size() > 600) h.tickMs.pop_front();
+        if (!more) {
             h.app->finish();
             emscripten_cancel_main_loop();
             tellPage("ended");
@@ -129,8 +137,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE void brewmire_storage_read() {
 }
 
 // A look at the running game from the page (the browser test, a developer's console):
-// the frame count, what presses hit, and where the pressable things are now, in screen
-// units (1080 x 1920, y up), with whether each is the topmost one at its centre.
+// the frame count, what the latest frames cost, what presses hit, and where the pressable
+// things are now, in screen units (1080 x 1920, y up), with whether each is the topmost
+// one at its centre.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* brewmire_inspect() {
     using namespace engine;
     static std::string out;
@@ -143,6 +152,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* brewmire_inspect() {
             j["presses"] = ui->pressesDelivered();
             j["lastPressed"] = ui->lastPressedPath();
         }
+        j["tickMs"] = host().tickMs;
         auto& areas = j["hitAreas"] = nlohmann::json::array();
         forEachInDrawOrder(*world, [&](SceneObject& obj, float opacity) {
             if (opacity <= 0) return;
