@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
         std::fputs(engine::usage().c_str(), stdout);
         return 0;
     }
-    if (parsed.options.scene.empty()) parsed.options.scene = "Game";
+    // A player starts at the splash; --scene NAME starts anywhere.
+    if (parsed.options.scene.empty()) parsed.options.scene = "Splash";
     return engine::App(parsed.options).run();
 }

@@ -46,6 +46,7 @@ Autoplay::Autoplay(float skill, std::uint64_t seed)
 
 void Autoplay::afterUpdate(engine::World& world, float dt) {
     if (closePopup(world, dt)) return;
+    if (screens(world, dt)) return;
     GameManager* gm = GameManager::instance.get();
     if (!gm || gm->currentState != GameManager::PLAY) return;
     if (wait_ > 0) {

@@ -1,6 +1,8 @@
 #pragma once
 // A stand-in player for tests, benchmarks and demos: it looks at the game scene and plays
-// through the real input path (taps on items, the take control, popup close controls).
+// through the real input path (taps on items, the take control, popup close controls),
+// presses play on the menu and taps on through the game-over screen and its advert, so a
+// run from the splash plays game after game.
 // Skill 1 takes the needed ingredient as soon as it can; lower skills hesitate and now
 // and then take a wrong one; skill 0 never takes a right one.
 #include <cstdint>
@@ -26,6 +28,10 @@ class Autoplay : public engine::Subsystem {
 
   private:
     bool closePopup(engine::World& world, float dt);
+    // The menu and the game-over screen; true when one of them had the frame.
+    bool screens(engine::World& world, float dt);
+    // Presses a control's action as a key would, once the screen has been looked at.
+    bool pressAfter(engine::World& world, float dt, float look, engine::Action action);
     void play(engine::World& world, GameManager& gm);
     bool takeRight(engine::World& world, GameManager& gm, IngredientsMover* right);
     bool takeWrong(engine::World& world, GameManager& gm, IngredientsMover* wrong);
@@ -36,7 +42,13 @@ class Autoplay : public engine::Subsystem {
     std::mt19937_64 random_;
     float wait_ = 0;        // seconds before the next move
     float popupSeen_ = 0;   // seconds the open popup has been on screen
+    float screenSeen_ = 0;  // seconds the menu or the game-over screen has been waiting
     bool decided_ = false;  // whether the next move was already judged a mistake or not
     bool mistakeNext_ = false;
     int taps_ = 0, takes_ = 0, mistakes_ = 0;
+  public:
+    int gamesStarted() const { return gamesStarted_; }
+
+  private:
+    int gamesStarted_ = 0;
 };

@@ -14,6 +14,7 @@
 #include "game/game_sounds.hpp"
 #include "hud/group_health_script.hpp"
 #include "hud/ui_manager.hpp"
+#include "shell/first_run_hint.hpp"
 #include "shell/game_result.hpp"
 #include "shell/save_load.hpp"
 
@@ -90,6 +91,10 @@ void GameManager::RunNextOrderSequence(Ending ending) {
     ++sequencesRunning_;
     BeforeNewOrder()
         .then([self] { return self ? self->NewOrder() : engine::Promise(); })
+        // A first game waits on its hint: the first order's time starts once it is read.
+        .then([self, ending] {
+            return self && ending == Ending::GameStart ? first_run_hint::showIfDue() : engine::Promise::resolved();
+        })
         .then([self, ending] {
             if (!self) return;
             --self->sequencesRunning_;

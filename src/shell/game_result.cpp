@@ -22,7 +22,7 @@ Outcome record(std::int64_t completedOrders, std::int64_t stonesEarned) {
     if (stonesEarned > 0) progress.magicStone += stonesEarned;
     o.best = progress.highestOrder;
     o.stonesOwned = progress.magicStone;
-    engine::log::info("Game result: {0} orders completed, {1} magic stones earned; best {2}{3}, {4} stones owned",
+    engine::log::info("Game result: orders completed {0}, magic stones earned {1}; best {2}{3}, magic stones owned {4}",
                       o.completedOrders, o.stonesEarned, o.best, o.newBest ? " (new best)" : "", o.stonesOwned);
     // Losing the progress file costs the record on disk, never the game.
     if (FileResult saved = SaveLoad::Save(); !saved.ok())

@@ -10,9 +10,12 @@
 
 #include "conveyor/ingredients_mover.hpp"
 #include "engine/platform/data_folder.hpp"
+#include "engine/tween/tween.hpp"
 #include "engine/ui/hit_area.hpp"
 #include "engine/ui/popup.hpp"
 #include "game/game_manager.hpp"
+#include "shell/player_progress.hpp"
+#include "shell/save_load.hpp"
 #include "support/harness.hpp"
 
 // Reaches the controller's private steps (the panel rebuild, the order sequence).
@@ -41,9 +44,20 @@ class TempDataFolder {
     ~TempDataFolder() { engine::setDataFolder(nullptr); }
 };
 
+// A player who has read the first-run hint already, so games start straight into the order.
+inline void returningPlayer() {
+    auto& record = PlayerProgress::currentPlayerProgress();
+    record = std::make_unique<PlayerProgress>();
+    record->showTutorialAtFirstTime = false;
+    if (!SaveLoad::Save().ok()) ADD_FAILURE() << "the test's data folder takes no save";
+}
+
 class GameScene {
   public:
-    explicit GameScene(std::uint64_t seed = 1) : h(seed) { loaded = h.load("Game"); }
+    explicit GameScene(std::uint64_t seed = 1) : h(seed) {
+        returningPlayer();
+        loaded = h.load("Game");
+    }
     GameScene(std::uint64_t seed, std::filesystem::path dataFolder)
         : data(std::move(dataFolder)), h(seed) {
         loaded = h.load("Game");
@@ -73,14 +87,21 @@ class GameScene {
     bool closePopup() {
         engine::Popup* p = openPopup();
         if (!p || !p->closeButton) return false;
+        // A popup still fading in takes no taps yet.
+        runUntil([&] { return !world().tweens().isTweening(p->object()); }, 1);
         h.tap(p->closeButton->object().worldPosition().xy());
         return runUntil([&] { return openPopup() == nullptr; }, 2);
     }
 
-    // Closes the start popup and waits for the first order to be in play.
+    // Closes the start popup (and the first-run hint, when it shows) and waits for the
+    // first order to be in play.
     bool startFirstOrder() {
         h.step(2);
-        return closePopup() && runUntil([&] { return gm().currentState == GameManager::PLAY; }, 2);
+        if (!closePopup()) return false;
+        auto playOrPopup = [&] { return gm().currentState == GameManager::PLAY || openPopup(); };
+        if (!runUntil(playOrPopup, 2)) return false;
+        if (openPopup() && !closePopup()) return false;
+        return runUntil([&] { return gm().currentState == GameManager::PLAY; }, 2);
     }
 
     // Items still riding the conveyor whose centre is on screen.

@@ -170,16 +170,13 @@ TEST(GameFlow, AWrongIngredientOnTheLastLifeEndsTheGame) {
     engine::Ref<engine::SceneObject> newest = gm.lastSpawnIngredientBox;
     s.h.run(1);
     EXPECT_FALSE(gm.lastSpawnIngredientBox == newest);
-    // A tap on the game-over screen, once its reveal has played, starts the next game with a
-    // fresh load of the scene.
+    // A tap on the game-over screen, once its reveal has played, leads back to the menu.
     ASSERT_TRUE(s.runUntil([&] { return gm.uiManager->gameOverShown(); }, 5));
     engine::Ref<GameManager> old(&gm);
     s.h.tap({540, 1500});
     s.h.step(2);
     EXPECT_FALSE(old);
-    ASSERT_NE(GameManager::instance.get(), nullptr);
-    EXPECT_EQ(s.gm().currentState, GameManager::PREPARE);
-    EXPECT_NE(s.openPopup(), nullptr);
+    EXPECT_EQ(s.world().sceneName(), "Main Menu");
 }
 
 TEST(GameFlow, TheTakeControlTakesTheOldestItemInTheSelectorZone) {

@@ -33,6 +33,10 @@ PlayerProgress readBack(const std::filesystem::path& folder) {
 
 TEST(GameOverSave, TheBestCountRisesAndStonesAddUpAcrossGames) {
     engine::TestDataFolder folder;
+    {
+        gametest::TempDataFolder data(folder.path());
+        gametest::returningPlayer();
+    }
     struct Game {
         int orders, stones;
         std::int64_t best, owned;
@@ -63,6 +67,7 @@ TEST(GameOverSave, AnUnwritableDataFolderCostsOneLineNotTheGame) {
     const auto blocked = parent.path() / "file-not-folder";
     std::ofstream(blocked) << "x";
     PlayerProgress::currentPlayerProgress() = std::make_unique<PlayerProgress>();
+    PlayerProgress::currentPlayerProgress()->showTutorialAtFirstTime = false;
     GameScene s(3, blocked);
     ASSERT_TRUE(s.startFirstOrder());
     loseWith(s, 4, 10);

@@ -7,6 +7,7 @@ import candies
 import characters
 import ingredients
 import ranks
+import scene_menu
 import scene_panels
 import scene_room
 import scene_ui
@@ -15,7 +16,7 @@ import shooter
 
 GROUPS = {
     "ingredients": ingredients, "candies": candies, "characters": characters, "buffs": buffs,
-    "ranks": ranks, "ui": scene_ui, "world": scene_world, "room": scene_room, "panels": scene_panels,
+    "ranks": ranks, "ui": scene_ui, "menu": scene_menu, "world": scene_world, "room": scene_room, "panels": scene_panels,
     "shooter": shooter,
 }
 

@@ -68,7 +68,16 @@ public:
     void complete(const std::string& network = "test", const std::string& placement = kDefaultPlacement) {
         fireCompleted(network, placement);
     }
+    void initialize(std::function<void()> done) override {
+        ++initializations;
+        Advertising::initialize(std::move(done));
+    }
+    bool consented(const std::string& network) const {
+        auto it = consent_.find(network);
+        return it != consent_.end() && it->second;
+    }
     bool banner = false;
+    int initializations = 0;
     BannerEdge edge = BannerEdge::Top;
     bool ready = false;
     int loads = 0, shows = 0;

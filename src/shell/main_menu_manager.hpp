@@ -1,0 +1,29 @@
+#pragma once
+// The main menu: fades in from black with its music, and the play button fades to black,
+// lets the music go and starts a fresh game. The views are driven by their own buttons.
+#include "engine/scene/component.hpp"
+#include "engine/scene/handle.hpp"
+#include "engine/ui/fade_panel.hpp"
+#include "engine/ui/hooks.hpp"
+#include "engine/ui/popup.hpp"
+
+class MainMenuManager : public engine::Component, public engine::HookReceiver {
+  public:
+    static constexpr const char* MENU_MUSIC = "Sounds/BGM/BGM-MainMenu";
+    static constexpr const char* GAME_SCENE = "Game";
+
+    engine::Ref<engine::FadePanel> blackOverlay;
+    engine::Ref<engine::View> viewMain;
+    engine::Ref<engine::View> viewOptions;
+    engine::Ref<engine::View> viewOptionsBlack;
+
+    void start() override;
+    // The play button's action: black in 0.3 s, then the game.
+    void Play();
+    bool onHook(std::string_view name, const engine::HookArg& arg) override;
+
+    bool playing() const { return playPressed_; }
+
+  private:
+    bool playPressed_ = false;
+};

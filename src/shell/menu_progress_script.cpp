@@ -1,0 +1,24 @@
+#include "shell/menu_progress_script.hpp"
+
+#include <fmt/format.h>
+
+#include "engine/core/log.hpp"
+#include "engine/scene/registry.hpp"
+#include "shell/player_progress.hpp"
+#include "shell/save_load.hpp"
+
+void MenuProgressScript::start() {
+    // The record lives for the process, but the menu is the first to need it.
+    if (FileResult loaded = SaveLoad::Load(); !loaded.ok())
+        engine::log::error("Player progress not loaded: {0}", loaded.message());
+    const PlayerProgress& p = *PlayerProgress::currentPlayerProgress();
+    if (bestText) {
+        bestText->setText(p.highestOrder == 1 ? std::string("1 order")
+                                              : fmt::format("{0} orders", p.highestOrder));
+    }
+    if (stonesText) stonesText->setText(fmt::format("{0}", p.magicStone));
+}
+
+BREW_COMPONENT(MenuProgressScript, "MenuProgressScript") {
+    type.field("bestText", &MenuProgressScript::bestText).field("stonesText", &MenuProgressScript::stonesText);
+}

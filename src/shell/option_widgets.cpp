@@ -1,0 +1,112 @@
+#include "shell/option_widgets.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <fmt/format.h>
+
+#include "engine/core/log.hpp"
+#include "engine/scene/registry.hpp"
+#include "engine/scene/world.hpp"
+#include "engine/ui/hit_area.hpp"
+#include "shell/settings.hpp"
+
+// ------------------------------------------------------------------ volume slider
+
+float VolumeSlider::value() const {
+    return channel == "effects" ? Settings::effectsVolume() : Settings::musicVolume();
+}
+
+void VolumeSlider::setValue(float v) {
+    v = std::clamp(std::round(v / step) * step, 0.0f, 1.0f);
+    if (std::fabs(v - value()) < 1e-4f) return;
+    if (channel == "effects") Settings::setEffectsVolume(v);
+    else Settings::setMusicVolume(v);
+}
+
+void VolumeSlider::start() {
+    show();
+}
+
+void VolumeSlider::onPointerDown() {
+    dragging_ = true;
+    followPointer();
+}
+
+void VolumeSlider::update(float) {
+    if (dragging_) {
+        if (world().input().pointerHeld()) followPointer();
+        else dragging_ = false;
+    }
+    if (shown_ != Settings::revision()) show();
+}
+
+void VolumeSlider::followPointer() {
+    const engine::Vec2 p = world().input().pointerPosition();
+    const float x = object().toLocal({p.x, p.y, 0}).x;
+    setValue(x / width + 0.5f);
+}
+
+void VolumeSlider::show() {
+    shown_ = Settings::revision();
+    const float v = value();
+    if (fill) fill->setFill(v);
+    if (knob) knob->localPosition.x = (v - 0.5f) * width;
+    if (valueText) valueText->setText(fmt::format("{0}%", static_cast<int>(std::lround(v * 100))));
+}
+
+// ------------------------------------------------------------------ on/off switch
+
+bool OptionToggle::value() const {
+    return option == "fullScreen" ? Settings::fullScreen() : Settings::reduceMotion();
+}
+
+void OptionToggle::toggle() {
+    if (option == "fullScreen") Settings::setFullScreen(!value());
+    else if (option == "reduceMotion") Settings::setReduceMotion(!value());
+    else engine::log::warn("{0}: no option named \"{1}\"", object().path(), option);
+    show();
+}
+
+void OptionToggle::awake() {
+    auto* button = object().get<engine::Button>();
+    if (!button) return;
+    engine::Ref<OptionToggle> self(this);
+    button->onClick = [self] {
+        if (self) self->toggle();
+    };
+}
+
+void OptionToggle::start() {
+    show();
+}
+
+void OptionToggle::update(float) {
+    if (shown_ != Settings::revision()) show();
+}
+
+void OptionToggle::show() {
+    shown_ = Settings::revision();
+    const bool on = value();
+    if (knob) knob->localPosition.x = on ? travel : -travel;
+    if (track) track->color = on ? onColor : offColor;
+    if (stateText) stateText->setText(on ? "On" : "Off");
+}
+
+BREW_COMPONENT(VolumeSlider, "VolumeSlider") {
+    type.field("channel", &VolumeSlider::channel)
+        .field("fill", &VolumeSlider::fill)
+        .field("knob", &VolumeSlider::knob)
+        .field("valueText", &VolumeSlider::valueText)
+        .field("width", &VolumeSlider::width)
+        .field("step", &VolumeSlider::step);
+}
+
+BREW_COMPONENT(OptionToggle, "OptionToggle") {
+    type.field("option", &OptionToggle::option)
+        .field("knob", &OptionToggle::knob)
+        .field("track", &OptionToggle::track)
+        .field("stateText", &OptionToggle::stateText)
+        .field("onColor", &OptionToggle::onColor)
+        .field("offColor", &OptionToggle::offColor)
+        .field("travel", &OptionToggle::travel);
+}

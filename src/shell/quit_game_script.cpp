@@ -1,0 +1,70 @@
+#include "shell/quit_game_script.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/platform/device.hpp"
+#include "engine/scene/registry.hpp"
+#include "engine/scene/world.hpp"
+#include "engine/tween/tween.hpp"
+
+void QuitGameScript::awake() {
+    if (quitGameNotification) quitGameNotification->setOpacity(0);
+}
+
+void QuitGameScript::start() {
+    if (!quitGameNotification) quitGameNotification = object().get<engine::FadePanel>();
+    if (quitGameNotification) return;
+    engine::log::error("Quit Game Canvas must provided!");
+    inoperative_ = true;
+}
+
+void QuitGameScript::update(float dt) {
+    if (inoperative_) return;
+    if (windowRunning_) windowFrame(dt);
+    // The first press is the key being held; only a fresh press counts inside the window.
+    if (world().input().actionHeld(engine::Action::Back) && !isPressEscapedOnce) openWindow();
+}
+
+void QuitGameScript::openWindow() {
+    isPressEscapedOnce = true;
+    world().tweens().opacity(quitGameNotification->object(), 1, timerFadeIn);
+    // Counting begins with the next frame's update.
+    windowRunning_ = true;
+    counter_ = 0;
+    length_ = timerTreshold;
+}
+
+void QuitGameScript::windowFrame(float dt) {
+    if (counter_ >= length_) {
+        windowRunning_ = false;
+        isPressEscapedOnce = false;
+        return;
+    }
+    counter_ += dt;
+    engine::SceneObject& notice = quitGameNotification->object();
+    if (counter_ >= timerFadeOutStart && !world().tweens().isTweening(notice))
+        world().tweens().opacity(notice, 0, timerFadeOut);
+    if (world().input().actionDown(engine::Action::Back)) {
+        engine::log::info("Back Button pressed for the second time. EXITING.....");
+        quitEvent.raise();
+    }
+}
+
+void QuitGameScript::Quit() {
+    engine::lifecycle().quit();
+    engine::lifecycle().terminate();
+}
+
+bool QuitGameScript::onHook(std::string_view name, const engine::HookArg&) {
+    if (name != "Quit") return false;
+    Quit();
+    return true;
+}
+
+BREW_COMPONENT(QuitGameScript, "QuitGameScript") {
+    type.field("quitGameNotification", &QuitGameScript::quitGameNotification)
+        .field("quitEvent", &QuitGameScript::quitEvent)
+        .field("timerTreshold", &QuitGameScript::timerTreshold)
+        .field("timerFadeOutStart", &QuitGameScript::timerFadeOutStart)
+        .field("timerFadeOut", &QuitGameScript::timerFadeOut)
+        .field("timerFadeIn", &QuitGameScript::timerFadeIn);
+}

@@ -1,0 +1,186 @@
+// From the splash to the menu to the game and back: fades, music, the record on the menu,
+// the first-run hint, and whole runs played by the stand-in player.
+#include <gtest/gtest.h>
+
+#include "audio/music_mixer.hpp"
+#include "audio/music_player.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/platform/advertising.hpp"
+#include "engine/platform/data_folder.hpp"
+#include "game/autoplay.hpp"
+#include "game/game_scene.hpp"
+#include "shell/first_run_hint.hpp"
+#include "shell/main_menu_manager.hpp"
+#include "shell/menu_progress_script.hpp"
+#include "shell/player_progress.hpp"
+#include "shell/save_load.hpp"
+#include "shell/settings.hpp"
+#include "engine/audio/audio_settings.hpp"
+
+namespace {
+
+template <class T>
+T* findComponent(engine::World& world) {
+    T* found = nullptr;
+    world.forEachObject([&](engine::SceneObject& o) {
+        if (!found) found = o.get<T>();
+    });
+    return found;
+}
+
+MusicPlayer& music1() {
+    return *MusicMixer::getMusicPlayer(MusicMixer::MUSIC_1);
+}
+
+std::string clipName() {
+    const auto* source = music1().source();
+    return source && source->clip() ? source->clip()->name : "";
+}
+
+class Flow : public ::testing::Test {
+  protected:
+    Flow() {
+        auto ads = std::make_unique<engine::TestAdvertising>();
+        ads->banner = true;  // as the game scene leaves it
+        this->ads = ads.get();
+        engine::setAdvertising(std::move(ads));
+    }
+    ~Flow() override { engine::setAdvertising(nullptr); }
+
+    gametest::TempDataFolder data;
+    engine::TestAdvertising* ads = nullptr;
+};
+
+TEST_F(Flow, TheMenuFadesInWithItsMusicAndPlayFadesOutIntoAFreshGame) {
+    testing_support::Harness h;
+    ASSERT_TRUE(h.load("Main Menu"));
+    h.step();
+    auto* menu = findComponent<MainMenuManager>(*h.world);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_FALSE(ads->banner);
+    EXPECT_EQ(clipName(), "BGM-MainMenu");
+    EXPECT_EQ(music1().status, MusicPlayer::FadingIn);
+    engine::FadePanel& black = *menu->blackOverlay;
+    EXPECT_TRUE(black.shown());
+    EXPECT_GT(black.opacity(), 0.95f);
+    h.run(0.5f);
+    EXPECT_NEAR(black.opacity(), 0.5f, 0.05f);
+    h.run(0.55f);
+    EXPECT_FALSE(black.shown()) << "hidden once the fade from black is done";
+
+    h.press(engine::Action::Confirm);  // the play button
+    h.step();
+    EXPECT_TRUE(black.shown());
+    h.run(0.15f);
+    EXPECT_NEAR(black.opacity(), 0.5f, 0.1f);
+    EXPECT_EQ(h.world->sceneName(), "Main Menu");
+    h.run(0.2f);
+    EXPECT_EQ(h.world->sceneName(), "Game");
+    EXPECT_NE(GameManager::instance.get(), nullptr);
+}
+
+TEST_F(Flow, TheOptionsViewChangesTheSettingsAtOnce) {
+    testing_support::Harness h;
+    ASSERT_TRUE(h.load("Main Menu"));
+    h.run(1.1f);
+    engine::World& w = *h.world;
+    auto at = [&](const char* path) { return w.find(path)->worldPosition().xy(); };
+    h.tap(at("View Main/Options"));
+    h.run(0.3f);
+    ASSERT_TRUE(w.find("View Options")->activeSelf());
+    // A tap a quarter along the music bar, and on the reduce-motion switch.
+    const engine::Vec2 bar = at("View Options/Music");
+    h.tap({bar.x - 150, bar.y});
+    h.step(2);
+    EXPECT_NEAR(Settings::musicVolume(), 0.25f, 0.01f);
+    EXPECT_NEAR(engine::AudioSettings::volume(engine::AudioGroup::Music), 0.25f, 0.01f);
+    EXPECT_EQ(w.find("View Options/Music Value")->get<engine::Label>()->text, "25%");
+    h.tap(at("View Options/Reduce Motion"));
+    h.step(2);
+    EXPECT_TRUE(Settings::reduceMotion());
+    EXPECT_EQ(w.find("View Options/Reduce Motion/State")->get<engine::Label>()->text, "On");
+    // Enter closes the view (its Done button) and leaves the menu as it was.
+    h.press(engine::Action::Confirm);
+    h.run(0.3f);
+    EXPECT_FALSE(w.find("View Options")->activeSelf());
+    EXPECT_EQ(w.sceneName(), "Main Menu");
+    Settings::load({});
+}
+
+TEST_F(Flow, TheSplashGoesToTheMenuWhenItsAnimationSaysSo) {
+    testing_support::Harness h;
+    ASSERT_TRUE(h.load("Splash"));
+    h.run(2.0f);
+    EXPECT_EQ(h.world->sceneName(), "Splash");
+    EXPECT_EQ(ads->initializations, 1);
+    EXPECT_TRUE(ads->consented("house"));
+    h.run(1.0f);
+    EXPECT_EQ(h.world->sceneName(), "Main Menu");
+}
+
+TEST_F(Flow, TheHintOfTheFirstGameHoldsTheFirstOrderAndIsShownOnce) {
+    engine::TestDataFolder folder;
+    {
+        gametest::GameScene s(6, folder.path());
+        GameManager& gm = s.gm();
+        s.h.step(2);
+        ASSERT_TRUE(s.closePopup());  // the first candy
+        ASSERT_TRUE(s.runUntil([&] { return s.openPopup() != nullptr; }, 2));
+        EXPECT_EQ(s.openPopup()->object().name, "How To Play Popup");
+        const float timer = gm.currentTimer;
+        s.h.run(10);
+        EXPECT_NE(gm.currentState, GameManager::PLAY) << "the order waits for the reader";
+        EXPECT_FLOAT_EQ(gm.currentTimer, timer);
+        ASSERT_TRUE(s.closePopup());
+        ASSERT_TRUE(s.runUntil([&] { return gm.currentState == GameManager::PLAY; }, 1));
+        EXPECT_FLOAT_EQ(gm.currentTimer, gm.maxTimer);
+        EXPECT_FALSE(PlayerProgress::currentPlayerProgress()->showTutorialAtFirstTime);
+    }
+    // The next game, in a new run of the program, starts without it.
+    PlayerProgress::currentPlayerProgress() = std::make_unique<PlayerProgress>();
+    gametest::GameScene s(6, folder.path());
+    ASSERT_TRUE(s.startFirstOrder());
+    EXPECT_FALSE(s.h.logged("Popup \"How To Play\""));
+    EXPECT_FALSE(PlayerProgress::currentPlayerProgress()->showTutorialAtFirstTime);
+}
+
+TEST_F(Flow, AutoplayRunsGameAfterGameFromTheSplashAndTheMenuShowsTheBestAfterARestart) {
+    engine::TestDataFolder folder;
+    std::int64_t best = 0, stones = 0;
+    {
+        gametest::TempDataFolder at(folder.path());
+        testing_support::Harness h(9);
+        auto& player = static_cast<Autoplay&>(h.world->addSubsystem(std::make_unique<Autoplay>(0.75f, 9)));
+        ASSERT_TRUE(h.load("Splash"));
+        // Two games to the end, then into the third: it must start from construction values.
+        int games = 0;
+        for (int i = 0; i < 60 * 240 && player.gamesStarted() < 3; ++i) h.step();
+        for (auto& line : h.log.texts())
+            if (line.rfind("Game result: ", 0) == 0) ++games;
+        ASSERT_EQ(games, 2);
+        ASSERT_EQ(player.gamesStarted(), 3);
+        for (int i = 0; i < 60 * 5 && h.world->sceneName() != "Game"; ++i) h.step();
+        ASSERT_NE(GameManager::instance.get(), nullptr);
+        GameManager& gm = *GameManager::instance;
+        EXPECT_EQ(gm.currentOrderComplete, 0);
+        EXPECT_EQ(gm.currentMagicStone, 0);
+        EXPECT_EQ(gm.currentChance, 1);
+        EXPECT_TRUE(gm.activeBuffs.empty());
+        EXPECT_LE(gm.listUnlockedCandy.size(), 1u);
+        best = PlayerProgress::currentPlayerProgress()->highestOrder;
+        stones = PlayerProgress::currentPlayerProgress()->magicStone;
+        EXPECT_GT(stones, 0);
+    }
+    // A new start of the program: the menu reads the save file.
+    PlayerProgress::currentPlayerProgress() = std::make_unique<PlayerProgress>();
+    gametest::TempDataFolder at(folder.path());
+    testing_support::Harness h;
+    ASSERT_TRUE(h.load("Main Menu"));
+    h.step();
+    auto* card = findComponent<MenuProgressScript>(*h.world);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->bestText->text, best == 1 ? "1 order" : std::to_string(best) + " orders");
+    EXPECT_EQ(card->stonesText->text, std::to_string(stones));
+}
+
+}  // namespace
