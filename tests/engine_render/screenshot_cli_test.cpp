@@ -30,3 +30,21 @@ TEST(ScreenshotOption, HeadlessRunSavesItsLastFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+// A full disk: the write fails part way, and the run says so instead of "Screenshot written".
+TEST(ScreenshotOption, AFailedWriteIsAnErrorAndAFailingExitCode) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+    log::setQuiet(true);
+    log::Capture log;
+    auto parsed = parseOptions({"--headless", "--scene", "Demo", "--frames", "2", "--screenshot", "/dev/full"});
+    ASSERT_TRUE(parsed.error.empty()) << parsed.error;
+    EXPECT_EQ(App(parsed.options).run(), 1);
+    log::setQuiet(false);
+    EXPECT_TRUE(log.contains("Screenshot /dev/full: cannot write (No space left on device)"))
+        << ::testing::PrintToString(log.texts());
+    EXPECT_FALSE(log.contains("Screenshot written"));
+}
+
+}  // namespace

@@ -18,6 +18,11 @@ bool& quitFlag() {
     return q;
 }
 
+bool& failedFlag() {
+    static bool f = false;
+    return f;
+}
+
 std::vector<std::pair<int, App::Setup>>& setups() {
     static std::vector<std::pair<int, App::Setup>> s;
     return s;
@@ -58,6 +63,7 @@ App::App(App&&) noexcept = default;
 
 void App::requestQuit() { quitFlag() = true; }
 bool App::quitRequested() { return quitFlag(); }
+void App::reportFailure() { failedFlag() = true; }
 
 void App::addSetup(int order, Setup setup) {
     setups().emplace_back(order, std::move(setup));
@@ -86,6 +92,7 @@ int App::run() {
 }
 
 bool App::start() {
+    failedFlag() = false;
     if (auto bad = unwritableOutput(options_)) return fail(*bad);
     if (!options_.logFile.empty() && !log::toFile(options_.logFile)) return false;  // it said why
     trace_ = std::make_unique<FrameTrace>(options_.frameTimes);
@@ -124,7 +131,7 @@ bool App::tick() {
 int App::finish() {
     log::info("Ran {0} frames, {1:g} s of game time", world_->frameCount(), world_->time());
     if (trace_) trace_->write();
-    return 0;
+    return failedFlag() ? 1 : 0;
 }
 
 }  // namespace engine

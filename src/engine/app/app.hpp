@@ -50,6 +50,9 @@ public:
     // Game code asks to leave (the quit button, a double back press).
     static void requestQuit();
     static bool quitRequested();
+    // A service could not deliver what the command line asked for (the screenshot did not
+    // get written): the run ends as usual, with a failing exit code.
+    static void reportFailure();
 
     // Code that plugs services into every new world (rendering, audio, game helpers).
     using Setup = std::function<void(World&, const Options&)>;

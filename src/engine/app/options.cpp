@@ -36,6 +36,10 @@ bool number(const std::string& text, float& out) {
     return true;
 }
 
+// Eleven and a half days of game time: a run must end.
+constexpr double kMaxSeconds = 1e6;
+constexpr float kMinFrameTime = 1e-4f;
+
 }  // namespace
 
 std::string usage() {
@@ -77,12 +81,16 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         } else if (a == "--seconds") {
             double s = 0;
             if (!value(v)) break;
-            if (!number(v, s) || s < 0) return r.error = "--seconds needs a number", r;
+            // "inf" parses too, and a run that long never ends.
+            if (!number(v, s) || !(s >= 0 && s <= kMaxSeconds))
+                return r.error = "--seconds needs a number from 0 to 1000000", r;
             o.seconds = s;
         } else if (a == "--dt") {
             float s = 0;
             if (!value(v)) break;
-            if (!number(v, s) || s <= 0 || s > 1.0f / 3.0f) return r.error = "--dt needs a number in (0, 1/3]", r;
+            // A tinier step adds nothing to the clock (1e-45 is a denormal), so the run never ends.
+            if (!number(v, s) || !(s >= kMinFrameTime && s <= 1.0f / 3.0f))
+                return r.error = "--dt needs a number from 0.0001 to 1/3", r;
             o.fixedDt = s;
         } else if (a == "--seed") {
             std::uint64_t s = 0;

@@ -5,7 +5,13 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <vector>
 #include <fstream>
 #include <memory>
 
@@ -107,6 +113,50 @@ std::optional<Pixels> decodeImageFile(const std::string& file, int width, int he
     return out;
 }
 
+namespace {
+
+// An SDL stream that collects what is written to it: SDL_image does not check its writes,
+// so the PNG is made in memory and the file written here, where every error is seen.
+SDL_RWops* memoryStream(std::vector<std::uint8_t>& out) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return nullptr;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = &out;
+    rw->size = [](SDL_RWops* c) -> Sint64 { return static_cast<Sint64>(static_cast<std::vector<std::uint8_t>*>(c->hidden.unknown.data1)->size()); };
+    rw->seek = [](SDL_RWops* c, Sint64, int whence) -> Sint64 {
+        auto& bytes = *static_cast<std::vector<std::uint8_t>*>(c->hidden.unknown.data1);
+        return whence == RW_SEEK_END || whence == RW_SEEK_CUR ? static_cast<Sint64>(bytes.size()) : -1;
+    };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* c, const void* data, size_t size, size_t n) -> size_t {
+        auto& bytes = *static_cast<std::vector<std::uint8_t>*>(c->hidden.unknown.data1);
+        const auto* p = static_cast<const std::uint8_t*>(data);
+        bytes.insert(bytes.end(), p, p + size * n);
+        return n;
+    };
+    rw->close = [](SDL_RWops* c) -> int {
+        SDL_FreeRW(c);
+        return 0;
+    };
+    return rw;
+}
+
+// Writes the whole file or says why not; a half-written file is not left behind.
+std::optional<std::string> writeFile(const std::string& file, const std::vector<std::uint8_t>& bytes) {
+    std::FILE* f = std::fopen(file.c_str(), "wb");
+    if (!f) return std::string(std::strerror(errno));
+    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() && std::fflush(f) == 0;
+    int err = errno;
+    ok = std::fclose(f) == 0 && ok;
+    if (ok) return std::nullopt;
+    if (!err) err = errno;
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(file, ec)) std::filesystem::remove(file, ec);
+    return std::string(std::strerror(err));
+}
+
+}  // namespace
+
 bool savePng(const Pixels& pixels, const std::string& file) {
     if (pixels.empty()) {
         log::error("Screenshot {0}: nothing was drawn", file);
@@ -115,8 +165,14 @@ bool savePng(const Pixels& pixels, const std::string& file) {
     SurfacePtr s(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.rgba.data()), pixels.width,
                                                      pixels.height, 32, pixels.width * 4, SDL_PIXELFORMAT_ABGR8888),
                  SDL_FreeSurface);
-    if (!s || IMG_SavePNG(s.get(), file.c_str()) != 0) {
+    std::vector<std::uint8_t> png;
+    SDL_RWops* out = memoryStream(png);
+    if (!s || !out || IMG_SavePNG_RW(s.get(), out, 1) != 0 || png.empty()) {
         log::error("Screenshot {0}: cannot write ({1})", file, SDL_GetError());
+        return false;
+    }
+    if (auto why = writeFile(file, png)) {
+        log::error("Screenshot {0}: cannot write ({1})", file, *why);
         return false;
     }
     return true;

@@ -26,6 +26,7 @@ void RenderSystem::render(World& world, float) {
     // A window run keeps what the window really shows; a headless one draws it offscreen.
     bool ok = window_ ? savePng(window_->readOutput(), options_.screenshot) : saveScreenshot(world, options_.screenshot);
     if (ok) log::info("Screenshot written to {0}", options_.screenshot);
+    else App::reportFailure();
 }
 
 Pixels RenderSystem::capture(const World& world, int width, int height) {
