@@ -48,7 +48,8 @@ bool writeSong(const fs::path& file, const Song& song) {
 bool writeMusic(const fs::path& assets) {
     fs::path bgm = assets / "Sounds" / "BGM";
     return writeSong(bgm / ("BGM-MainMenu" + soundExtension()), menuSong()) &&
-           writeSong(bgm / ("BGM-Gameplay-batlake" + soundExtension()), gameplaySong());
+           writeSong(bgm / ("BGM-Gameplay-batlake" + soundExtension()), gameplaySong()) &&
+           writeSong(bgm / ("BGM-GameOver" + soundExtension()), gameOverSong());
 }
 
 bool writeTables(const fs::path& assets) {

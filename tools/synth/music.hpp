@@ -1,5 +1,5 @@
 #pragma once
-// The two looping music tracks.
+// The looping music tracks.
 #include "sequencer.hpp"
 
 namespace synth {
@@ -8,5 +8,7 @@ namespace synth {
 Song menuSong();
 // Lively: a skeleton dance in E minor, 128 BPM, 20 bars.
 Song gameplaySong();
+// Quiet: the bed under the game-over screen, C minor, 66 BPM, 8 bars.
+Song gameOverSong();
 
 }  // namespace synth

@@ -41,6 +41,11 @@ std::vector<EffectRecipe> effectRecipes() {
         {"order-cleared", "brassy fanfare with glockenspiel", orderCleared},
         {"game-over", "sad VI-V-i cadence, theremin on top", gameOver},
         {"cartoon-blooper", "comic falling slide whistle", cartoonBlooper},
+        {"brew-pop", "round bubble bursting", brewPop},
+        {"streak-note", "clear glockenspiel ping, pitched up along a streak", streakNote},
+        {"shield-break", "glass crack and tinkling shards", shieldBreak},
+        {"rank-up", "rising brass fanfare with a glockenspiel run", rankUp},
+        {"new-best", "celesta climb into a held major chord", newBest},
     };
 }
 

@@ -41,4 +41,10 @@ Mono orderCleared();
 Mono gameOver();
 Mono cartoonBlooper();
 
+Mono brewPop();
+Mono streakNote();
+Mono shieldBreak();
+Mono rankUp();
+Mono newBest();
+
 }  // namespace synth

@@ -31,6 +31,15 @@ std::vector<SoundDatabase> soundDatabases() {
              {"window_UI_show", {"window-show"}, 0.7, std::nullopt},
          }},
         {"Example Alerts", {{"Cartoon Blooper", {"cartoon-blooper"}, 0.9, std::nullopt}}},
+        // The small moments of the game scene, apart from the names the game's rules play.
+        {"Feel",
+         {
+             {"pop", {"brew-pop"}, 0.55, P{0.94, 1.08}},
+             {"streak", {"streak-note"}, 0.45, std::nullopt},
+             {"shield-break", {"shield-break"}, 0.85, std::nullopt},
+             {"rank-up", {"rank-up"}, 0.85, std::nullopt},
+             {"new-best", {"new-best"}, 0.85, std::nullopt},
+         }},
     };
 }
 
