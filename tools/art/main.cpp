@@ -53,8 +53,8 @@ int checkFile(const fs::path& root, const fs::path& file) {
         return problems + 1;
     }
     if (s->w != want.width || s->h != want.height) {
-        std::printf("%s: rasterised %dx%d, declared %dx%d\n", name.c_str(), s->w, s->h,
-                    want.width, want.height);
+        std::printf("%s: rasterised %dx%d, declared %dx%d\n", name.c_str(), s->w, s->h, want.width,
+                    want.height);
         ++problems;
     }
     return problems;
@@ -129,7 +129,8 @@ int mock(const fs::path& root, const fs::path& layout, const fs::path& out) {
     std::ifstream in(layout);
     std::string line;
     int cw = 1080, ch = 1920;
-    if (in.peek() == 'c' && std::getline(in, line)) std::sscanf(line.c_str(), "canvas %d %d", &cw, &ch);
+    if (in.peek() == 'c' && std::getline(in, line))
+        std::sscanf(line.c_str(), "canvas %d %d", &cw, &ch);
     art::Surface canvas = art::makeCanvas(cw, ch);
     while (std::getline(in, line)) {
         if (line.empty() || line[0] == '#') continue;
@@ -149,12 +150,37 @@ int mock(const fs::path& root, const fs::path& layout, const fs::path& out) {
     return IMG_SavePNG(canvas.get(), out.string().c_str()) == 0 ? 0 : 1;
 }
 
+// Screenshots side by side at one height: frame sequences of a moment, phone-size views.
+int strip(const fs::path& out, int height, const std::vector<std::string>& files) {
+    std::vector<art::Surface> shots;
+    int width = 0;
+    for (const std::string& f : files) {
+        art::Surface s(IMG_Load(f.c_str()));
+        if (!s) {
+            std::printf("strip: cannot read %s\n", f.c_str());
+            return 1;
+        }
+        width += s->w * height / std::max(1, s->h) + kPad;
+        shots.push_back(std::move(s));
+    }
+    art::Surface canvas = art::makeCanvas(std::max(1, width - kPad), height);
+    int x = 0;
+    for (auto& s : shots) {
+        SDL_Rect to{x, 0, s->w * height / std::max(1, s->h), height};
+        SDL_SetSurfaceBlendMode(s.get(), SDL_BLENDMODE_NONE);
+        SDL_BlitScaled(s.get(), nullptr, canvas.get(), &to);
+        x += to.w + kPad;
+    }
+    return IMG_SavePNG(canvas.get(), out.string().c_str()) == 0 ? 0 : 1;
+}
+
 void usage() {
     std::printf(
         "usage:\n"
         "  brewmire_art_sheet lint <sprites dir>\n"
         "  brewmire_art_sheet sheet <sprites dir> <out dir>\n"
-        "  brewmire_art_sheet mock <sprites dir> <layout file> <out.png>\n");
+        "  brewmire_art_sheet mock <sprites dir> <layout file> <out.png>\n"
+        "  brewmire_art_sheet strip <out.png> <height> <shot.png>...\n");
 }
 
 }  // namespace
@@ -168,6 +194,8 @@ int main(int argc, char** argv) {
     if (cmd == "lint") return lintAll(argv[2]);
     if (cmd == "sheet" && argc >= 4) return sheets(argv[2], argv[3]);
     if (cmd == "mock" && argc >= 5) return mock(argv[2], argv[3], argv[4]);
+    if (cmd == "strip" && argc >= 5)
+        return strip(argv[2], std::atoi(argv[3]), std::vector<std::string>(argv + 4, argv + argc));
     usage();
     return 2;
 }

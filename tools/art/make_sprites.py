@@ -5,6 +5,7 @@ import sys
 import buffs
 import candies
 import characters
+import feel
 import ingredients
 import ranks
 import scene_menu
@@ -17,7 +18,7 @@ import shooter
 GROUPS = {
     "ingredients": ingredients, "candies": candies, "characters": characters, "buffs": buffs,
     "ranks": ranks, "ui": scene_ui, "menu": scene_menu, "world": scene_world, "room": scene_room, "panels": scene_panels,
-    "shooter": shooter,
+    "shooter": shooter, "feel": feel,
 }
 
 if __name__ == "__main__":
