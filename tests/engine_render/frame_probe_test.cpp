@@ -188,4 +188,18 @@ TEST(Pictures, AMissingSpriteIsLoggedOnce) {
     EXPECT_EQ(log.lines().size(), 1u);
 }
 
+TEST_F(FrameProbe, ACameraShakeMovesThePictureAndTheBackgroundFillsTheGap) {
+    addSquare(world(), {540, 960}, {200, 200}, kWhite);
+    auto& cam = *world().findWithTag("MainCamera")->get<Camera>();
+    cam.background = {0, 0, 1, 1};
+    cam.shake = {40, -30};
+    auto px = capture(world());
+    // The square's left edge moved right by 40 and its top down by 30.
+    EXPECT_TRUE(near(probe(px, 540 - 100 + 45, 960 + 100 - 35), kWhite));
+    EXPECT_TRUE(near(probe(px, 540 - 100 + 35, 960), {0, 0, 1, 1}));
+    EXPECT_TRUE(near(probe(px, 540, 960 + 100 - 25), {0, 0, 1, 1}));
+    // The uncovered edge of the screen shows the background, not black.
+    EXPECT_TRUE(near(probe(px, 10, 960), {0, 0, 1, 1}));
+}
+
 }  // namespace

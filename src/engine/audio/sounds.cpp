@@ -50,7 +50,8 @@ const SoundDatabase* database(std::string_view name) {
 
 }  // namespace
 
-bool Sounds::play(std::string_view databaseName, std::string_view name, float volumeScale) {
+bool Sounds::play(std::string_view databaseName, std::string_view name, float volumeScale,
+                  float pitchScale) {
     Audio* audio = Audio::current();
     if (!audio) return false;
     const SoundDatabase* db = database(databaseName);
@@ -77,7 +78,7 @@ bool Sounds::play(std::string_view databaseName, std::string_view name, float vo
                    path);
         return false;
     }
-    audio->playOneShot(clip, e.volume * volumeScale, pitch, AudioGroup::Effects);
+    audio->playOneShot(clip, e.volume * volumeScale, pitch * pitchScale, AudioGroup::Effects);
     return true;
 }
 

@@ -9,8 +9,10 @@ namespace engine {
 class Sounds {
   public:
     // Plays one of the sound's clips on the effects group with the sound's volume (times
-    // volumeScale) and a pitch drawn from its range. False when nothing was played.
-    static bool play(std::string_view database, std::string_view name, float volumeScale = 1);
+    // volumeScale) and a pitch drawn from its range (times pitchScale). False when nothing
+    // was played.
+    static bool play(std::string_view database, std::string_view name, float volumeScale = 1,
+                     float pitchScale = 1);
     // Forgets the loaded databases and what was reported (a changed asset folder).
     static void forget();
 };

@@ -34,10 +34,9 @@ SDL_Texture* textureFrom(SDL_Renderer* r, const Pixels& px) {
     return t;
 }
 
-Color backgroundOf(const World& world) {
-    if (SceneObject* cam = world.findWithTag("MainCamera"))
-        if (auto* c = cam->get<Camera>()) return c->background;
-    return Camera().background;
+const Camera* cameraOf(const World& world) {
+    SceneObject* cam = world.findWithTag("MainCamera");
+    return cam ? cam->get<Camera>() : nullptr;
 }
 
 // Draws a texture (or a plain colour when null) centred on an output point.
@@ -106,10 +105,16 @@ void Canvas::draw(const World& world) {
     // Clip only when there are bars to keep clear; clipping costs the software renderer.
     bool bars = clip.x > 0 || clip.y > 0 || clip.w < ow || clip.h < oh;
     if (bars) SDL_RenderSetClipRect(renderer_, &clip);
-    SDL_Color bg = toSdl(backgroundOf(world), 1.0f);
+    const Camera* camera = cameraOf(world);
+    SDL_Color bg = toSdl(camera ? camera->background : Camera().background, 1.0f);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
     SDL_RenderFillRect(renderer_, &clip);
+    // A screen shake moves the picture, not the background under it (y is up in the world).
+    if (camera) {
+        viewport_.x += camera->shake.x * viewport_.scale;
+        viewport_.y -= camera->shake.y * viewport_.scale;
+    }
     forEachInDrawOrder(world, [&](SceneObject& obj, float opacity) {
         if (opacity <= 0) return;
         for (auto& c : obj.components()) {
