@@ -7,6 +7,7 @@
 #include "engine/ui/animator.hpp"
 #include "game/game_manager.hpp"
 #include "game/game_sounds.hpp"
+#include "game/moments.hpp"
 #include "game/placement.hpp"
 #include "orders/game_utils.hpp"
 
@@ -34,6 +35,7 @@ void IngredientsMover::SelectIngredient() {
     state = NO_MOVE;
     ChangeToWorldSpace();
     const bool right = ingredientScript && gm->PutIngredient(ingredientScript->type);
+    moments::judged(object(), right);
     MoveToCauldron(right);
 }
 
@@ -60,6 +62,7 @@ void IngredientsMover::MoveToCauldron(bool isRightIngredient) {
         .setOnComplete([self, isRightIngredient] {
             if (!self) return;
             game_sounds::playSfx(MusicData::SFX_INGREDIENT_DROP);
+            moments::landed(self->object().worldPosition(), isRightIngredient);
             GameManager* gm = GameManager::getInstance();
             auto fire = [](const engine::Ref<engine::Animator>& a, const char* trigger) {
                 if (a) a->setTrigger(trigger);
