@@ -8,15 +8,12 @@
 #include "feel/effects.hpp"
 #include "feel/motion.hpp"
 #include "game/game_manager.hpp"
-#include "shell/player_progress.hpp"
 
 namespace feel {
 
 void Juice::start() {
     moments::listener() = this;
     makeLayers();
-    if (auto& progress = PlayerProgress::currentPlayerProgress())
-        bestAtStart_ = progress->highestOrder;
     if (GameManager* gm = GameManager::instance.get()) {
         ordersDone_ = gm->currentOrderComplete;
         rank_ = gm->currentRank;
@@ -54,7 +51,7 @@ void Juice::update(float dt) {
         if (rank_ && gm->currentRank && gm->currentRank->type < rank_->type) rankWon();
         rank_ = gm->currentRank;
     }
-    if (gm->currentState == GameManager::GAMEOVER && !ended_) gameEnded(*gm);
+    if (gm->currentState == GameManager::GAMEOVER && !ended_) gameEnded();
 }
 
 void Juice::judged(engine::SceneObject& item, bool right) {
@@ -98,7 +95,7 @@ BREW_COMPONENT(Juice, "Juice") {
     type.field("cauldron", &Juice::cauldron)
         .field("cauldronBody", &Juice::cauldronBody)
         .field("rank", &Juice::rank)
-        .field("gameOverPanel", &Juice::gameOverPanel)
+        .field("newBest", &Juice::newBest)
         .field("camera", &Juice::camera);
 }
 

@@ -22,7 +22,8 @@ class Juice : public engine::Component, public moments::Listener {
     engine::Ref<engine::SceneObject> cauldron;
     engine::Ref<engine::Image> cauldronBody;
     engine::Ref<engine::SceneObject> rank;
-    engine::Ref<engine::SceneObject> gameOverPanel;
+    // The game-over card's "new best" mark, which the screen shows when the game beat it.
+    engine::Ref<engine::SceneObject> newBest;
     engine::Ref<engine::Camera> camera;
 
     void start() override;
@@ -46,8 +47,8 @@ class Juice : public engine::Component, public moments::Listener {
     // juice_progress.cpp: orders, rank, the end of the game.
     void orderCompleted();
     void rankWon();
-    void gameEnded(const GameManager& gm);
-    void showNewBest();
+    void gameEnded();
+    void celebrateNewBest();
     void stopBed();
     void makeLayers();
 
@@ -68,7 +69,6 @@ class Juice : public engine::Component, public moments::Listener {
     const Rank* rank_ = nullptr;
     bool ended_ = false;
     bool bedPlaying_ = false;
-    long long bestAtStart_ = 0;
 };
 
 }  // namespace feel

@@ -1,5 +1,5 @@
 // Progress you can feel: confetti for a finished order, rays and a fanfare for a new rank,
-// and at the end a quiet bed under the game-over card and a ribbon for a new best.
+// and at the end a quiet bed under the game-over card and sparkles round a new best.
 #include <algorithm>
 #include <cmath>
 
@@ -8,6 +8,7 @@
 #include "engine/audio/sounds.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/tween/tween.hpp"
+#include "engine/ui/animator.hpp"
 #include "engine/ui/label.hpp"
 #include "feel/effects.hpp"
 #include "feel/juice.hpp"
@@ -96,9 +97,8 @@ void Juice::rankWon() {
     fly(words.object(), words, w);
 }
 
-void Juice::gameEnded(const GameManager& gm) {
+void Juice::gameEnded() {
     ended_ = true;
-    const bool newBest = gm.currentOrderComplete > 0 && gm.currentOrderComplete > bestAtStart_;
     engine::Ref<Juice> self(this);
     world().tweens().wait(kBedDelay, &object()).setOnComplete([self] {
         if (!self) return;
@@ -108,38 +108,27 @@ void Juice::gameEnded(const GameManager& gm) {
         bed->play(kBed, 0, kBedFadeIn);
         self->bedPlaying_ = true;
     });
-    if (newBest)
-        world().tweens().wait(kCountedAfter, &object()).setOnComplete([self] {
-            if (self) self->showNewBest();
-        });
+    // The screen marks a new best at once, while its card is still fading in; the moment
+    // belongs to when the count has landed and the card is there to see.
+    world().tweens().wait(kCountedAfter, &object()).setOnComplete([self] {
+        if (self && self->newBest && self->newBest->activeSelf()) self->celebrateNewBest();
+    });
 }
 
-void Juice::showNewBest() {
-    if (!gameOverPanel) return;
-    const bool calm = reduceMotion();
+void Juice::celebrateNewBest() {
     engine::Sounds::play("Feel", "new-best");
-    // A ribbon across the top of the card, staying for as long as the card does.
-    auto& banner = world().create("New Best", gameOverPanel.get());
-    banner.localPosition = {0, 470, 0};
-    auto& panel = banner.add<engine::FadePanel>();
-    picture(banner, "Ribbon", "Sprites/Feel/Ribbon", {600, 130});
-    auto& words = caption(banner, "New best!", 58, {0, 4, 0});
-    words.color = {1, 1, 1, 1};
-    words.outlineColor = {0.55f, 0.12f, 0.33f, 1};  // a darker PINK_D
-    Flight in;
-    in.duration = calm ? pace::kCalm : 0.35f;
-    in.scaleFrom = calm ? 1.0f : 0.2f;
-    in.ease = calm ? engine::Ease::Linear : engine::Ease::OutBack;
-    in.fadeShare = 0;
-    in.opacity = 1;
-    in.keep = true;
-    fly(banner, panel, in);
-    if (calm) return;
-    for (int i = 0; i < 8; ++i) {
-        engine::Vec3 at{random(-300, 300), 470 + random(-50, 50), 0};
-        auto& s = picture(*gameOverPanel, "Sparkle", "Sprites/Feel/Sparkle", {48, 48}, at);
+    if (auto* animator = newBest->get<engine::Animator>()) animator->setTrigger("In");
+    if (reduceMotion()) return;
+    engine::SceneObject* card = newBest->parent();
+    if (!card) return;
+    const engine::Vec3 mark = newBest->localPosition;
+    for (int i = 0; i < 10; ++i) {
+        float angle = 2 * kPi * i / 10;
+        engine::Vec3 at = mark + engine::Vec3{std::cos(angle) * 170, std::sin(angle) * 60, 0};
+        auto& s = picture(*card, "Sparkle", "Sprites/Feel/Sparkle", {52, 52}, at);
         Flight f;
-        f.delay = 0.2f + 0.06f * i;
+        f.travel = {std::cos(angle) * 50, std::sin(angle) * 30, 0};
+        f.delay = 0.04f * i;
         f.duration = 0.6f;
         f.scaleFrom = 0.3f;
         f.scaleTo = 1.2f;

@@ -10,6 +10,7 @@
 #include "feel/motion.hpp"
 #include "game/autoplay.hpp"
 #include "game/game_scene.hpp"
+#include "shell/player_progress.hpp"
 
 namespace {
 
@@ -178,6 +179,8 @@ TEST_F(JuiceTest, TheGameOverScreenGetsAQuietBedThatFadesWhenTheSceneGoes) {
 
 TEST_F(JuiceTest, TheJuiceNeverChangesHowASeededGamePlays) {
     auto play = [](bool juiced) {
+        // Both games start from the same player: the first one's result stays in memory.
+        PlayerProgress::currentPlayerProgress() = std::make_unique<PlayerProgress>();
         GameScene s(3);
         if (!juiced) s.world().destroy(s.world().find("Juice"));
         s.world().addSubsystem(std::make_unique<Autoplay>(0.6f, 3));

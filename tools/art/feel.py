@@ -1,6 +1,6 @@
 """The game's moments: sparkles and a pop ring where the brew takes an ingredient, the red
 flash and cross of a wrong one, the shield that shatters, frost while time is slowed, the
-combo aura, confetti for a finished order, rays behind a new rank, and the new-best ribbon."""
+combo aura, confetti for a finished order, and rays behind a new rank."""
 from svgkit import *
 import buffs
 import scene_world
@@ -170,16 +170,6 @@ def rank_rays():
     return svg(360, 360, path(d, "url(#rr)", stroke=None) + circle(180, 180, 70, GOLD_L, stroke=None, opacity=0.6), defs)
 
 
-def ribbon():
-    """The new-best ribbon of the game-over card; the game writes the words on it."""
-    defs = lin("rb", [(0, PINK_L), (45, PINK), (100, PINK_D)], 0, 0, 0, 100)
-    tails = (path("M40 46 L0 46 L22 78 L0 110 L60 110Z", PINK_D, sw=7) +
-             path("M560 46 L600 46 L578 78 L600 110 L540 110Z", PINK_D, sw=7))
-    band = path("M40 26 C200 8 400 8 560 26 L560 108 C400 90 200 90 40 108Z", "url(#rb)", sw=8)
-    hl = path("M62 34 C200 20 400 20 538 34", stroke=WHITE, sw=5, opacity=0.55)
-    return svg(600, 130, tails + band + hl + spark(90, 30, 12, GOLD_L) + spark(510, 30, 12, GOLD_L), defs)
-
-
 def build():
     write("Feel/Sparkle", sparkle())
     write("Feel/Pop Ring", pop_ring())
@@ -194,4 +184,3 @@ def build():
     write("Feel/Confetti Gold", confetti(GOLD, GOLD_L))
     write("Feel/Confetti Teal", confetti(TEAL, TEAL_L))
     write("Feel/Rank Rays", rank_rays())
-    write("Feel/Ribbon", ribbon())
