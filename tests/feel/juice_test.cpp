@@ -185,7 +185,8 @@ TEST_F(JuiceTest, TheJuiceNeverChangesHowASeededGamePlays) {
         if (!juiced) s.world().destroy(s.world().find("Juice"));
         s.world().addSubsystem(std::make_unique<Autoplay>(0.6f, 3));
         bool sparkled = false;
-        for (int i = 0; i < 60 * 40; ++i) {
+        // To the end of this one game (a tap on the card would start the next scene).
+        for (int i = 0; i < 60 * 40 && s.gm().currentState != GameManager::GAMEOVER; ++i) {
             s.h.step();
             if (auto* j = s.world().find("Juice"))
                 sparkled = sparkled || childrenNamed(*j, "Sparkle") > 0;
