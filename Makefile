@@ -24,8 +24,8 @@ test: build
 
 bench: deps
 	cmake -S . -B $(BUILD)/bench -DCMAKE_BUILD_TYPE=Release -DBREWMIRE_TESTS=OFF -DBREWMIRE_BENCH=ON
-	cmake --build $(BUILD)/bench -j $(JOBS)
-	@echo "Run the programs in $(BUILD)/bench/bench/ (see bench/README.md)."
+	cmake --build $(BUILD)/bench -j $(JOBS) --target brewmire all
+	bench/run.py $(BUILD)/bench
 
 # The browser build (see README, "In the browser"): Debian's emscripten, with the libraries
 # that scripts/web-deps builds once into a cache folder outside the checkout.
