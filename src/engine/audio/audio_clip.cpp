@@ -8,8 +8,18 @@
 #include <filesystem>
 #include <map>
 
+#include "engine/audio/clip_stream.hpp"
 #include "engine/core/log.hpp"
 #include "engine/scene/resources.hpp"
+
+namespace engine {
+
+long AudioClip::frames() const {
+    if (stream) return stream->frames();
+    return channels > 0 ? static_cast<long>(samples.size()) / channels : 0;
+}
+
+}  // namespace engine
 
 namespace engine::audio {
 namespace {
@@ -75,12 +85,31 @@ AudioClipPtr decodeFile(const std::string& file) {
 }
 #endif
 
+namespace {
+// Music streams: its first block now, the rest from the frame loop.
+AudioClipPtr streamFile(const std::string& file) {
+#ifndef __EMSCRIPTEN__
+    if (auto stream = ClipStream::openLong(file)) {
+        auto clip = std::make_shared<AudioClip>();
+        clip->name = std::filesystem::path(file).stem().string();
+        clip->sampleRate = stream->sampleRate();
+        clip->channels = stream->channels();
+        clip->stream = std::move(stream);
+        return clip;
+    }
+#endif
+    return nullptr;
+}
+}  // namespace
+
 AudioClipPtr loadClip(const std::string& resourcePath) {
     auto file = Resources::findFile(resourcePath, {".ogg", ".wav"});
     if (!file) return nullptr;
     auto [it, fresh] = cache().try_emplace(*file);
     // A damaged file stays null in the cache, so it is reported once.
-    if (fresh) it->second = decodeFile(*file);
+    if (!fresh) return it->second;
+    it->second = streamFile(*file);
+    if (!it->second) it->second = decodeFile(*file);
     return it->second;
 }
 

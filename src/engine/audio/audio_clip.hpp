@@ -8,6 +8,9 @@
 #include "engine/scene/field_codec.hpp"
 
 namespace engine {
+namespace audio {
+class ClipStream;
+}
 
 struct AudioClip {
     // The file name without folder and extension ("BGM-MainMenu").
@@ -16,8 +19,10 @@ struct AudioClip {
     // 1 (mono) or 2 (stereo, interleaved).
     int channels = 1;
     std::vector<std::int16_t> samples;
+    // A long sound streams instead: decoded in blocks from the frame loop, samples empty.
+    std::shared_ptr<audio::ClipStream> stream;
 
-    long frames() const { return channels > 0 ? static_cast<long>(samples.size()) / channels : 0; }
+    long frames() const;
     float length() const { return sampleRate > 0 ? static_cast<float>(frames()) / sampleRate : 0; }
 };
 using AudioClipPtr = std::shared_ptr<const AudioClip>;
@@ -31,6 +36,7 @@ inline constexpr long kMaxClipFrames = 10L * 60 * 48000;
 // the first request and cached. Null when there is no such file; a damaged file logs once.
 AudioClipPtr loadClip(const std::string& resourcePath);
 // Decodes a file outside the cache; null (and one log line) when it cannot be read.
+// (loadClip streams long files instead, see clip_stream.hpp.)
 AudioClipPtr decodeFile(const std::string& file);
 // A clip made in code (tools and tests).
 AudioClipPtr makeClip(std::string name, int sampleRate, int channels,

@@ -7,6 +7,7 @@
 #include <AL/alext.h>
 #endif
 
+#include "engine/audio/clip_stream.hpp"
 #include "engine/audio/voice.hpp"
 #include "engine/core/log.hpp"
 
@@ -97,6 +98,8 @@ Device::~Device() {
     if (context_) {
         bind();
         for (auto& [clip, entry] : buffers_) alDeleteBuffers(1, &entry.second);
+        for (auto& [clip, entry] : blocks_)
+            alDeleteBuffers(static_cast<ALsizei>(entry.second.size()), entry.second.data());
         alcMakeContextCurrent(nullptr);
         boundContext() = nullptr;
         alcDestroyContext(static_cast<ALCcontext*>(context_));
@@ -136,32 +139,51 @@ void Device::dismiss(Voice* v) {
     std::erase(voices_, v);
 }
 
-unsigned Device::buffer(const AudioClipPtr& clip) {
-    if (!clip || clip->samples.empty()) return 0;
-    if (auto it = buffers_.find(clip.get()); it != buffers_.end()) return it->second.second;
+unsigned Device::upload(const AudioClip& clip, const std::vector<std::int16_t>& samples) {
     bind();
     alGetError();
     ALuint id = 0;
     alGenBuffers(1, &id);
     // Mono goes up as two equal sides: heard at its own level, not panned down to the middle.
     std::vector<std::int16_t> both;
-    const std::vector<std::int16_t>* pcm = &clip->samples;
-    if (clip->channels == 1) {
-        both.resize(clip->samples.size() * 2);
-        for (std::size_t i = 0; i < clip->samples.size(); ++i)
-            both[2 * i] = both[2 * i + 1] = clip->samples[i];
+    const std::vector<std::int16_t>* pcm = &samples;
+    if (clip.channels == 1) {
+        both.resize(samples.size() * 2);
+        for (std::size_t i = 0; i < samples.size(); ++i) both[2 * i] = both[2 * i + 1] = samples[i];
         pcm = &both;
     }
     alBufferData(id, AL_FORMAT_STEREO16, pcm->data(),
-                 static_cast<ALsizei>(pcm->size() * sizeof(std::int16_t)), clip->sampleRate);
+                 static_cast<ALsizei>(pcm->size() * sizeof(std::int16_t)), clip.sampleRate);
     if (alGetError() != AL_NO_ERROR) {
         if (id) alDeleteBuffers(1, &id);
-        log::warn("Audio clip \"{0}\" could not be handed to the sound device", clip->name);
-        buffers_[clip.get()] = {clip, 0};
+        log::warn("Audio clip \"{0}\" could not be handed to the sound device", clip.name);
         return 0;
     }
+    return id;
+}
+
+unsigned Device::buffer(const AudioClipPtr& clip) {
+    if (!clip || clip->samples.empty()) return 0;
+    if (auto it = buffers_.find(clip.get()); it != buffers_.end()) return it->second.second;
+    unsigned id = upload(*clip, clip->samples);
     buffers_[clip.get()] = {clip, id};
     return id;
+}
+
+const std::vector<unsigned>& Device::blockBuffers(const AudioClipPtr& clip) {
+    auto& [owner, ids] = blocks_[clip.get()];
+    owner = clip;
+    const auto& decoded = clip->stream->blocks();
+    while (ids.size() < decoded.size()) {
+        unsigned id = upload(*clip, decoded[ids.size()]);
+        if (!id) break;
+        ids.push_back(id);
+    }
+    return ids;
+}
+
+void Device::topUpVoices() {
+    for (Voice* v : voices_) v->topUp();
 }
 
 unsigned Device::newSource() {

@@ -43,6 +43,10 @@ class Device {
 
     // The buffer holding the clip on this device, uploaded on first use; 0 when it cannot.
     unsigned buffer(const AudioClipPtr& clip);
+    // The buffers of a streamed clip's blocks decoded so far, uploaded as they come.
+    const std::vector<unsigned>& blockBuffers(const AudioClipPtr& clip);
+    // Lets every voice queue the blocks decoded since the last frame.
+    void topUpVoices();
     // A new source; 0 when the device has no more.
     unsigned newSource();
     void deleteSource(unsigned source);
@@ -58,8 +62,11 @@ class Device {
     int sampleRate_ = 0;
     std::vector<Voice*> voices_;
     MixLevels levels_;
+    unsigned upload(const AudioClip& clip, const std::vector<std::int16_t>& pcm);
+
     // Clips are kept alive while their buffer exists, so the pointer stays a valid key.
     std::map<const AudioClip*, std::pair<AudioClipPtr, unsigned>> buffers_;
+    std::map<const AudioClip*, std::pair<AudioClipPtr, std::vector<unsigned>>> blocks_;
 };
 
 }  // namespace engine::audio_detail

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/clip_stream.hpp"
 #include "engine/audio/device.hpp"
 
 namespace engine::audio_detail {
@@ -66,6 +67,15 @@ void Voice::withSource(F&& f) const {
 void Voice::setClip(const AudioClipPtr& clip) {
     withSource([&](Device& d) {
         alSourceStop(source_);
+        alSourcei(source_, AL_BUFFER, 0);
+        streamed_ = clip && clip->stream ? clip : nullptr;
+        queued_ = 0;
+        queuedAll_ = false;
+        if (streamed_) {
+            topUp();
+            hasClip_ = queued_ > 0;
+            return;
+        }
         unsigned buffer = d.buffer(clip);
         alSourcei(source_, AL_BUFFER, static_cast<ALint>(buffer));
         hasClip_ = buffer != 0;
@@ -73,6 +83,25 @@ void Voice::setClip(const AudioClipPtr& clip) {
     playhead_.stop();
     playhead_.frames = hasClip_ ? clip->frames() : 0;
     playhead_.rate = hasClip_ ? clip->sampleRate : 44100;
+}
+
+bool Voice::fullyQueued() const {
+    return !streamed_ || queuedAll_;
+}
+
+void Voice::topUp() {
+    if (fullyQueued()) return;
+    withSource([&](Device& d) {
+        const auto& ids = d.blockBuffers(streamed_);
+        if (ids.size() > queued_)
+            alSourceQueueBuffers(source_, static_cast<ALsizei>(ids.size() - queued_), ids.data() + queued_);
+        queued_ = ids.size();
+        queuedAll_ = streamed_->stream->done() && queued_ == streamed_->stream->blocks().size();
+        // A queue loops as a whole, so only once the whole sound is on it.
+        if (queuedAll_ && loop_) alSourcei(source_, AL_LOOPING, AL_TRUE);
+    });
+    // The true length is known once the end is reached.
+    if (queuedAll_) playhead_.frames = streamed_->frames();
 }
 
 void Voice::setGain(float gain) {
@@ -96,7 +125,8 @@ void Voice::setPitch(float pitch) {
 }
 
 void Voice::setLoop(bool loop) {
-    withSource([&](Device&) { alSourcei(source_, AL_LOOPING, loop ? AL_TRUE : AL_FALSE); });
+    loop_ = loop;
+    withSource([&](Device&) { alSourcei(source_, AL_LOOPING, loop && fullyQueued() ? AL_TRUE : AL_FALSE); });
     playhead_.loop = loop;
 }
 

@@ -64,6 +64,9 @@ class Voice {
     // Seconds into the clip.
     float offset() const;
 
+    // A streamed clip: queues the blocks decoded since, and loops once all are there.
+    void topUp();
+
     // For the device: the playhead takes over from the mixer (silent) or hands back to it.
     void handOver(bool toPlayhead);
     Playhead& playhead() { return playhead_; }
@@ -73,6 +76,7 @@ class Voice {
     void withSource(F&& f) const;
 
     bool silent() const;
+    bool fullyQueued() const;
 
     std::weak_ptr<Device> device_;
     Playhead playhead_;
@@ -80,6 +84,10 @@ class Voice {
     AudioGroup group_;
     float gain_ = 1;
     bool hasClip_ = false;
+    bool loop_ = false;
+    AudioClipPtr streamed_;    // the clip, when it streams
+    std::size_t queued_ = 0;  // its blocks on the source's queue
+    bool queuedAll_ = false;
 };
 
 }  // namespace engine::audio_detail

@@ -1,0 +1,54 @@
+#pragma once
+// A long sound (music) decoded a block at a time from the frame loop instead of all at once
+// when it is first asked for, so the first frame does not wait for 40 s of Ogg Vorbis. The
+// blocks are played as a queue; decoding keeps far ahead of playing (a block per frame).
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine::audio {
+
+class ClipStream {
+  public:
+    // Half a second of sound per block: about a millisecond of decoding.
+    static constexpr long kBlockFrames = 22050;
+
+    ~ClipStream();
+    ClipStream(const ClipStream&) = delete;
+    ClipStream& operator=(const ClipStream&) = delete;
+
+    // Sounds at least this long stream; shorter ones are decoded whole.
+    static constexpr double kStreamSeconds = 8;
+
+    // Opens a long file and decodes its first block; null when the file is short, has no
+    // length in its header or cannot be read (decodeFile then reads it whole, or says why).
+    static std::shared_ptr<ClipStream> openLong(const std::string& file);
+
+    int sampleRate() const { return sampleRate_; }
+    int channels() const { return channels_; }
+    // What the header claims until the end is reached; then what was really there.
+    long frames() const { return frames_; }
+    bool done() const { return done_; }
+    // Decoded blocks, interleaved PCM, in order.
+    const std::vector<std::vector<std::int16_t>>& blocks() const { return blocks_; }
+
+    // Decodes one more block; false once the sound has ended.
+    bool decodeBlock();
+    // One block of every stream still decoding (the audio service calls it every frame).
+    static void refillAll();
+
+  private:
+    ClipStream() = default;
+    void finish(long decoded);
+
+    void* file_ = nullptr;
+    int sampleRate_ = 0;
+    int channels_ = 0;
+    long frames_ = 0;
+    long decoded_ = 0;
+    bool done_ = false;
+    std::vector<std::vector<std::int16_t>> blocks_;
+};
+
+}  // namespace engine::audio

@@ -1,0 +1,49 @@
+// Long sounds stream: the first block is decoded when the clip is asked for, the rest a
+// block a frame, and what is heard is exactly what the whole decoded sound would give.
+#include "audio_fixture.hpp"
+#include "engine/audio/clip_stream.hpp"
+
+using namespace testing_support::audio;
+
+namespace {
+
+// A pitched, looping play of the clip across its loop point, as mixed.
+std::vector<float> playThrough(const engine::AudioClipPtr& clip, float seconds) {
+    testing_support::Harness h;
+    auto& audio = *h.world->subsystem<engine::Audio>();
+    audio.setCapture(true);
+    auto& s = h.world->create("Music").add<engine::AudioSource>();
+    s.setClip(clip);
+    s.setLoop(true);
+    s.setPitch(1.25f);
+    s.play();
+    h.run(seconds);
+    EXPECT_TRUE(s.isPlaying());
+    return audio.captured();
+}
+
+}  // namespace
+
+TEST(ClipStream, LongSoundsStreamAndSoundTheSameAsDecodedWhole) {
+    engine::log::setQuiet(true);
+    engine::audio::clearClipCache();
+    TempAssets assets;
+    const float seconds = engine::audio::ClipStream::kStreamSeconds + 1;
+    ASSERT_TRUE(assets.wav("Sounds/BGM/long", sine(220, seconds)));
+    ASSERT_TRUE(assets.wav("Sounds/SFX/short", sine(220, 1)));
+
+    auto streamed = engine::audio::loadClip("Sounds/BGM/long");
+    ASSERT_TRUE(streamed && streamed->stream);
+    EXPECT_TRUE(streamed->samples.empty());
+    EXPECT_EQ(streamed->stream->blocks().size(), 1u) << "only the first block before the first frame";
+    EXPECT_EQ(streamed->frames(), static_cast<long>(seconds * kRate));
+    auto whole = engine::audio::decodeFile((assets.root() / "Sounds/BGM/long.wav").string());
+    ASSERT_TRUE(whole && !whole->stream);
+    EXPECT_FALSE(engine::audio::loadClip("Sounds/SFX/short")->stream) << "short sounds decode whole";
+
+    // Past the loop point (9 s at 1.25x wraps at 7.2 s).
+    EXPECT_EQ(playThrough(streamed, 8), playThrough(whole, 8));
+    EXPECT_TRUE(streamed->stream->done());
+    engine::audio::clearClipCache();
+    engine::log::setQuiet(false);
+}
