@@ -2,8 +2,6 @@
 // The motion rules every effect follows: how long things take and what "reduce motion"
 // changes. With reduce motion on, nothing shakes, flies, spins or flashes; the same moments
 // arrive as calm fades in place.
-#include <functional>
-
 namespace feel {
 
 // Durations in seconds, shared by the effects so the game moves at one pace.
@@ -16,10 +14,7 @@ constexpr float kCalm = 0.6f;    // the reduce-motion fade that stands in for a 
 constexpr float kMood = 0.5f;    // a state of the scene coming or going (frost, aura)
 }  // namespace pace
 
-// Whether the player asked for reduced motion. The settings answer it once they are there;
-// until then motion is on.
+// Whether the player asked for reduced motion (the options' "reduce motion").
 bool reduceMotion();
-// Who answers: the settings, or a test. Null goes back to "motion on".
-void setReduceMotionSource(std::function<bool()> source);
 
 }  // namespace feel

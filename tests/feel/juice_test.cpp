@@ -7,10 +7,10 @@
 #include "audio/music_mixer.hpp"
 #include "audio/music_player.hpp"
 #include "engine/ui/camera.hpp"
-#include "feel/motion.hpp"
 #include "game/autoplay.hpp"
 #include "game/game_scene.hpp"
 #include "shell/player_progress.hpp"
+#include "shell/settings.hpp"
 
 namespace {
 
@@ -64,7 +64,7 @@ engine::Ref<IngredientsMover> tapWrong(GameScene& s) {
 
 class JuiceTest : public ::testing::Test {
   protected:
-    ~JuiceTest() override { feel::setReduceMotionSource(nullptr); }
+    ~JuiceTest() override { Settings::setReduceMotion(false); }
 };
 
 TEST_F(JuiceTest, ARightIngredientPopsAndSparklesAndCountsTheStreak) {
@@ -121,8 +121,9 @@ TEST_F(JuiceTest, AWrongIngredientIsCrossedFlashedAndShakes) {
 }
 
 TEST_F(JuiceTest, ReduceMotionTurnsShakesAndFlashesIntoCalmFades) {
-    feel::setReduceMotionSource([] { return true; });
     GameScene s;
+    // After the scene's set-up, which reads the options from the (fresh) data folder.
+    Settings::setReduceMotion(true);
     ASSERT_TRUE(s.startFirstOrder());
     s.gm().activeBuffs[Buff::GUARD] = guardOf(1);
     ASSERT_TRUE(tapWrong(s));
