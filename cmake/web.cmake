@@ -36,9 +36,14 @@ function(brewmire_web_program target)
   # A change of assets must rebuild the bundle.
   file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS "${assets}/*")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${asset_files})
-  add_custom_command(TARGET ${target} POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different "${CMAKE_SOURCE_DIR}/web/index.html"
-            "${BREWMIRE_WEB_OUT}/index.html"
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different "${assets}/Sprites/App/Icon.svg"
-            "${BREWMIRE_WEB_OUT}/icon.svg")
+  # The page and its icon, copied whenever they change.
+  set(page "${BREWMIRE_WEB_OUT}/index.html")
+  set(icon "${BREWMIRE_WEB_OUT}/icon.svg")
+  add_custom_command(OUTPUT "${page}" "${icon}"
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${BREWMIRE_WEB_OUT}"
+    COMMAND ${CMAKE_COMMAND} -E copy "${CMAKE_SOURCE_DIR}/web/index.html" "${page}"
+    COMMAND ${CMAKE_COMMAND} -E copy "${assets}/Sprites/App/Icon.svg" "${icon}"
+    DEPENDS "${CMAKE_SOURCE_DIR}/web/index.html" "${assets}/Sprites/App/Icon.svg")
+  add_custom_target(${target}_page DEPENDS "${page}" "${icon}")
+  add_dependencies(${target} ${target}_page)
 endfunction()

@@ -44,6 +44,12 @@ async function openGame(browser, query) {
   const page = await browser.newPage();
   await page.send('Runtime.enable');
   await page.send('Page.enable');
+  // Keeps the page's audio contexts where the test can see their state.
+  await page.send('Page.addScriptToEvaluateOnNewDocument', { source: `
+    window.audioContextsSeen = [];
+    const Original = window.AudioContext;
+    window.AudioContext = function (...args) { const c = new Original(...args); window.audioContextsSeen.push(c); return c; };
+    window.AudioContext.prototype = Original.prototype;` });
   await page.send('Emulation.setDeviceMetricsOverride', PHONE);
   await page.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 1 });
   await page.send('Page.navigate', { url: `${base}/${query}` });
@@ -136,7 +142,7 @@ let touchTab = null;
 
 try {
   await check('the page reaches the game', async () => {
-    firstTab = await openGame(browser, '?seed=7&autoplay=1');
+    firstTab = await openGame(browser, '?scene=Game&seed=7&autoplay=1');
     budgets.firstFrameMs = Math.round(await firstTab.eval('window.brewmire.firstFrameMs'));
     await firstTab.waitForConsole((c) => c.some((l) => l.includes('started (seed 7)')), 10000, 'the scene to start');
     return `first frame ${budgets.firstFrameMs} ms after navigation`;
@@ -178,7 +184,7 @@ try {
     fs.writeFileSync(path.join(out, 'autoplay.log'), firstTab.console.join('\n') + '\n');
     await firstTab.close();
     firstTab = null;
-    touchTab = await openGame(browser, '?seed=7');
+    touchTab = await openGame(browser, '?scene=Game&seed=7');
     await touchTab.waitForConsole((c) => c.some((l) => l.includes('_loadPlayerProgress()')), 10000, 'the save to load');
     expect(!touchTab.console.some((l) => l.includes('No Load file detected')), 'the new tab found no save');
     expect(!touchTab.console.some((l) => /\[(error|warning)\].*(progress|save)/i.test(l)), 'the save did not read back cleanly');
@@ -206,15 +212,30 @@ try {
     return `${take.path}; ${items[0].path} at x ${Math.round(items[0].x)}`;
   });
 
+  await check('the sound starts with the first tap', async () => {
+    // A browser that, like a player's, holds sound back until a gesture.
+    const strict = await Browser.launch({ binary: process.env.CHROMIUM || 'chromium', soundWithoutGesture: false });
+    try {
+      const page = await openGame(strict, '?scene=Game&seed=7');
+      const states = () => page.eval('window.audioContextsSeen.map((c) => c.state).join()');
+      const before = await states();
+      expect(before === 'suspended', `before any tap the sound is "${before}", not one suspended context`);
+      await tap(page, 540, 1100);
+      await page.waitFor(`window.audioContextsSeen.every((c) => c.state === 'running')`, 3000, 'the sound to start');
+    } finally {
+      await strict.close();
+    }
+  });
+
   await check(`seed 7 gives the desktop's first ${COMPARED_ORDERS} orders`, async () => {
     const desktop = desktopBinary();
     if (!desktop) return 'skipped: no desktop build to compare with (make build)';
-    const page = await openGame(browser, `?headless=1&autoplay=1&seed=7&seconds=${REPLAY_SECONDS}`);
+    const page = await openGame(browser, `?scene=Game&headless=1&autoplay=1&seed=7&seconds=${REPLAY_SECONDS}`);
     await page.waitFor('window.brewmire.ended', 90000, 'the replay to end');
     const web = orderLines(page.console, COMPARED_ORDERS);
     await page.close();
     // The game logs to stderr.
-    const run = spawnSync(desktop, ['--headless', '--autoplay', '--seed', '7', '--seconds', String(REPLAY_SECONDS)],
+    const run = spawnSync(desktop, ['--scene', 'Game', '--headless', '--autoplay', '--seed', '7', '--seconds', String(REPLAY_SECONDS)],
       { encoding: 'utf8', env: { ...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy' } });
     const log = (run.stderr || '') + (run.stdout || '');
     const desk = orderLines(log.split('\n'), COMPARED_ORDERS);

@@ -7,12 +7,13 @@ import WebSocket from 'ws';
 
 export class Browser {
   // Starts chromium with a profile folder of its own (kept across tabs, so IndexedDB is too).
-  static async launch({ binary = 'chromium', extraArgs = [] } = {}) {
+  // soundWithoutGesture: let pages play sound before the first tap (as a player's would not).
+  static async launch({ binary = 'chromium', soundWithoutGesture = true } = {}) {
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'brewmire-chromium-'));
     const proc = spawn(binary, [
       '--headless=new', '--no-sandbox', '--no-first-run', '--no-default-browser-check',
-      '--enable-unsafe-swiftshader', '--autoplay-policy=no-user-gesture-required', '--mute-audio',
-      '--remote-debugging-port=0', `--user-data-dir=${profile}`, ...extraArgs, 'about:blank',
+      '--enable-unsafe-swiftshader', '--mute-audio', '--remote-debugging-port=0', `--user-data-dir=${profile}`,
+      ...(soundWithoutGesture ? ['--autoplay-policy=no-user-gesture-required'] : []), 'about:blank',
     ], { stdio: ['ignore', 'ignore', 'pipe'] });
     const endpoint = await new Promise((resolve, reject) => {
       let seen = '';

@@ -174,22 +174,27 @@ float Voice::offset() const {
 
 namespace {
 // Offsets in double seconds keep the mixer's fraction of a frame across a hand-over.
+// (The browser's OpenAL has no double offsets: floats there.)
 double secondsOffset(unsigned source) {
+#ifdef AL_SOFT_source_latency
     static auto get = reinterpret_cast<LPALGETSOURCEDSOFT>(alGetProcAddress("alGetSourcedSOFT"));
     if (get) {
         double seconds = 0;
         get(source, AL_SEC_OFFSET, &seconds);
         return seconds;
     }
+#endif
     float seconds = 0;
     alGetSourcef(source, AL_SEC_OFFSET, &seconds);
     return seconds;
 }
 
 void setSecondsOffset(unsigned source, double seconds) {
+#ifdef AL_SOFT_source_latency
     static auto set = reinterpret_cast<LPALSOURCEDSOFT>(alGetProcAddress("alSourcedSOFT"));
-    if (set) set(source, AL_SEC_OFFSET, seconds);
-    else alSourcef(source, AL_SEC_OFFSET, static_cast<float>(seconds));
+    if (set) return set(source, AL_SEC_OFFSET, seconds);
+#endif
+    alSourcef(source, AL_SEC_OFFSET, static_cast<float>(seconds));
 }
 }  // namespace
 

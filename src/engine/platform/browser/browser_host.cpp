@@ -46,22 +46,20 @@ EM_JS(void, mountStorage, (const char* folder), {
     FS.mkdir(dir);
     FS.mount(IDBFS, {}, dir);
     const inside = (p) => typeof p === 'string' && (p === dir || p.startsWith(dir + '/'));
-    // One store after the frame that wrote (a save writes a temporary file, then renames it),
-    // and never two at once.
-    let queued = false, writing = false, again = false;
+    // One store after the frame that wrote (a save writes a temporary file, then renames
+    // it), never while another sync is in flight, and none for the files the read-back
+    // itself writes.
+    let queued = false, reading = true;
     const store = () => {
+        if (FS.syncFSRequests > 0) { setTimeout(store, 50); return; }
         queued = false;
-        if (writing) { again = true; return; }
-        writing = true;
         FS.syncfs(false, (err) => {
-            writing = false;
             if (err) console.warn('Brewmire: cannot store ' + dir + ' in IndexedDB: ' + err);
             else console.debug('Brewmire: ' + dir + ' stored in IndexedDB');
-            if (again) { again = false; persist(); }
         });
     };
     const persist = () => {
-        if (!queued) { queued = true; setTimeout(store, 0); }
+        if (!reading && !queued) { queued = true; setTimeout(store, 0); }
     };
     const close = FS.close, rename = FS.rename, unlink = FS.unlink;
     FS.close = (stream) => {
@@ -72,6 +70,7 @@ EM_JS(void, mountStorage, (const char* folder), {
     FS.rename = (from, to) => { rename(from, to); if (inside(to)) persist(); };
     FS.unlink = (path) => { unlink(path); if (inside(path)) persist(); };
     FS.syncfs(true, (err) => {
+        reading = false;
         if (err) console.warn('Brewmire: cannot read ' + dir + ' from IndexedDB: ' + err);
         _brewmire_storage_read();
     });
