@@ -138,6 +138,38 @@ TEST(BuffIndicators, EachStatusChangeFiresItsTriggerSoundAndTempoOnce) {
     }
 }
 
+TEST(MusicTempo, TheMusicHurriesWhenTheTimeLeftFallsTo35Percent) {
+    BuffHud hud;
+    ASSERT_TRUE(hud.start());
+    GameManager& gm = hud.gm();
+    gm.currentTimer = gm.maxTimer = 6;
+    ASSERT_TRUE(hud.s.runUntil([&] { return gm.currentTimer / gm.maxTimer <= 0.36f; }, 5));
+    EXPECT_FLOAT_EQ(hud.pitch(), 1);
+    hud.s.h.run(0.1f);
+    EXPECT_GT(hud.pitch(), 1);
+    hud.s.h.run(0.5f);
+    EXPECT_NEAR(hud.pitch(), 1.35f, 1e-4f);
+}
+
+// A time slow that ends after the hurry point gives normal pitch back for the rest of the order.
+TEST(MusicTempo, ATimeSlowEndingAfterTheHurryLeavesTheOrderAtNormalPitch) {
+    BuffHud hud;
+    ASSERT_TRUE(hud.start());
+    GameManager& gm = hud.gm();
+    gm.maxTimer = 6;
+    gm.currentTimer = 2.4f;
+    hud.give(Buff::TIME_SLOW, 0, 2);
+    hud.s.h.run(1.5f);
+    ASSERT_TRUE(gm.isAlreadySpeedUpBGM);
+    hud.s.h.run(0.6f);
+    EXPECT_FALSE(hud.ui().buffTimeSlowUI->isActive);
+    EXPECT_EQ(hud.heard(kSlowEnded), 1);
+    for (int i = 0; i < 30; ++i) {
+        hud.s.h.step();
+        EXPECT_FLOAT_EQ(hud.pitch(), 1);
+    }
+}
+
 TEST(MusicTempo, ASlowDownStartsFromNormalEvenWhenTheMusicWasHurrying) {
     BuffHud hud;
     ASSERT_TRUE(hud.start());
