@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: play test deps build release bench clean web web-serve web-test
+.PHONY: play test deps build release bench clean web web-check web-serve web-test
 
 deps:
 	@scripts/install-deps
@@ -19,7 +19,7 @@ build: deps
 	cmake --build $(BUILD)/test -j $(JOBS)
 
 # ctest ends with the counts: "N% tests passed, M tests failed out of T".
-test: build
+test: build web-check
 	cd $(BUILD)/test && ctest --output-on-failure -j $(JOBS)
 
 bench: deps
@@ -46,6 +46,16 @@ web:
 	  -DBREWMIRE_WEB_OUT=$(abspath $(BUILD))/web >/dev/null
 	cmake --build $(BUILD)/web-cmake -j $(JOBS) --target brewmire
 	@echo "The browser build is in $(BUILD)/web/ (make web-serve to play it)."
+
+# Where emscripten and the library cache are installed (CI plays the browser build after the
+# tests there), the tests also compile the browser build, so code that only one build
+# accepts is caught before it lands. Elsewhere this does nothing.
+web-check:
+	@if command -v emcc >/dev/null && scripts/web-deps --check; then \
+	  mkdir -p $(BUILD); echo "Compiling the browser build too (log: $(BUILD)/web-build.log)"; \
+	  $(MAKE) --no-print-directory web >$(BUILD)/web-build.log 2>&1 || \
+	    { grep -E "error|Error" $(BUILD)/web-build.log | head -30; echo "The browser build failed: see $(BUILD)/web-build.log"; exit 1; }; \
+	fi
 
 web-serve: web
 	node web/tools/serve.mjs --dir $(BUILD)/web --host $(HOST) --port $(PORT)
