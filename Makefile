@@ -2,7 +2,9 @@
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: play test deps build release bench clean web web-check web-serve web-test
+PREFIX ?= /usr/local
+
+.PHONY: play test deps build release install bench clean web web-check web-serve web-test
 
 deps:
 	@scripts/install-deps
@@ -13,6 +15,10 @@ release: deps
 
 play: release
 	$(BUILD)/release/brewmire $(ARGS)
+
+# The program, its content, a menu entry and the icon under PREFIX (default /usr/local).
+install: release
+	cmake --install $(BUILD)/release --prefix $(PREFIX)
 
 build: deps
 	cmake -S . -B $(BUILD)/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBREWMIRE_TESTS=ON

@@ -20,8 +20,11 @@ void QuitGameScript::start() {
 void QuitGameScript::update(float dt) {
     if (inoperative_) return;
     if (windowRunning_) windowFrame(dt);
-    // The first press is the key being held; only a fresh press counts inside the window.
-    if (world().input().actionHeld(engine::Action::Back) && !isPressEscapedOnce) openWindow();
+    // The first press is the key being held (or tapped within one frame: a slow frame can
+    // see it go down and up at once); only a fresh press counts inside the window.
+    const engine::Input& in = world().input();
+    const bool back = in.actionHeld(engine::Action::Back) || in.actionDown(engine::Action::Back);
+    if (back && !isPressEscapedOnce) openWindow();
 }
 
 void QuitGameScript::openWindow() {

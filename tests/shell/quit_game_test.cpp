@@ -82,6 +82,16 @@ TEST_F(QuitWidget, ASecondPressInsideTheWindowQuits) {
     EXPECT_EQ(lifecycle->terminations, 1);
 }
 
+TEST_F(QuitWidget, TwoQuickTapsEachWithinOneFrameQuit) {
+    // A slow frame sees a quick tap go down and up at once; it still counts.
+    h.press(engine::Action::Back);
+    until(0.5f);
+    EXPECT_TRUE(quit->isPressEscapedOnce);
+    h.press(engine::Action::Back);
+    until(0.52f);
+    EXPECT_EQ(lifecycle->quits, 1);
+}
+
 TEST_F(QuitWidget, HoldingTheKeyNeitherQuitsNorOpensASecondWindowEarly) {
     backDown();
     for (float t = 0.1f; t < 2.95f; t += 0.1f) {

@@ -12,10 +12,25 @@ int& loads() {
     static int n = 0;
     return n;
 }
+// An installed program keeps its content beside it (bin/../share/brewmire/assets), wherever
+// it was installed; one run from the build tree uses the source tree's.
+std::string installedAssets() {
+#ifdef BREWMIRE_ASSETS_FROM_BIN
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return {};
+    const auto dir = (exe.parent_path() / BREWMIRE_ASSETS_FROM_BIN).lexically_normal();
+    if (std::filesystem::is_directory(dir / "scenes", ec)) return dir.string();
+#endif
+    return {};
+}
+
 std::string& rootDir() {
     static std::string dir = [] {
         const char* env = std::getenv("BREWMIRE_ASSETS");
-        return std::string(env && *env ? env : BREWMIRE_ASSET_DIR);
+        if (env && *env) return std::string(env);
+        std::string installed = installedAssets();
+        return installed.empty() ? std::string(BREWMIRE_ASSET_DIR) : installed;
     }();
     return dir;
 }
