@@ -127,24 +127,61 @@ void Canvas::draw(const World& world) {
     if (frame_ % 60 == 0) evict();
 }
 
-const Canvas::CachedTexture* Canvas::spriteTexture(const Image& img, float w, float h) {
-    const Sprite& s = img.sprite;
-    if (s.empty()) return nullptr;
-    // Vector pictures are rasterised near the size they are shown, in steps, and cached.
-    int bucket = 0;
-    if (s.isVector()) bucket = std::clamp(static_cast<int>(std::ceil(std::max(w, h) / 32.0f)) * 32, 32, 2048);
-    auto key = std::make_tuple(s.file(), bucket, 0);
+namespace {
+// A shown size in whole pixels, safe for any float (huge, negative, not a number).
+int pixelsOf(float v) {
+    if (!(v > 1.0f)) return 1;
+    return v >= 4096.0f ? 4096 : static_cast<int>(std::ceil(v));
+}
+
+// Whether a raster of `have` pixels is still good for `want`: a little larger or up to
+// twice as small scales cleanly; a clearly larger size would blur.
+bool closeEnough(int have, int want) {
+    return want <= have * 11 / 10 + 1 && want * 2 >= have;
+}
+
+bool allOpaque(const Pixels& px) {
+    for (std::size_t i = 3; i < px.rgba.size(); i += 4)
+        if (px.rgba[i] != 255) return false;
+    return true;
+}
+}  // namespace
+
+const Canvas::CachedTexture* Canvas::raster(const Sprite& s, const TextureKey& key) {
     auto it = textures_.find(key);
     if (it == textures_.end()) {
         CachedTexture t;
-        auto px = decodeImageFile(s.file(), bucket, bucket);
+        auto px = decodeImageFile(s.file(), std::get<1>(key), std::get<2>(key));
+        ++rastersMade_;
         if (px) t.texture = textureFrom(renderer_, *px);
         if (!t.texture) log::error("Sprite \"{0}\": cannot be drawn", s.path());
-        else t.width = px->width, t.height = px->height;
+        else t.width = px->width, t.height = px->height, t.opaque = allOpaque(*px);
         it = textures_.emplace(key, t).first;
     }
     it->second.lastUsed = frame_;
     return it->second.texture ? &it->second : nullptr;
+}
+
+const Canvas::CachedTexture* Canvas::spriteTexture(const Image& img, float w, float h) {
+    const Sprite& s = img.sprite;
+    if (s.empty()) return nullptr;
+    if (!s.isVector()) return raster(s, {s.file(), 0, 0});
+    // Vector pictures are rasterised at the size they are shown. While that size keeps
+    // changing (an image scaled by an animation) the raster it has is scaled instead; once
+    // the size holds still and the raster would blur or waste memory, it is made anew.
+    const int wantW = pixelsOf(w), wantH = pixelsOf(h);
+    const std::uint64_t id = (std::uint64_t(img.handleIndex()) << 32) | img.handleGeneration();
+    ShownSize& shown = shown_[id];
+    const bool moving = wantW != shown.wantW || wantH != shown.wantH;
+    shown.wantW = wantW, shown.wantH = wantH, shown.lastUsed = frame_;
+    const TextureKey exact{s.file(), wantW, wantH};
+    const TextureKey& have = shown.raster;
+    // A picture growing from nothing is still made anew each time it doubles.
+    const bool smallEnough = wantW <= 2 * std::get<1>(have) && wantH <= 2 * std::get<2>(have);
+    const bool usable = std::get<0>(have) == s.file() && textures_.count(have) &&
+                        (moving ? smallEnough : closeEnough(std::get<1>(have), wantW) && closeEnough(std::get<2>(have), wantH));
+    if (!usable) shown.raster = exact;
+    return raster(s, shown.raster);
 }
 
 void Canvas::drawImage(const Image& img, const SceneObject& obj, float opacity) {
@@ -186,6 +223,8 @@ void Canvas::drawImage(const Image& img, const SceneObject& obj, float opacity) 
                std::max(1, static_cast<int>(std::lround((u1 - u0) * tex->width))),
                std::max(1, static_cast<int>(std::lround((v1 - v0) * tex->height)))};
     }
+    // An opaque picture drawn untinted covers what is under it: no blending needed.
+    if (tex) SDL_SetTextureBlendMode(tex->texture, tex->opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     blit(renderer_, tex ? tex->texture : nullptr, tex ? &src : nullptr, centre, w, h, angle, false, flipY, c);
 }
 
@@ -321,6 +360,7 @@ void Canvas::evict() {
     };
     sweep(textures_, 256);
     sweep(texts_, 256);
+    std::erase_if(shown_, [&](auto& entry) { return frame_ - entry.second.lastUsed > 120; });
 }
 
 OffscreenTarget::OffscreenTarget(int width, int height) {

@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include <map>
+#include <unordered_map>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -17,6 +18,7 @@ namespace engine {
 class World;
 class SceneObject;
 class Image;
+class Sprite;
 class Label;
 
 class Canvas {
@@ -32,13 +34,25 @@ public:
     SDL_Renderer* renderer() const { return renderer_; }
     // What the renderer's output holds now (before it is presented), bars included.
     Pixels readOutput() const;
+    // Pictures rasterised so far (an animation that scales one must not make one a frame).
+    std::size_t rastersMade() const { return rastersMade_; }
 
 private:
     struct CachedTexture {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
+        bool opaque = false;  // every pixel opaque: drawn without blending when untinted
         std::uint64_t lastUsed = 0;
     };
+    using TextureKey = std::tuple<std::string, int, int>;
+    // The raster an image is drawn with, so a size that keeps changing (an animation scaling
+    // it) scales that raster instead of making a new one every frame.
+    struct ShownSize {
+        TextureKey raster;
+        int wantW = 0, wantH = 0;  // the size asked for in the frame before
+        std::uint64_t lastUsed = 0;
+    };
+    const CachedTexture* raster(const Sprite& sprite, const TextureKey& key);
     void drawImage(const Image& img, const SceneObject& obj, float opacity);
     void drawLabel(const Label& label, const SceneObject& obj, float opacity);
     void drawRadial(const Image& img, const CachedTexture* tex, const SceneObject& obj, Bounds2 rect, SDL_Color c);
@@ -49,7 +63,9 @@ private:
     SDL_Renderer* renderer_;
     Viewport viewport_;
     std::uint64_t frame_ = 0;
-    std::map<std::tuple<std::string, int, int>, CachedTexture> textures_;
+    std::size_t rastersMade_ = 0;
+    std::map<TextureKey, CachedTexture> textures_;
+    std::unordered_map<std::uint64_t, ShownSize> shown_;  // by image handle
     std::map<std::tuple<std::string, std::string, int, bool, int>, CachedTexture> texts_;
 };
 
