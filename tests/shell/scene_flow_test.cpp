@@ -95,9 +95,13 @@ TEST_F(Flow, TheOptionsViewChangesTheSettingsAtOnce) {
     EXPECT_NEAR(Settings::musicVolume(), 0.25f, 0.01f);
     EXPECT_NEAR(engine::AudioSettings::volume(engine::AudioGroup::Music), 0.25f, 0.01f);
     EXPECT_EQ(w.find("View Options/Music Value")->get<engine::Label>()->text, "25%");
+    engine::SceneObject& logo = *w.find("Logo");
     h.tap(at("View Options/Reduce Motion"));
     h.step(2);
     EXPECT_TRUE(Settings::reduceMotion());
+    const engine::Vec3 still = logo.localPosition;
+    h.run(0.5f);
+    EXPECT_EQ(logo.localPosition.y, still.y) << "the logo's float holds still";
     EXPECT_EQ(w.find("View Options/Reduce Motion/State")->get<engine::Label>()->text, "On");
     // Enter closes the view (its Done button) and leaves the menu as it was.
     h.press(engine::Action::Confirm);
