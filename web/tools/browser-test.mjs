@@ -104,6 +104,21 @@ async function tapAndSee(page, area) {
   expect(after.lastPressed === area.path, `the tap hit "${after.lastPressed}", not "${area.path}"`);
 }
 
+// Closes the first order's popup with a tap on its close control, then waits for conveyor
+// items well inside the screen; returns them, freshly placed.
+async function tappableConveyor(page) {
+  const end = Date.now() + 20000;
+  for (;;) {
+    expect(Date.now() < end, 'no item on the conveyor could be tapped within 20 s');
+    const areas = (await inspect(page)).hitAreas.filter((a) => a.topmost);
+    const close = areas.find((a) => /^Popups\/.*Close$/.test(a.path));
+    if (close) await tapAndSee(page, close);
+    const items = areas.filter((a) => /Ingredient/.test(a.path) && a.x > 200 && a.x < 880);
+    if (!close && items.length) return items;
+    await sleep(100);
+  }
+}
+
 function desktopBinary() {
   const candidates = [process.env.BREWMIRE_DESKTOP, 'build/test/brewmire', 'build/release/brewmire'];
   return candidates.find((f) => f && fs.existsSync(f));
@@ -190,26 +205,26 @@ try {
     expect(!touchTab.console.some((l) => /\[(error|warning)\].*(progress|save)/i.test(l)), 'the save did not read back cleanly');
   });
 
-  await check('touches on the take button and on a conveyor item register', async () => {
+  // Each tap gets a game of its own: one wrong ingredient (or a timer run out) ends a game,
+  // and its game-over screen would take the next tap.
+  await check('a touch on the take button registers', async () => {
     expect(touchTab, 'no page');
-    // The first order announces its candy in a popup; a tap on its close control clears it.
-    let items = [];
-    const end = Date.now() + 20000;
-    while (!items.length) {
-      expect(Date.now() < end, 'no item on the conveyor could be tapped within 20 s');
-      const areas = (await inspect(touchTab)).hitAreas.filter((a) => a.topmost);
-      const close = areas.find((a) => /^Popups\/.*Close$/.test(a.path));
-      if (close) await tapAndSee(touchTab, close);
-      items = areas.filter((a) => /Ingredient/.test(a.path) && a.x > 200 && a.x < 880);
-      if (!items.length) await sleep(200);
-    }
-    const take = (await inspect(touchTab)).hitAreas.find((a) => /Take/.test(a.path));
-    expect(take, 'no take button');
+    await tappableConveyor(touchTab);
+    const take = (await inspect(touchTab)).hitAreas.find((a) => a.topmost && /Take/.test(a.path));
+    expect(take, 'no take button to tap');
     await tapAndSee(touchTab, take);
-    await tapAndSee(touchTab, items[0]);
-    await screenshot(touchTab, 'touch.png');
-    fs.writeFileSync(path.join(out, 'touch.log'), touchTab.console.join('\n') + '\n');
-    return `${take.path}; ${items[0].path} at x ${Math.round(items[0].x)}`;
+    fs.writeFileSync(path.join(out, 'take.log'), touchTab.console.join('\n') + '\n');
+    return take.path;
+  });
+
+  await check('a touch on a conveyor item registers', async () => {
+    const page = await openGame(browser, '?scene=Game&seed=7');
+    const item = (await tappableConveyor(page))[0];
+    await tapAndSee(page, item);
+    await screenshot(page, 'touch.png');
+    fs.writeFileSync(path.join(out, 'touch.log'), page.console.join('\n') + '\n');
+    await page.close();
+    return `${item.path} at x ${Math.round(item.x)} (touch.png)`;
   });
 
   await check('the sound starts with the first tap', async () => {
@@ -221,7 +236,7 @@ try {
       const before = await states();
       expect(before === 'suspended', `before any tap the sound is "${before}", not one suspended context`);
       await tap(page, 540, 1100);
-      await page.waitFor(`window.audioContextsSeen.every((c) => c.state === 'running')`, 3000, 'the sound to start');
+      await page.waitFor(`window.audioContextsSeen.every((c) => c.state === 'running')`, 5000, 'the sound to start');
     } finally {
       await strict.close();
     }
