@@ -1,5 +1,6 @@
 #include "game/game_sounds.hpp"
 
+#include "engine/app/app.hpp"
 #include "engine/audio/sounds.hpp"
 
 namespace game_sounds {
@@ -18,5 +19,16 @@ void play(std::string_view database, std::string_view name) {
 void setListener(Listener l) {
     listener() = std::move(l);
 }
+
+namespace {
+// The game's effects decode in the first frames, before anything plays them.
+[[maybe_unused]] const bool prefetched = [] {
+    engine::App::addSetup(320, [](engine::World&, const engine::Options&) {
+        engine::Sounds::prefetch("SFX");
+        engine::Sounds::prefetch("Example Alerts");
+    });
+    return true;
+}();
+}  // namespace
 
 }  // namespace game_sounds

@@ -90,3 +90,13 @@ TEST_F(SoundDatabaseTest, AMalformedFileIsSilence) {
 TEST(SoundsWithoutWorld, PlayIsANoOp) {
     EXPECT_FALSE(engine::Sounds::play("SFX", "Plain"));
 }
+
+TEST_F(SoundDatabaseTest, PrefetchedSoundsAreDecodedAheadAndPlayWithoutTheirFiles) {
+    engine::Sounds::prefetch("SFX");
+    h.run(0.2f);  // a clip a frame
+    // Gone from disk: a play neither decodes nor looks the file up any more.
+    std::filesystem::remove(assets.root() / "Sounds/SFX/low.wav");
+    std::filesystem::remove(assets.root() / "Sounds/SFX/high.wav");
+    EXPECT_GT(toneLevel(window(hear("Plain"), 0.05, 0.25), 300), 0.2);
+    EXPECT_GT(toneLevel(window(hear("Up"), 0.05, 0.2), 600), 0.2);
+}

@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/audio/clip_stream.hpp"
+#include "engine/audio/sounds.hpp"
 #include "engine/audio/device.hpp"
 #include "engine/audio/master_bus.hpp"
 #include "engine/audio/voice.hpp"
@@ -128,8 +129,9 @@ void Audio::mix(long frames) {
 
 void Audio::render(World& world, float dt) {
     if (!device_) return;
-    // Music decodes a block a frame, far ahead of what plays.
+    // Music decodes a block a frame, far ahead of what plays; effects one clip a frame.
     audio::ClipStream::refillAll();
+    Sounds::decodeAhead();
     device_->topUpVoices();
     if (settingsRevision_ != AudioSettings::revision()) applySettings(world);
     std::erase_if(oneShots_, [](auto& s) { return s->owned && s->owner.empty(); });

@@ -24,6 +24,7 @@ std::string readEntry(const nlohmann::json& j, SoundEntry& e) {
             e.clips.push_back(c.get<std::string>());
         }
     if (e.clips.empty()) return "\"clips\" is empty";
+    e.loaded.resize(e.clips.size());
     if (auto v = j.find("volume"); v != j.end()) {
         if (!v->is_number() || std::isnan(v->get<float>())) return "\"volume\" is not a number";
         e.volume = std::clamp(v->get<float>(), 0.0f, 1.0f);

@@ -2,6 +2,8 @@
 // A sound database: named sounds, each one or more clips with a volume and a pitch range,
 // read from assets/Sounds/<database>.json.
 #include <map>
+
+#include "engine/audio/audio_clip.hpp"
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -12,6 +14,8 @@ namespace engine {
 struct SoundEntry {
     // Resource paths; one is picked at random on each play.
     std::vector<std::string> clips;
+    // The decoded clips, by the same index, once loaded (ahead of play, or on the first play).
+    std::vector<AudioClipPtr> loaded;
     float volume = 1;
     float pitchMin = 1;
     float pitchMax = 1;

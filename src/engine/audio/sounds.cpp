@@ -1,5 +1,6 @@
 #include "engine/audio/sounds.hpp"
 
+#include <deque>
 #include <map>
 #include <optional>
 #include <random>
@@ -18,6 +19,8 @@ struct Cache {
     std::map<std::string, std::optional<SoundDatabase>> databases;
     // Each miss is told once, not on every tap.
     std::set<std::string> reported;
+    // Clips waiting to be decoded ahead of play: an entry of a database above and an index.
+    std::deque<std::pair<SoundEntry*, std::size_t>> ahead;
 };
 
 Cache& cache() {
@@ -31,7 +34,7 @@ void reportOnce(const std::string& key, fmt::format_string<A...> f, A&&... args)
     log::warn(f, std::forward<A>(args)...);
 }
 
-const SoundDatabase* database(std::string_view name) {
+SoundDatabase* database(std::string_view name) {
     std::string key = Resources::root() + "\n" + std::string(name);
     auto [it, fresh] = cache().databases.try_emplace(key);
     if (!fresh) return it->second ? &*it->second : nullptr;
@@ -54,7 +57,7 @@ bool Sounds::play(std::string_view databaseName, std::string_view name, float vo
                   float pitchScale) {
     Audio* audio = Audio::current();
     if (!audio) return false;
-    const SoundDatabase* db = database(databaseName);
+    SoundDatabase* db = database(databaseName);
     if (!db) return false;
     auto it = db->sounds.find(name);
     if (it == db->sounds.end()) {
@@ -62,14 +65,15 @@ bool Sounds::play(std::string_view databaseName, std::string_view name, float vo
                    "Sound database \"{0}\" has no sound \"{1}\"", databaseName, name);
         return false;
     }
-    const SoundEntry& e = it->second;
+    SoundEntry& e = it->second;
     auto& rng = audio->variation();
     std::size_t pick = std::uniform_int_distribution<std::size_t>(0, e.clips.size() - 1)(rng);
     float pitch = e.pitchMin == e.pitchMax
                       ? e.pitchMin
                       : std::uniform_real_distribution<float>(e.pitchMin, e.pitchMax)(rng);
     const std::string& path = e.clips[pick];
-    AudioClipPtr clip = audio::loadClip(path);
+    AudioClipPtr& clip = e.loaded[pick];
+    if (!clip) clip = audio::loadClip(path);
     if (!clip) {
         // A file that is there but cannot be decoded was reported by the decoder.
         if (Resources::findFile(path, {".ogg", ".wav"})) return false;
@@ -82,7 +86,26 @@ bool Sounds::play(std::string_view databaseName, std::string_view name, float vo
     return true;
 }
 
+void Sounds::prefetch(std::string_view name) {
+    SoundDatabase* db = database(name);
+    if (!db) return;
+    for (auto& [key, entry] : db->sounds)
+        for (std::size_t i = 0; i < entry.clips.size(); ++i) cache().ahead.emplace_back(&entry, i);
+}
+
+void Sounds::decodeAhead() {
+    auto& ahead = cache().ahead;
+    while (!ahead.empty()) {
+        auto [entry, i] = ahead.front();
+        ahead.pop_front();
+        if (entry->loaded[i]) continue;
+        entry->loaded[i] = audio::loadClip(entry->clips[i]);
+        return;
+    }
+}
+
 void Sounds::forget() {
+    cache().ahead.clear();
     cache().databases.clear();
     cache().reported.clear();
 }
