@@ -308,11 +308,13 @@ void Canvas::drawLabel(const Label& label, const SceneObject& obj, float opacity
     if (scaleY <= 0) return;
     // Glyphs are rendered at a few sizes only (a growing label would open a font per
     // pixel) and stretched the last bit to the size shown.
-    float exact = std::max(1.0f, label.fontSize * scaleY);
+    float exact = label.fontSize * scaleY;
+    exact = exact >= 1.0f ? std::min(exact, 1024.0f) : 1.0f;  // the font sizes there are; NaN too
     float step = exact > 96 ? 8.0f : exact > 48 ? 4.0f : exact > 24 ? 2.0f : 1.0f;
     int px = std::max(1, static_cast<int>(std::lround(exact / step) * step));
     float stretch = exact / static_cast<float>(px);
-    int outline = static_cast<int>(std::lround(label.outlineWidth * scaleY / stretch));
+    float outlinePx = label.outlineWidth * scaleY / stretch;
+    int outline = outlinePx > 0 ? static_cast<int>(std::lround(std::min(outlinePx, 64.0f))) : 0;
     float angle = -std::atan2(m.b, m.a) * kDegPerRad;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const TextLine& line = lines[i];

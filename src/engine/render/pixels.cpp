@@ -5,7 +5,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -26,7 +28,7 @@ bool isSvg(const std::string& file) {
 
 SurfacePtr loadSurface(const std::string& file, int width, int height) {
     SDL_Surface* s = nullptr;
-    if (isSvg(file) && width > 0 && height > 0) {
+    if (isSvg(file)) {
         if (SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb")) {
             s = IMG_LoadSizedSVG_RW(rw, width, height);
             SDL_RWclose(rw);
@@ -52,8 +54,9 @@ std::uint8_t Pixels::alphaAt(int x, int y) const {
 
 namespace {
 
-// A number attribute of the root <svg> tag ("120", "120px"); nullopt when absent or relative.
-std::optional<float> svgAttribute(const std::string& tag, const std::string& name) {
+// A length attribute of the root <svg> tag in pixels ("120", "120px", "90pt", "2in"); nullopt
+// when absent, relative ("%", "em") or not a positive finite number.
+std::optional<float> svgLength(const std::string& tag, const std::string& name) {
     std::size_t at = tag.find(" " + name + "=");
     if (at == std::string::npos) return std::nullopt;
     std::size_t q = at + name.size() + 2;
@@ -64,11 +67,34 @@ std::optional<float> svgAttribute(const std::string& tag, const std::string& nam
     std::string v = tag.substr(q + 1, end - q - 1);
     char* rest = nullptr;
     float f = std::strtof(v.c_str(), &rest);
-    if (rest == v.c_str() || f <= 0 || (*rest && std::string(rest) != "px")) return std::nullopt;
-    return f;
+    if (rest == v.c_str() || !(f > 0) || !std::isfinite(f)) return std::nullopt;
+    // CSS units at 96 pixels to the inch, as the rasteriser counts them.
+    static const std::pair<const char*, float> units[] = {{"", 1},      {"px", 1},        {"pt", 96 / 72.0f},
+                                                          {"pc", 16},   {"in", 96},       {"cm", 96 / 2.54f},
+                                                          {"mm", 96 / 25.4f}};
+    for (auto& [unit, pixels] : units)
+        if (std::string_view(rest) == unit) return f * pixels;
+    return std::nullopt;
 }
 
-// An SVG's declared size without rasterising it.
+// The width and height of a viewBox="x y w h".
+std::optional<Vec2> svgViewBox(const std::string& tag) {
+    std::size_t at = tag.find(" viewBox=");
+    if (at == std::string::npos || at + 10 >= tag.size()) return std::nullopt;
+    float v[4];
+    const char* p = tag.c_str() + at + 10;
+    for (float& x : v) {
+        char* next = nullptr;
+        x = std::strtof(p, &next);
+        if (next == p) return std::nullopt;
+        p = next;
+        while (*p == ',' || *p == ' ') ++p;
+    }
+    if (!(v[2] > 0) || !(v[3] > 0) || !std::isfinite(v[2]) || !std::isfinite(v[3])) return std::nullopt;
+    return Vec2{v[2], v[3]};
+}
+
+// An SVG's declared size without rasterising it: width and height, else its viewBox.
 std::optional<Vec2> svgSize(const std::string& file) {
     std::ifstream in(file);
     std::string head(4096, '\0');
@@ -80,22 +106,42 @@ std::optional<Vec2> svgSize(const std::string& file) {
     std::string tag = head.substr(start, end - start);
     for (char& c : tag)
         if (c == '\n' || c == '\t' || c == '\r') c = ' ';
-    auto w = svgAttribute(tag, "width"), h = svgAttribute(tag, "height");
+    auto w = svgLength(tag, "width"), h = svgLength(tag, "height");
     if (w && h) return Vec2{*w, *h};
-    return std::nullopt;
+    return svgViewBox(tag);
+}
+
+// A PNG's size from its header, before anything is decoded.
+std::optional<Vec2> pngSize(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    unsigned char h[24] = {};
+    if (!in.read(reinterpret_cast<char*>(h), sizeof h)) return std::nullopt;
+    static const unsigned char signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (!std::equal(std::begin(signature), std::end(signature), h) || std::string_view(reinterpret_cast<char*>(h) + 12, 4) != "IHDR")
+        return std::nullopt;
+    auto be = [&](int at) { return (std::uint32_t(h[at]) << 24) | (std::uint32_t(h[at + 1]) << 16) | (std::uint32_t(h[at + 2]) << 8) | h[at + 3]; };
+    std::uint32_t w = be(16), ht = be(20);
+    if (w == 0 || ht == 0 || w > kMaxPictureSide || ht > kMaxPictureSide) return std::nullopt;
+    return Vec2{static_cast<float>(w), static_cast<float>(ht)};
 }
 
 }  // namespace
 
+// Never rasterises to learn a size: an SVG declaring 12000pt would take a gigabyte.
 std::optional<Vec2> imageFileSize(const std::string& file) {
-    if (isSvg(file))
-        if (auto size = svgSize(file)) return size;
-    auto s = loadSurface(file, 0, 0);
-    if (!s) return std::nullopt;
-    return Vec2{static_cast<float>(s->w), static_cast<float>(s->h)};
+    if (isSvg(file)) return svgSize(file);
+    return pngSize(file);
 }
 
 std::optional<Pixels> decodeImageFile(const std::string& file, int width, int height) {
+    // A raster has its own size; a vector is drawn at the size asked for, else its own.
+    // Either way a side past kMaxPictureSide is not decoded.
+    if (!isSvg(file) || width <= 0 || height <= 0) {
+        auto size = imageFileSize(file);
+        if (!size || size->x > kMaxPictureSide || size->y > kMaxPictureSide) return std::nullopt;
+        if (isSvg(file)) width = static_cast<int>(std::ceil(size->x)), height = static_cast<int>(std::ceil(size->y));
+    }
+    if (width > kMaxPictureSide || height > kMaxPictureSide) return std::nullopt;
     auto s = loadSurface(file, width, height);
     if (!s) return std::nullopt;
     SurfacePtr rgba(SDL_ConvertSurfaceFormat(s.get(), SDL_PIXELFORMAT_ABGR8888, 0), SDL_FreeSurface);

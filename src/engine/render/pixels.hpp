@@ -20,9 +20,14 @@ struct Pixels {
     std::uint8_t alphaAt(int x, int y) const;
 };
 
-// The natural size of a picture file (an SVG's declared size), or nullopt when unreadable.
+// The largest picture side decoded, in pixels; beyond it a file counts as damaged.
+inline constexpr int kMaxPictureSide = 4096;
+
+// The natural size of a picture file (an SVG's declared size, a PNG's header), or nullopt
+// when unreadable. Nothing is decoded.
 std::optional<Vec2> imageFileSize(const std::string& file);
-// Decodes a picture file; an SVG is rasterised at width x height (0: its natural size).
+// Decodes a picture file; an SVG is rasterised at width x height (0: its natural size). Null
+// when a side would pass kMaxPictureSide.
 std::optional<Pixels> decodeImageFile(const std::string& file, int width = 0, int height = 0);
 // Writes a PNG; false (after one log line) when the file cannot be written.
 bool savePng(const Pixels& pixels, const std::string& file);
