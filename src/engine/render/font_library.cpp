@@ -102,15 +102,59 @@ FontLibrary& FontLibrary::instance() {
 std::string FontLibrary::fileFor(const std::string& family, bool bold) { return resolve(family, bold).file; }
 std::string FontLibrary::resolvedFamily(const std::string& family, bool bold) { return resolve(family, bold).family; }
 
+namespace {
+
+// The fonts open at a time. Sizes follow the window's scale, so without a bound every
+// resize would open more; a font comes back from the file in well under a millisecond.
+constexpr std::size_t kMaxOpenFonts = 48;
+
+// Open fonts by family, pixel size and weight, closed when pushed out and at exit.
+class FontCache {
+public:
+    using Key = std::tuple<std::string, int, bool>;
+    ~FontCache() {
+        for (auto& [key, entry] : open_)
+            if (entry.font) TTF_CloseFont(entry.font);
+    }
+    // The cached answer (null included: a font that failed to open), or nullopt.
+    std::optional<TTF_Font*> find(const Key& key) {
+        auto it = open_.find(key);
+        if (it == open_.end()) return std::nullopt;
+        it->second.lastUsed = ++clock_;
+        return it->second.font;
+    }
+    void keep(const Key& key, TTF_Font* font) {
+        if (open_.size() >= kMaxOpenFonts) closeLeastUsed();
+        open_[key] = {font, ++clock_};
+    }
+
+private:
+    struct Entry {
+        TTF_Font* font = nullptr;
+        std::uint64_t lastUsed = 0;
+    };
+    void closeLeastUsed() {
+        auto oldest = std::min_element(open_.begin(), open_.end(),
+                                       [](auto& a, auto& b) { return a.second.lastUsed < b.second.lastUsed; });
+        if (oldest->second.font) TTF_CloseFont(oldest->second.font);
+        open_.erase(oldest);
+    }
+    std::map<Key, Entry> open_;
+    std::uint64_t clock_ = 0;
+};
+
+}  // namespace
+
+// Callers use the font at once and keep no pointer: a later call may close it.
 TTF_Font* FontLibrary::font(const FontKey& key) {
-    static std::map<std::tuple<std::string, int, bool>, TTF_Font*> fonts;
+    static FontCache fonts;
     if (!ttfReady()) return nullptr;
     auto k = std::make_tuple(key.family, std::clamp(key.pixelSize, 1, 1024), key.bold);
-    if (auto it = fonts.find(k); it != fonts.end()) return it->second;
+    if (auto cached = fonts.find(k)) return *cached;
     std::string file = fileFor(key.family, key.bold);
     TTF_Font* f = file.empty() ? nullptr : TTF_OpenFont(file.c_str(), std::get<1>(k));
     if (!f && !file.empty()) log::error("Font {0}: cannot open ({1})", file, TTF_GetError());
-    fonts[k] = f;
+    fonts.keep(k, f);
     return f;
 }
 
