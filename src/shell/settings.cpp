@@ -65,7 +65,7 @@ T read(const nlohmann::json& j, const char* key, T fallback) {
     auto it = j.find(key);
     if (it == j.end()) return fallback;
     if constexpr (std::is_same_v<T, bool>) return it->is_boolean() ? it->get<bool>() : fallback;
-    else return it->is_number() ? clamp01(it->get<float>()) : fallback;
+    else return it->is_number() ? static_cast<float>(std::clamp(it->get<double>(), 0.0, 1.0)) : fallback;
 }
 
 // A missing file is a first start; a damaged one costs the options, never the game.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/log.hpp"
+#include "engine/scene/field_codec.hpp"
 
 namespace engine {
 namespace {
@@ -26,14 +27,14 @@ std::string readEntry(const nlohmann::json& j, SoundEntry& e) {
     if (e.clips.empty()) return "\"clips\" is empty";
     e.loaded.resize(e.clips.size());
     if (auto v = j.find("volume"); v != j.end()) {
-        if (!v->is_number() || std::isnan(v->get<float>())) return "\"volume\" is not a number";
-        e.volume = std::clamp(v->get<float>(), 0.0f, 1.0f);
+        if (!v->is_number()) return "\"volume\" is not a number";
+        e.volume = static_cast<float>(std::clamp(v->get<double>(), 0.0, 1.0));
     }
     if (auto p = j.find("pitch"); p != j.end()) {
         bool pair = p->is_array() && p->size() == 2 && (*p)[0].is_number() && (*p)[1].is_number();
         if (!pair) return "\"pitch\" is not [min, max]";
-        float a = (*p)[0].get<float>(), b = (*p)[1].get<float>();
-        if (!(a > 0) || !(b > 0) || !std::isfinite(a) || !std::isfinite(b))
+        float a = 0, b = 0;
+        if (!floatFrom((*p)[0], a) || !floatFrom((*p)[1], b) || !(a > 0) || !(b > 0))
             return "\"pitch\" must be above 0";
         e.pitchMin = std::min(a, b);
         e.pitchMax = std::max(a, b);

@@ -67,7 +67,7 @@ ClipMark readMark(const nlohmann::json& j) {
     m.hook = j["hook"].get<std::string>();
     m.target = j.value("target", "");
     if (auto it = j.find("arg"); it != j.end()) {
-        if (it->is_number()) m.arg.number = it->get<float>();
+        if (it->is_number()) floatFrom(*it, m.arg.number);
         else if (it->is_string()) m.arg.text = it->get<std::string>();
     }
     return m;
