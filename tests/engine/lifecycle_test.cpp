@@ -124,11 +124,13 @@ public:
 
 TEST_F(LifecycleTest, TreeChangesDuringUpdateAreSafe) {
     auto& spawner = world.create("spawner").add<Spawner>();
-    auto& victim = make("v");
-    spawner.victim = &victim.object();
+    Ref<SceneObject> victim(&make("v").object());
+    spawner.victim = victim;
     world.step(0.1f);
-    // The victim was marked before its turn, so it never updated; the new object waits.
-    EXPECT_EQ(victim.updates, 0);
+    // The victim was marked before its turn, so it never updated, and went at the end of the
+    // frame (so it is read through the journal, not the freed component); the new object waits.
+    EXPECT_FALSE(victim);
+    EXPECT_EQ(std::count(journal().begin(), journal().end(), "v.update"), 0);
     EXPECT_EQ(std::count(journal().begin(), journal().end(), "s.update"), 0);
     world.step(0.1f);
     EXPECT_EQ(std::count(journal().begin(), journal().end(), "s.update"), 1);
