@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <string>
 #include <system_error>
+#include <vector>
 
 #include "engine/core/log.hpp"
 #include "engine/platform/data_folder.hpp"
@@ -23,9 +25,29 @@ bool missing(const std::filesystem::path& path) {
     return std::filesystem::status(path, ec).type() == std::filesystem::file_type::not_found;
 }
 
-// A damaged file is left as it is; the game goes on from a fresh record.
-void startAfresh(std::string_view why) {
-    engine::log::warn("Cannot read {0}: {1}", SaveLoad::FileNamePlayerProgress, why);
+// A damaged file's bytes, kept beside it before anything can write the file: the next
+// save replaces it, and what the player had must not go with it. An earlier copy stays.
+std::string keepDamaged(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
+    auto copy = path;
+    copy += ".damaged";
+    std::error_code ec;
+    if (std::filesystem::exists(copy, ec)) return fmt::format("; an earlier copy stays in {0}", copy.filename().string());
+    saveFile::ReplacingWriter writer(copy, saveFile::FileOps::system());
+    if (!writer.open() || !writer.commit(bytes)) return "; no copy could be kept";
+    return fmt::format("; a copy is kept as {0}", copy.filename().string());
+}
+
+// A damaged file is left as it is; the game goes on from a fresh record. The same file is
+// told once, though the menu and the game scene both load it.
+void startAfresh(std::string_view why, const std::filesystem::path& path, const std::vector<std::uint8_t>* bytes) {
+    static std::string told;
+    std::string line = fmt::format("Cannot read {0}: {1}", SaveLoad::FileNamePlayerProgress, why);
+    std::error_code ec;
+    std::string key = line + "\n" + std::to_string(std::filesystem::last_write_time(path, ec).time_since_epoch().count());
+    if (key != told) {
+        told = key;
+        engine::log::warn("{0}{1}", line, bytes ? keepDamaged(path, *bytes) : std::string());
+    }
     PlayerProgress::currentPlayerProgress() = std::make_unique<PlayerProgress>();
 }
 
@@ -34,13 +56,14 @@ FileResult readExisting(const std::filesystem::path& path) {
     if (read.status == saveFile::ReadOutcome::Status::CannotOpen)
         return FileResult::failure(read.message);
     if (read.status == saveFile::ReadOutcome::Status::Unreadable) {
-        startAfresh(read.message);
+        startAfresh(read.message, path, nullptr);
     } else if (auto decoded = progressFormat::decode(read.bytes);
                decoded.status == nrbf::ReadResult::Status::Object) {
         PlayerProgress::currentPlayerProgress() = std::make_unique<PlayerProgress>(decoded.fields);
     } else {
         startAfresh(decoded.status == nrbf::ReadResult::Status::NoObject ? "it holds no object"
-                                                                         : decoded.error);
+                                                                         : decoded.error,
+                    path, &read.bytes);
     }
     auto& current = *PlayerProgress::currentPlayerProgress();
     current.upgradeData();

@@ -90,6 +90,10 @@ TEST_F(SaveLoadTest, DamagedFileGivesAFreshRecordAndStaysAsItIs) {
         EXPECT_TRUE(hasWarningStartingWith("Cannot read playerProgress.sav: ")) << c.what;
         EXPECT_FALSE(log_.contains("_savePlayerProgress()")) << c.what;
     }
+    // The first damaged file's bytes are kept beside it, so a later save costs nothing.
+    auto copy = savePath();
+    copy += ".damaged";
+    EXPECT_EQ(readBytes(copy), cases[0].bytes);
 }
 
 TEST_F(SaveLoadTest, SomethingElseInTheFilesPlaceGivesAFreshRecord) {
