@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 PREFIX ?= /usr/local
 
-.PHONY: play test deps build release install bench clean web web-check web-serve web-test
+.PHONY: play test deps build release install bench asan fuzz clean web web-check web-serve web-test
 
 deps:
 	@scripts/install-deps
@@ -27,6 +27,30 @@ build: deps
 # ctest ends with the counts: "N% tests passed, M tests failed out of T".
 test: build web-check
 	cd $(BUILD)/test && ctest --output-on-failure -j $(JOBS)
+
+# The whole suite and a short autoplay soak under AddressSanitizer + UndefinedBehaviorSanitizer,
+# leaks included (the suppressions cover leaks inside system libraries only).
+SOAK_SEEDS ?= 1 7 42
+SOAK_SECONDS ?= 600
+asan: export ASAN_OPTIONS = detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1
+asan: export LSAN_OPTIONS = suppressions=$(CURDIR)/scripts/sanitizers/lsan.supp:print_suppressions=0
+asan: export UBSAN_OPTIONS = print_stacktrace=1:halt_on_error=1
+asan: deps
+	cmake -S . -B $(BUILD)/asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBREWMIRE_TESTS=ON -DBREWMIRE_SANITIZE=ON
+	cmake --build $(BUILD)/asan -j $(JOBS)
+	cd $(BUILD)/asan && ctest --output-on-failure -j $(JOBS)
+	@for seed in $(SOAK_SEEDS); do \
+	  echo "soak: seed $$seed, $(SOAK_SECONDS) s of autoplay"; \
+	  $(BUILD)/asan/brewmire --headless --autoplay --seed $$seed --seconds $(SOAK_SECONDS) \
+	    --log $(BUILD)/asan/soak-$$seed.log || exit 1; \
+	done; echo "soak: clean"
+
+# Every reader's libFuzzer target, built with clang (see fuzz/README.md for the runs).
+fuzz: deps
+	cmake -S . -B $(BUILD)/fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DBREWMIRE_TESTS=OFF -DBREWMIRE_FUZZ=ON
+	cmake --build $(BUILD)/fuzz -j $(JOBS) --target fuzz_targets
+	@echo "Fuzz targets in $(BUILD)/fuzz/fuzz/ (see fuzz/README.md)."
 
 bench: deps
 	cmake -S . -B $(BUILD)/bench -DCMAKE_BUILD_TYPE=Release -DBREWMIRE_TESTS=OFF -DBREWMIRE_BENCH=ON
