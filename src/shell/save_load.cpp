@@ -43,7 +43,8 @@ void startAfresh(std::string_view why, const std::filesystem::path& path, const 
     static std::string told;
     std::string line = fmt::format("Cannot read {0}: {1}", SaveLoad::FileNamePlayerProgress, why);
     std::error_code ec;
-    std::string key = line + "\n" + std::to_string(std::filesystem::last_write_time(path, ec).time_since_epoch().count());
+    std::string key = line + "\n" + std::to_string(static_cast<long long>(
+                                          std::filesystem::last_write_time(path, ec).time_since_epoch().count()));
     if (key != told) {
         told = key;
         engine::log::warn("{0}{1}", line, bytes ? keepDamaged(path, *bytes) : std::string());
