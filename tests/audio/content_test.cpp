@@ -10,6 +10,7 @@
 #include "engine/audio/audio.hpp"
 #include "engine/audio/sounds.hpp"
 #include "engine/audio/wav_file.hpp"
+#include "engine/platform/data_folder.hpp"
 #include "support/audio_probe.hpp"
 #include "support/harness.hpp"
 
@@ -41,11 +42,15 @@ bool present(std::string_view database) {
     return engine::Resources::findFile("Sounds/" + std::string(database), {".json"}).has_value();
 }
 
-// Where the renders go: $BREWMIRE_SOUND_RENDERS to keep them for listening, else a temp folder.
+// Where the renders go: $BREWMIRE_SOUND_RENDERS to keep them for listening, else a temp folder
+// of this run's own (parallel runs never write the same file), removed when the run ends.
 std::filesystem::path renderFolder() {
     const char* keep = std::getenv("BREWMIRE_SOUND_RENDERS");
-    auto dir = keep && *keep ? std::filesystem::path(keep)
-                             : std::filesystem::temp_directory_path() / "brewmire-sound-renders";
+    if (!keep || !*keep) {
+        static engine::TestDataFolder scratch;
+        return scratch.path();
+    }
+    std::filesystem::path dir(keep);
     std::filesystem::create_directories(dir);
     return dir;
 }

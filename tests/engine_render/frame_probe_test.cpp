@@ -2,6 +2,7 @@
 #include "support/harness.hpp"
 #include "support/presentation.hpp"
 
+#include "engine/platform/data_folder.hpp"
 #include "engine/ui/camera.hpp"
 #include "engine/ui/fade_panel.hpp"
 
@@ -146,7 +147,8 @@ TEST_F(FrameProbe, LetterboxesTheScreenIntoAnyOutput) {
 
 TEST_F(FrameProbe, ScreenshotsRoundTripThroughPng) {
     addSquare(world(), {100, 100}, {100, 100}, {1, 0, 0, 1});
-    std::string file = ::testing::TempDir() + "/brewmire-probe.png";
+    TestDataFolder scratch;  // this run's own folder, so parallel runs never share the file
+    std::string file = (scratch.path() / "brewmire-probe.png").string();
     ASSERT_TRUE(world().subsystem<RenderSystem>()->saveScreenshot(world(), file));
     auto back = decodeImageFile(file);
     ASSERT_TRUE(back.has_value());

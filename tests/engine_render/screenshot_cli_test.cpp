@@ -2,6 +2,7 @@
 #include "support/presentation.hpp"
 
 #include "engine/app/app.hpp"
+#include "engine/platform/data_folder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +14,8 @@ namespace {
 
 TEST(ScreenshotOption, HeadlessRunSavesItsLastFrame) {
     log::setQuiet(true);
-    std::string file = ::testing::TempDir() + "/brewmire-demo.png";
-    std::filesystem::remove(file);
+    TestDataFolder scratch;  // a folder of this run's own: parallel runs never share the file
+    std::string file = (scratch.path() / "brewmire-demo.png").string();
     auto parsed = parseOptions({"--headless", "--scene", "Demo", "--frames", "3", "--seed", "1", "--screenshot", file});
     ASSERT_TRUE(parsed.error.empty()) << parsed.error;
     EXPECT_EQ(App(parsed.options).run(), 0);

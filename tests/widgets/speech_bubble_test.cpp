@@ -2,9 +2,11 @@
 // name of the catalogue filled in, and stays clear of the rest of the panel.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "catalogue/candy.hpp"
+#include "engine/platform/data_folder.hpp"
 #include "engine/render/font_library.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/label.hpp"
@@ -41,6 +43,11 @@ bool overlap(const engine::Bounds2& a, const engine::Bounds2& b) {
 }
 
 TEST(SpeechBubble, FitsEveryDialogueLineInsideTheOrderPanel) {
+    // The game scene writes a first save: into a throwaway folder, not the player's own.
+    struct ThrowawayData {
+        ThrowawayData() { engine::setDataFolder(std::make_unique<engine::TestDataFolder>()); }
+        ~ThrowawayData() { engine::setDataFolder(nullptr); }
+    } data;
     testing_support::Harness h;
     ASSERT_TRUE(h.load("Game"));
     // Measured with the fonts the game draws with, not an estimate.
