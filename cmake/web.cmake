@@ -29,7 +29,7 @@ function(brewmire_web_program target)
   target_link_options(${target} PRIVATE
     -lopenal -lidbfs.js -sFORCE_FILESYSTEM=1 -sENVIRONMENT=web
     -sEXPORTED_RUNTIME_METHODS=UTF8ToString
-    -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=128MB
+    -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
     "SHELL:--preload-file ${assets}@/assets"
     "SHELL:--preload-file ${fonts}/Comfortaa-Regular.ttf@/fonts/Comfortaa-Regular.ttf"
     "SHELL:--preload-file ${fonts}/Comfortaa-Bold.ttf@/fonts/Comfortaa-Bold.ttf")

@@ -76,7 +76,7 @@ EM_JS(void, mountStorage, (const char* folder), {
     });
 });
 
-// Tells the page (index.html) how the game is doing: "first-frame", "ended".
+// Tells the page (index.html) how the game is doing: "first-frame", "ended", "failed".
 EM_JS(void, tellPage, (const char* what), {
     if (Module.brewmireEvent) Module.brewmireEvent(UTF8ToString(what));
 });
@@ -87,9 +87,8 @@ void frame() {
     if (!h.started) {
         h.started = true;
         if (!h.app->start()) {
-            log::error("The game cannot start");
             emscripten_cancel_main_loop();
-            tellPage("ended");
+            tellPage("failed");  // start() said why in the log
         }
         return;
     }
