@@ -1,10 +1,13 @@
 # The two front doors: `make play` and `make test`.
 BUILD ?= build
+# make screenshots: where the pictures go, and at which output size (default 540x960).
+SHOTS ?= docs/screenshots
+SIZE ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 PREFIX ?= /usr/local
 
-.PHONY: play test deps build release install bench asan fuzz clean web web-check web-serve web-test
+.PHONY: play test deps build release install bench asan fuzz screenshots clean web web-check web-serve web-test
 
 deps:
 	@scripts/install-deps
@@ -94,6 +97,13 @@ web-serve: web
 web-test: web
 	@[ -d web/tools/node_modules/ws ] || npm ci --prefix web/tools --no-audit --no-fund
 	node web/tools/browser-test.mjs --dir $(BUILD)/web --out $(BUILD)/web-test
+
+# Every scene and screen, rendered headless from scripted games, into docs/screenshots/.
+screenshots: deps
+	cmake -S . -B $(BUILD)/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBREWMIRE_TESTS=ON
+	cmake --build $(BUILD)/test -j $(JOBS) --target brewmire_screens
+	SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SDL_FRAMEBUFFER_ACCELERATION=0 \
+		$(BUILD)/test/tools/screens/brewmire_screens $(SHOTS) $(SIZE)
 
 clean:
 	rm -rf $(BUILD)

@@ -120,11 +120,12 @@ def frost():
     body = rect(0, 0, w, h, "url(#fc)", stroke=None)
     body += rect(0, 0, w, 70, "url(#ft)", stroke=None) + rect(0, h - 70, w, 70, "url(#fb)", stroke=None)
     rng = random.Random(1302)
-    # Crystals grow in from the four corners.
+    # Crystals grow in from the four corners; shorter at the top, where the HUD's buttons are.
     for cx, cy, sx, sy in ((0, 0, 1, 1), (w, 0, -1, 1), (0, h, 1, -1), (w, h, -1, -1)):
+        reach = 170 if cy == 0 else 300
         for _ in range(7):
             ang = math.radians(rng.uniform(8, 82))
-            length = rng.uniform(120, 300)
+            length = rng.uniform(0.4, 1.0) * reach
             ex, ey = cx + sx * length * math.cos(ang), cy + sy * length * math.sin(ang)
             d = f"M{fmt(cx)} {fmt(cy)} L{fmt(ex)} {fmt(ey)}"
             for k in (0.35, 0.6, 0.82):
@@ -136,7 +137,7 @@ def frost():
                           f"{fmt(my + sy * twig * math.sin(b))}")
             body += path(d, stroke=FROST_D, sw=9, opacity=0.35) + path(d, stroke=WHITE, sw=4, opacity=0.75)
         for _ in range(5):
-            r = rng.uniform(60, 260)
+            r = rng.uniform(0.2, 0.85) * reach
             a = math.radians(rng.uniform(5, 85))
             body += spark(cx + sx * r * math.cos(a), cy + sy * r * math.sin(a), rng.uniform(8, 16), WHITE, 0.85)
     return svg(w, h, body, defs)

@@ -1,0 +1,211 @@
+// brewmire_screens <out dir> [WxH]: renders every scene and screen of the game headless, from
+// scripted, seeded games with a fresh player each, into <out dir>/<name>.png at WxH (default
+// 540x960, the phone size the README shows; 1080x1920 is the full logical screen).
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/app/app.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/random.hpp"
+#include "engine/platform/data_folder.hpp"
+#include "engine/render/pixels.hpp"
+#include "engine/render/render_system.hpp"
+#include "engine/scene/world.hpp"
+#include "game/autoplay.hpp"
+#include "game/game_manager.hpp"
+#include "shell/player_progress.hpp"
+#include "shell/save_load.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr float kDt = 1.0f / 60;
+
+// One scripted visit: a world with the game's services, a fresh data folder, a seed.
+class Stage {
+  public:
+    explicit Stage(std::uint64_t seed) {
+        engine::setDataFolder(std::make_unique<engine::TestDataFolder>());
+        engine::random::seed(seed);
+        world_ = std::make_unique<engine::World>();
+        engine::Options options;
+        options.headless = true;
+        engine::App::setUp(*world_, options);
+    }
+    ~Stage() {
+        world_.reset();
+        engine::setDataFolder(nullptr);
+    }
+
+    engine::World& world() { return *world_; }
+    // A player who has seen the first-run hint and has no best yet.
+    void returningPlayer() {
+        PlayerProgress::currentPlayerProgress() = std::make_unique<PlayerProgress>();
+        PlayerProgress::currentPlayerProgress()->showTutorialAtFirstTime = false;
+        SaveLoad::Save();
+    }
+    bool load(const std::string& scene) { return world_->loadSceneNow(scene); }
+    void run(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / kDt + 0.5f); ++i) world_->step(kDt);
+    }
+    // Steps until the condition holds (or the time is up).
+    void runUntil(const std::function<bool()>& done, float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / kDt) && !done(); ++i) world_->step(kDt);
+    }
+    void autoplay(float skill, std::uint64_t seed) {
+        world_->addSubsystem(std::make_unique<Autoplay>(skill, seed));
+    }
+    bool tap(const std::string& path) {
+        engine::SceneObject* o = world_->find(path);
+        if (!o) return false;
+        world_->input().pushPointerDown(o->worldPosition().xy());
+        world_->input().pushPointerUp(o->worldPosition().xy());
+        run(kDt);
+        return true;
+    }
+    void press(engine::Action a) {
+        world_->input().pushAction(a, true);
+        world_->input().pushAction(a, false);
+        run(kDt);
+    }
+    GameManager& game() { return *GameManager::instance; }
+    bool save(const fs::path& file, int width, int height) {
+        auto* render = world_->subsystem<engine::RenderSystem>();
+        return render && engine::savePng(render->capture(*world_, width, height), file.string());
+    }
+
+  private:
+    std::unique_ptr<engine::World> world_;
+};
+
+struct Shot {
+    std::string name;
+    std::string about;
+    std::function<bool(Stage&)> script;  // false: the screen could not be reached
+};
+
+bool inState(Stage& s, GameManager::STATE st) {
+    return GameManager::instance && s.game().currentState == st;
+}
+
+// A game played by the computer from the first order on.
+bool playing(Stage& s, float seconds, float skill = 0.6f) {
+    s.returningPlayer();
+    if (!s.load("Game")) return false;
+    s.autoplay(skill, 7);
+    s.run(seconds);
+    return GameManager::instance != nullptr;
+}
+
+const std::vector<Shot>& shots() {
+    static const std::vector<Shot> all = {
+        {"splash", "the splash", [](Stage& s) { return s.load("Splash") && (s.run(0.9f), true); }},
+        {"menu", "the main menu",
+         [](Stage& s) { return s.load("Main Menu") && (s.run(1.5f), true); }},
+        {"options", "the options view over the menu",
+         [](Stage& s) {
+             if (!s.load("Main Menu")) return false;
+             s.run(1.2f);
+             if (!s.tap("View Main/Options")) return false;
+             s.run(1.5f);
+             return true;
+         }},
+        {"first-run-hint", "a new player's first game: the hint after the first candy",
+         [](Stage& s) {
+             PlayerProgress::currentPlayerProgress() = std::make_unique<PlayerProgress>();
+             if (!s.load("Game")) return false;
+             s.run(1.2f);
+             s.press(engine::Action::Confirm);  // "Got it!" on the first candy
+             s.run(1.2f);
+             return true;
+         }},
+        {"order", "an order in play", [](Stage& s) { return playing(s, 2.1f); }},
+        {"stone-flight", "an order paid: stones fly to the counter",
+         [](Stage& s) { return playing(s, 3.0f); }},
+        {"buff", "a reward buff in force: time slowed, the scene frosted",
+         [](Stage& s) { return playing(s, 5.0f); }},
+        {"new-item", "a new candy unlocked: the \"New Item\" popup",
+         [](Stage& s) {
+             s.returningPlayer();
+             if (!s.load("Game")) return false;
+             s.autoplay(0.6f, 7);
+             // The popup appears once the count reaches a milestone; the player closes it
+             // after a moment, so the shot is taken while it stands.
+             bool open = false;
+             s.runUntil(
+                 [&] {
+                     // Not the first candy, which every game starts with.
+                     if (s.game().currentOrderComplete == 0) return false;
+                     s.world().forEachObject([&](engine::SceneObject& o) {
+                         if (o.name.find("New Item") != std::string::npos && o.activeInHierarchy())
+                             open = true;
+                     });
+                     return open;
+                 },
+                 60);
+             s.run(0.5f);
+             return open;
+         }},
+        {"pause", "the pause screen",
+         [](Stage& s) {
+             if (!playing(s, 2.0f)) return false;
+             s.press(engine::Action::Pause);
+             s.run(0.6f);
+             return inState(s, GameManager::PAUSE);
+         }},
+        {"game-over", "the game-over card with a new best",
+         [](Stage& s) {
+             if (!playing(s, 0.5f)) return false;
+             s.runUntil([&] { return inState(s, GameManager::GAMEOVER); }, 120);
+             s.run(2.9f);
+             return inState(s, GameManager::GAMEOVER);
+         }},
+        {"shooter", "the shooter practice scene",
+         [](Stage& s) {
+             if (!s.load("Shooter")) return false;
+             s.run(1.0f);
+             s.world().input().pushPointerDown({540, 600});
+             s.run(0.1f);
+             s.world().input().pushPointerUp({540, 600});
+             s.run(0.25f);
+             return true;
+         }},
+    };
+    return all;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: brewmire_screens <out dir> [WxH]\n");
+        return 2;
+    }
+    fs::path out = argv[1];
+    int width = 540, height = 960;
+    if (argc > 2 && std::sscanf(argv[2], "%dx%d", &width, &height) != 2) {
+        std::fprintf(stderr, "brewmire_screens: the size is WxH, e.g. 1080x1920\n");
+        return 2;
+    }
+    std::error_code ec;
+    fs::create_directories(out, ec);
+    engine::log::setQuiet(true);
+    int missing = 0;
+    for (const Shot& shot : shots()) {
+        Stage stage(7);
+        fs::path file = out / (shot.name + ".png");
+        if (!shot.script(stage) || !stage.save(file, width, height)) {
+            std::printf("%-16s not rendered: %s could not be reached\n", shot.name.c_str(),
+                        shot.about.c_str());
+            ++missing;
+            continue;
+        }
+        std::printf("%-16s %s\n", file.string().c_str(), shot.about.c_str());
+    }
+    return missing ? 1 : 0;
+}
