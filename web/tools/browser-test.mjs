@@ -157,7 +157,8 @@ let touchTab = null;
 
 try {
   await check('the page reaches the game', async () => {
-    firstTab = await openGame(browser, '?scene=Game&seed=7&autoplay=1');
+    // The whole loop a player walks: splash, menu, game.
+    firstTab = await openGame(browser, '?seed=7&autoplay=1');
     budgets.firstFrameMs = Math.round(await firstTab.eval('window.brewmire.firstFrameMs'));
     await firstTab.waitForConsole((c) => c.some((l) => l.includes('started (seed 7)')), 10000, 'the scene to start');
     return `first frame ${budgets.firstFrameMs} ms after navigation`;
@@ -245,12 +246,12 @@ try {
   await check(`seed 7 gives the desktop's first ${COMPARED_ORDERS} orders`, async () => {
     const desktop = desktopBinary();
     if (!desktop) return 'skipped: no desktop build to compare with (make build)';
-    const page = await openGame(browser, `?scene=Game&headless=1&autoplay=1&seed=7&seconds=${REPLAY_SECONDS}`);
+    const page = await openGame(browser, `?headless=1&autoplay=1&seed=7&seconds=${REPLAY_SECONDS}`);
     await page.waitFor('window.brewmire.ended', 90000, 'the replay to end');
     const web = orderLines(page.console, COMPARED_ORDERS);
     await page.close();
     // The game logs to stderr.
-    const run = spawnSync(desktop, ['--scene', 'Game', '--headless', '--autoplay', '--seed', '7', '--seconds', String(REPLAY_SECONDS)],
+    const run = spawnSync(desktop, ['--headless', '--autoplay', '--seed', '7', '--seconds', String(REPLAY_SECONDS)],
       { encoding: 'utf8', env: { ...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy' } });
     const log = (run.stderr || '') + (run.stdout || '');
     const desk = orderLines(log.split('\n'), COMPARED_ORDERS);
