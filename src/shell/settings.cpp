@@ -1,13 +1,13 @@
 #include "shell/settings.hpp"
 
 #include <algorithm>
-#include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/app/app.hpp"
 #include "engine/audio/audio_settings.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/math.hpp"
 #include "engine/core/text_file.hpp"
 #include "engine/platform/data_folder.hpp"
 #include "engine/platform/display.hpp"
@@ -23,10 +23,6 @@ struct State {
 State& state() {
     static State s;
     return s;
-}
-
-float clamp01(float v) {
-    return std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f);
 }
 
 void save() {
@@ -65,6 +61,7 @@ T read(const nlohmann::json& j, const char* key, T fallback) {
     auto it = j.find(key);
     if (it == j.end()) return fallback;
     if constexpr (std::is_same_v<T, bool>) return it->is_boolean() ? it->get<bool>() : fallback;
+    // Read wide: a float would overflow on a huge number before the clamp.
     else return it->is_number() ? static_cast<float>(std::clamp(it->get<double>(), 0.0, 1.0)) : fallback;
 }
 
@@ -99,13 +96,13 @@ unsigned Settings::revision() {
 }
 
 void Settings::setMusicVolume(float v) {
-    state().values.musicVolume = clamp01(v);
+    state().values.musicVolume = engine::clamp01(v);
     applyVolumes();
     changed();
 }
 
 void Settings::setEffectsVolume(float v) {
-    state().values.effectsVolume = clamp01(v);
+    state().values.effectsVolume = engine::clamp01(v);
     applyVolumes();
     changed();
 }

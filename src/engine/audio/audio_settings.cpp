@@ -1,7 +1,7 @@
 #include "engine/audio/audio_settings.hpp"
 
-#include <algorithm>
-#include <cmath>
+#include "engine/core/math.hpp"
+
 
 namespace engine {
 namespace {
@@ -14,10 +14,6 @@ struct State {
 State& state() {
     static State s;
     return s;
-}
-
-float clamp01(float v) {
-    return std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f);
 }
 
 float& slot(AudioGroup g) {

@@ -5,6 +5,11 @@
 
 namespace engine {
 
+// A share from 0 to 1 (a volume, a fill); NaN counts as 0.
+inline float clamp01(float v) {
+    return std::isnan(v) ? 0.0f : (v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v));
+}
+
 struct Vec2 {
     float x = 0, y = 0;
     friend Vec2 operator+(Vec2 a, Vec2 b) { return {a.x + b.x, a.y + b.y}; }
