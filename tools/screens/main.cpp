@@ -1,6 +1,7 @@
-// brewmire_screens <out dir> [WxH]: renders every scene and screen of the game headless, from
-// scripted, seeded games with a fresh player each, into <out dir>/<name>.png at WxH (default
-// 540x960, the phone size the README shows; 1080x1920 is the full logical screen).
+// brewmire_screens <out dir> [WxH] [--calm]: renders every scene and screen of the game
+// headless, from scripted, seeded games with a fresh player each, into <out dir>/<name>.png at
+// WxH (default 540x960, the phone size the README shows; 1080x1920 is the full logical
+// screen). With --frames it captures one game at chosen times instead (see usage()).
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -19,12 +20,15 @@
 #include "game/game_manager.hpp"
 #include "shell/player_progress.hpp"
 #include "shell/save_load.hpp"
+#include "shell/settings.hpp"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 constexpr float kDt = 1.0f / 60;
+// Every visit with the option "reduce motion" on.
+bool calm = false;
 
 // One scripted visit: a world with the game's services, a fresh data folder, a seed.
 class Stage {
@@ -49,7 +53,12 @@ class Stage {
         PlayerProgress::currentPlayerProgress()->showTutorialAtFirstTime = false;
         SaveLoad::Save();
     }
-    bool load(const std::string& scene) { return world_->loadSceneNow(scene); }
+    bool load(const std::string& scene) {
+        if (!world_->loadSceneNow(scene)) return false;
+        // After the scene's set-up, which reads the options of the fresh data folder.
+        if (calm) Settings::setReduceMotion(true);
+        return true;
+    }
     void run(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds / kDt + 0.5f); ++i) world_->step(kDt);
     }
@@ -181,20 +190,60 @@ const std::vector<Shot>& shots() {
 
 }  // namespace
 
+// --frames: one seeded game played by the computer, captured at each of the given times
+// (seconds from the start of the game scene): the frame sequence of a moment.
+int frames(const fs::path& out, int width, int height, std::uint64_t seed, float skill,
+           const std::vector<float>& times) {
+    Stage stage(seed);
+    stage.returningPlayer();
+    if (!stage.load("Game")) return 1;
+    stage.autoplay(skill, seed);
+    float now = 0;
+    for (float t : times) {
+        stage.run(t - now);
+        now = t;
+        char name[32];
+        std::snprintf(name, sizeof name, "t%07.3f.png", t);
+        if (!stage.save(out / name, width, height)) return 1;
+        std::printf("%s\n", (out / name).string().c_str());
+    }
+    return 0;
+}
+
+void usage() {
+    std::fprintf(stderr,
+                 "usage: brewmire_screens <out dir> [WxH] [--calm]\n"
+                 "       brewmire_screens <out dir> [WxH] [--calm] --frames SEED SKILL T1 T2 ...\n"
+                 "  --calm   with the option \"reduce motion\" on\n");
+}
+
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: brewmire_screens <out dir> [WxH]\n");
+        usage();
         return 2;
     }
     fs::path out = argv[1];
     int width = 540, height = 960;
-    if (argc > 2 && std::sscanf(argv[2], "%dx%d", &width, &height) != 2) {
-        std::fprintf(stderr, "brewmire_screens: the size is WxH, e.g. 1080x1920\n");
-        return 2;
-    }
+    int at = 2;
+    if (argc > at && std::sscanf(argv[at], "%dx%d", &width, &height) == 2) ++at;
+    if (argc > at && std::string(argv[at]) == "--calm") calm = true, ++at;
     std::error_code ec;
     fs::create_directories(out, ec);
     engine::log::setQuiet(true);
+    if (argc > at && std::string(argv[at]) == "--frames") {
+        if (argc < at + 4) {
+            usage();
+            return 2;
+        }
+        std::vector<float> times;
+        for (int i = at + 3; i < argc; ++i) times.push_back(std::strtof(argv[i], nullptr));
+        return frames(out, width, height, std::strtoull(argv[at + 1], nullptr, 10),
+                      std::strtof(argv[at + 2], nullptr), times);
+    }
+    if (argc > at) {
+        usage();
+        return 2;
+    }
     int missing = 0;
     for (const Shot& shot : shots()) {
         Stage stage(7);
