@@ -135,10 +135,12 @@ std::optional<Vec2> imageFileSize(const std::string& file) {
 
 std::optional<Pixels> decodeImageFile(const std::string& file, int width, int height) {
     // A raster has its own size; a vector is drawn at the size asked for, else its own.
-    // Either way a side past kMaxPictureSide is not decoded.
+    // Either way a side past kMaxPictureSide is not decoded, nor a file whose size cannot
+    // be read (SDL_image leaks a parsed SVG that turns out to have no size).
+    auto size = imageFileSize(file);
+    if (!size) return std::nullopt;
     if (!isSvg(file) || width <= 0 || height <= 0) {
-        auto size = imageFileSize(file);
-        if (!size || size->x > kMaxPictureSide || size->y > kMaxPictureSide) return std::nullopt;
+        if (size->x > kMaxPictureSide || size->y > kMaxPictureSide) return std::nullopt;
         if (isSvg(file)) width = static_cast<int>(std::ceil(size->x)), height = static_cast<int>(std::ceil(size->y));
     }
     if (width > kMaxPictureSide || height > kMaxPictureSide) return std::nullopt;
