@@ -71,7 +71,7 @@ WEB_EMULATOR = -DCMAKE_CROSSCOMPILING_EMULATOR="/usr/bin/node;--no-experimental-
 HOST ?= 127.0.0.1
 PORT ?= 8080
 
-web:
+web: deps
 	@command -v emcc >/dev/null || { echo "make web needs emscripten: apt-get install emscripten"; exit 1; }
 	@scripts/web-deps
 	emcmake cmake -S . -B $(BUILD)/web-cmake -DCMAKE_BUILD_TYPE=Release -DBREWMIRE_TESTS=OFF \
@@ -95,7 +95,9 @@ web-serve: web
 
 # Headless chromium plays the build; its screenshots are kept in $(BUILD)/web-test/.
 web-test: web
-	@[ -d web/tools/node_modules/ws ] || npm ci --prefix web/tools --no-audit --no-fund
+	@command -v chromium >/dev/null || { echo "make web-test needs chromium: apt-get install chromium"; exit 1; }
+	@[ -d web/tools/node_modules/ws ] || { command -v npm >/dev/null || { echo "make web-test needs npm: apt-get install npm"; exit 1; }; \
+	  npm ci --prefix web/tools --no-audit --no-fund; }
 	node web/tools/browser-test.mjs --dir $(BUILD)/web --out $(BUILD)/web-test
 
 # Every scene and screen, rendered headless from scripted games, into docs/screenshots/.
