@@ -93,6 +93,7 @@ int App::run() {
 
 bool App::start() {
     failedFlag() = false;
+    quitFlag() = false;  // a quit asked of an earlier run (in the same process) is not this one's
     if (auto bad = unwritableOutput(options_)) return fail(*bad);
     if (!options_.logFile.empty() && !log::toFile(options_.logFile)) return false;  // it said why
     trace_ = std::make_unique<FrameTrace>(options_.frameTimes);

@@ -4,8 +4,6 @@
 #include "engine/core/log.hpp"
 
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <ctime>
 
 namespace engine {
@@ -26,10 +24,12 @@ public:
 class DesktopLifecycle final : public Lifecycle {
 public:
     void quit() override { App::requestQuit(); }
+    // The frame loop's end is the process's end here (main returns right after it), and
+    // leaving through it closes the --audio-out recording, the frame times and the
+    // screenshot, which an exit in the middle of a frame left empty or unwritten.
     void terminate() override {
         log::info("Terminating");
-        std::fflush(nullptr);
-        std::_Exit(0);
+        App::requestQuit();
     }
 };
 

@@ -33,7 +33,7 @@ public:
     virtual ~Lifecycle() = default;
     // Asks the application to end after this frame.
     virtual void quit() = 0;
-    // Ends the process at once.
+    // Ends the process: on the desktop with this frame, through the loop's orderly end.
     virtual void terminate() = 0;
 };
 
