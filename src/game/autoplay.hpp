@@ -25,12 +25,15 @@ class Autoplay : public engine::Subsystem {
     int taps() const { return taps_; }
     int takes() const { return takes_; }
     int mistakes() const { return mistakes_; }
+    // Presses of play on the menu.
+    int gamesStarted() const { return gamesStarted_; }
 
   private:
     bool closePopup(engine::World& world, float dt);
     // The menu and the game-over screen; true when one of them had the frame.
     bool screens(engine::World& world, float dt);
-    // Presses a control's action as a key would, once the screen has been looked at.
+    // Presses a control's action as a key would once the screen has been looked at; true
+    // in the frame it pressed.
     bool pressAfter(engine::World& world, float dt, float look, engine::Action action);
     void play(engine::World& world, GameManager& gm);
     bool takeRight(engine::World& world, GameManager& gm, IngredientsMover* right);
@@ -46,9 +49,5 @@ class Autoplay : public engine::Subsystem {
     bool decided_ = false;  // whether the next move was already judged a mistake or not
     bool mistakeNext_ = false;
     int taps_ = 0, takes_ = 0, mistakes_ = 0;
-  public:
-    int gamesStarted() const { return gamesStarted_; }
-
-  private:
     int gamesStarted_ = 0;
 };

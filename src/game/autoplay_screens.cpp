@@ -26,7 +26,7 @@ MainMenuManager* menu(const engine::World& world) {
 
 bool Autoplay::pressAfter(engine::World& world, float dt, float look, engine::Action action) {
     screenSeen_ += dt;
-    if (screenSeen_ < look) return true;
+    if (screenSeen_ < look) return false;
     screenSeen_ = 0;
     world.input().pushAction(action, true);
     world.input().pushAction(action, false);
@@ -37,10 +37,8 @@ bool Autoplay::screens(engine::World& world, float dt) {
     if (MainMenuManager* m = menu(world)) {
         // Play once the menu is in view (its fade from black has ended).
         const bool fading = m->blackOverlay && m->blackOverlay->shown();
-        if (m->playing() || fading) return true;
-        const bool pressed = screenSeen_ + dt >= kLookAtMenu;
-        pressAfter(world, dt, kLookAtMenu, engine::Action::Confirm);
-        if (pressed) ++gamesStarted_;
+        if (!m->playing() && !fading && pressAfter(world, dt, kLookAtMenu, engine::Action::Confirm))
+            ++gamesStarted_;
         return true;
     }
     GameManager* gm = GameManager::instance.get();
@@ -51,6 +49,7 @@ bool Autoplay::screens(engine::World& world, float dt) {
     UiManager& ui = *gm->uiManager;
     if (!ui.gameOverShown()) return true;
     // The advert's card closes with the back control; the result screen goes on with confirm.
-    if (ui.interstitialStarted()) return pressAfter(world, dt, kLookAtAdvert, engine::Action::Back);
-    return pressAfter(world, dt, kLookAtResult, engine::Action::Confirm);
+    if (ui.interstitialStarted()) pressAfter(world, dt, kLookAtAdvert, engine::Action::Back);
+    else pressAfter(world, dt, kLookAtResult, engine::Action::Confirm);
+    return true;
 }
