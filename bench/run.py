@@ -91,7 +91,7 @@ def start_up(window):
 
 def memory(window, floor_kb):
     if window:
-        cmd = [GAME, "--autoplay", "--seed", "7", "--seconds", "20", "--log", os.devnull]
+        cmd = [GAME, "--scene", "Game", "--autoplay", "--seed", "7", "--seconds", "20", "--log", os.devnull]
         env = {"BREWMIRE_WINDOW_SIZE": "1080x1920"}
     else:
         cmd = [GAME, "--headless", "--autoplay", "--seed", "7", "--seconds", "600", "--log", os.devnull]
@@ -107,8 +107,10 @@ def memory(window, floor_kb):
 def longest_frame():
     with tempfile.TemporaryDirectory() as tmp:
         trace = os.path.join(tmp, "frames.txt")
-        cmd = [GAME, "--autoplay", "--seed", "7", "--seconds", "40", "--log", os.devnull, "--frame-times", trace]
+        cmd = [GAME, "--scene", "Game", "--autoplay", "--seed", "7", "--seconds", "40", "--log", os.devnull,
+               "--frame-times", trace]
         run(cmd, env={"BREWMIRE_WINDOW_SIZE": "1080x1920"}, window=True)
+        # After the first frame, which is start-up's.
         frames = [float(l.split()[2]) for l in open(trace) if not l.startswith("#")][1:-1]
     worst, med = max(frames), statistics.median(frames)
     ratio = worst / med

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 using namespace engine;
 
 namespace {
@@ -67,6 +70,27 @@ TEST_F(Rasters, ASettledSizeThatWouldBlurIsRasterisedAgain) {
     EXPECT_EQ(canvas.rastersMade(), before + 1) << "the new size held for a frame";
     canvas.draw(*h.world);
     EXPECT_EQ(canvas.rastersMade(), before + 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Rasters, InAWindowANewPictureIsRasterisedOffTheFrameButAScenesFirstFrameWaits) {
+    canvas.rasteriseInBackground();
+    SceneObject& first = picture();
+    canvas.draw(*h.world);
+    EXPECT_EQ(canvas.rastersMade(), 1u) << "the first frame of a scene is drawn complete";
+    SceneObject& later = picture();
+    later.localScale = {0.5f, 0.5f, 1};
+    canvas.draw(*h.world);
+    EXPECT_EQ(canvas.rastersMade(), 1u) << "the frame did not wait";
+    for (int i = 0; i < 400 && canvas.rastersMade() < 2; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        canvas.draw(*h.world);
+    }
+    EXPECT_EQ(canvas.rastersMade(), 2u) << "the raster arrives a few frames later";
+    (void)first;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/render/font_library.hpp"
+#include "engine/render/raster_worker.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/ui/camera.hpp"
 #include "engine/ui/draw_order.hpp"
@@ -93,6 +94,10 @@ Canvas::~Canvas() {
 
 void Canvas::draw(const World& world) {
     ++frame_;
+    takeBackgroundRasters();
+    // The first frame of a scene waits for its pictures; later ones do not.
+    inBackground_ = worker_ && world.scenesLoaded() == scene_;
+    scene_ = world.scenesLoaded();
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
     viewport_ = Viewport::fit(ow, oh);
@@ -147,17 +152,44 @@ bool allOpaque(const Pixels& px) {
 }
 }  // namespace
 
+Canvas::CachedTexture Canvas::makeTexture(const Sprite& s, const std::optional<Pixels>& px) {
+    CachedTexture t;
+    ++rastersMade_;
+    if (px) t.texture = textureFrom(renderer_, *px);
+    if (!t.texture) log::error("Sprite \"{0}\": cannot be drawn", s.path());
+    else t.width = px->width, t.height = px->height, t.opaque = allOpaque(*px);
+    t.lastUsed = frame_;
+    return t;
+}
+
+void Canvas::rasteriseInBackground() {
+    if (RasterWorker::available() && !worker_) worker_ = std::make_unique<RasterWorker>();
+}
+
+void Canvas::takeBackgroundRasters() {
+    if (!worker_) return;
+    for (auto& done : worker_->takeDone()) {
+        auto sprite = waiting_.find(done.key);
+        if (sprite == waiting_.end()) continue;
+        textures_.emplace(done.key, makeTexture(sprite->second, done.pixels));
+        waiting_.erase(sprite);
+    }
+}
+
+bool Canvas::rasterKnown(const TextureKey& key) const {
+    return textures_.count(key) || waiting_.count(key);
+}
+
 const Canvas::CachedTexture* Canvas::raster(const Sprite& s, const TextureKey& key) {
     auto it = textures_.find(key);
-    if (it == textures_.end()) {
-        CachedTexture t;
-        auto px = decodeImageFile(s.file(), std::get<1>(key), std::get<2>(key));
-        ++rastersMade_;
-        if (px) t.texture = textureFrom(renderer_, *px);
-        if (!t.texture) log::error("Sprite \"{0}\": cannot be drawn", s.path());
-        else t.width = px->width, t.height = px->height, t.opaque = allOpaque(*px);
-        it = textures_.emplace(key, t).first;
+    if (it == textures_.end() && inBackground_) {
+        if (waiting_.emplace(key, s).second) worker_->request(key);
+        // Meanwhile the same picture at another size, if there is one.
+        auto other = textures_.lower_bound({s.file(), 0, 0});
+        if (other == textures_.end() || std::get<0>(other->first) != s.file()) return nullptr;
+        it = other;
     }
+    if (it == textures_.end()) it = textures_.emplace(key, makeTexture(s, decodeImageFile(s.file(), std::get<1>(key), std::get<2>(key)))).first;
     it->second.lastUsed = frame_;
     return it->second.texture ? &it->second : nullptr;
 }
@@ -178,7 +210,7 @@ const Canvas::CachedTexture* Canvas::spriteTexture(const Image& img, float w, fl
     const TextureKey& have = shown.raster;
     // A picture growing from nothing is still made anew each time it doubles.
     const bool smallEnough = wantW <= 2 * std::get<1>(have) && wantH <= 2 * std::get<2>(have);
-    const bool usable = std::get<0>(have) == s.file() && textures_.count(have) &&
+    const bool usable = std::get<0>(have) == s.file() && rasterKnown(have) &&
                         (moving ? smallEnough : closeEnough(std::get<1>(have), wantW) && closeEnough(std::get<2>(have), wantH));
     if (!usable) shown.raster = exact;
     return raster(s, shown.raster);

@@ -4,21 +4,23 @@
 #include "engine/core/math.hpp"
 #include "engine/render/pixels.hpp"
 #include "engine/render/viewport.hpp"
+#include "engine/ui/sprite.hpp"
 
 #include <SDL.h>
 
 #include <map>
-#include <unordered_map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 
 namespace engine {
 
 class World;
 class SceneObject;
 class Image;
-class Sprite;
+class RasterWorker;
 class Label;
 
 class Canvas {
@@ -36,6 +38,9 @@ public:
     Pixels readOutput() const;
     // Pictures rasterised so far (an animation that scales one must not make one a frame).
     std::size_t rastersMade() const { return rastersMade_; }
+    // A window's canvas rasterises new pictures off the frame thread (where there is one)
+    // and draws what it has meanwhile: the picture at another size, or nothing for a frame.
+    void rasteriseInBackground();
 
 private:
     struct CachedTexture {
@@ -53,6 +58,9 @@ private:
         std::uint64_t lastUsed = 0;
     };
     const CachedTexture* raster(const Sprite& sprite, const TextureKey& key);
+    CachedTexture makeTexture(const Sprite& sprite, const std::optional<Pixels>& px);
+    void takeBackgroundRasters();
+    bool rasterKnown(const TextureKey& key) const;
     void drawImage(const Image& img, const SceneObject& obj, float opacity);
     void drawLabel(const Label& label, const SceneObject& obj, float opacity);
     void drawRadial(const Image& img, const CachedTexture* tex, const SceneObject& obj, Bounds2 rect, SDL_Color c);
@@ -66,6 +74,10 @@ private:
     std::size_t rastersMade_ = 0;
     std::map<TextureKey, CachedTexture> textures_;
     std::unordered_map<std::uint64_t, ShownSize> shown_;  // by image handle
+    std::unique_ptr<RasterWorker> worker_;
+    bool inBackground_ = false;  // this frame: not the first of a scene
+    std::uint64_t scene_ = ~std::uint64_t(0);  // none drawn yet
+    std::map<TextureKey, Sprite> waiting_;  // what the worker is rasterising, for its messages
     std::map<std::tuple<std::string, std::string, int, bool, int>, CachedTexture> texts_;
 };
 

@@ -10,7 +10,10 @@ RenderSystem::RenderSystem(Options options) : options_(std::move(options)) {}
 
 RenderSystem::~RenderSystem() = default;
 
-void RenderSystem::useWindow(SDL_Renderer* renderer) { window_ = renderer ? std::make_unique<Canvas>(renderer) : nullptr; }
+void RenderSystem::useWindow(SDL_Renderer* renderer) {
+    window_ = renderer ? std::make_unique<Canvas>(renderer) : nullptr;
+    if (window_) window_->rasteriseInBackground();
+}
 
 // The same stop rule as the frame loop, so the final frame can be kept.
 bool RenderSystem::lastFrame(const World& world) const {

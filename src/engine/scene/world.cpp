@@ -191,6 +191,7 @@ bool World::loadSceneNow(const std::string& name) {
     if (data.status != JsonFile::Status::Parsed) return false;
     clearScene();
     sceneName_ = name;
+    ++scenesLoaded_;
     bool ok = buildScene(*this, file, data.json);
     startAll();
     return ok;

@@ -64,6 +64,8 @@ public:
     // Replaces the current scene now (start-up, tests). False when the scene file is bad.
     bool loadSceneNow(const std::string& name);
     const std::string& sceneName() const { return sceneName_; }
+    // How many scenes were loaded so far (a new scene is drawn complete from its first frame).
+    std::uint64_t scenesLoaded() const { return scenesLoaded_; }
 
     // --- the frame
     void step(float dt);
@@ -114,6 +116,7 @@ private:
     double time_ = 0;
     std::uint64_t frames_ = 0;
     std::uint64_t treeVersion_ = 0;
+    std::uint64_t scenesLoaded_ = 0;
     World* previous_ = nullptr;
 };
 
