@@ -1,5 +1,6 @@
 // Progress you can feel: confetti for a finished order, rays and a fanfare for a new rank,
-// and at the end a quiet bed under the game-over card and sparkles round a new best.
+// and at the end smoke from the cauldron, a quiet bed under the game-over card and sparkles
+// round a new best.
 #include <algorithm>
 #include <cmath>
 
@@ -99,6 +100,23 @@ void Juice::rankWon() {
 
 void Juice::gameEnded() {
     ended_ = true;
+    // The brew goes out: dark smoke rises from the cauldron before the card comes in.
+    const bool calm = reduceMotion();
+    for (int i = 0; i < 3; ++i) {
+        engine::Vec3 at = cauldronMouth() + engine::Vec3{(i - 1) * 110.0f, 0, 0};
+        auto& smoke = picture(object(), "Smoke", "Sprites/Scene/Cauldron Splash", {340, 230}, at,
+                              {0.23f, 0.17f, 0.29f, 1});
+        Flight f;
+        f.travel = {(i - 1) * 40.0f, calm ? 60.0f : 260.0f, 0};
+        f.delay = 0.12f * i;
+        f.duration = 1.2f;
+        f.scaleFrom = 0.6f;
+        f.scaleTo = calm ? 0.9f : 1.6f;
+        f.fadeShare = 0.7f;
+        f.opacity = 0.85f;
+        f.ease = engine::Ease::OutSine;
+        fly(smoke, f);
+    }
     engine::Ref<Juice> self(this);
     world().tweens().wait(kBedDelay, &object()).setOnComplete([self] {
         if (!self) return;

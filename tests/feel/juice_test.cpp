@@ -162,11 +162,13 @@ TEST_F(JuiceTest, TheSceneFrostsWhileTimeIsSlowedAndThawsAfter) {
     EXPECT_FALSE(frost->shown());
 }
 
-TEST_F(JuiceTest, TheGameOverScreenGetsAQuietBedThatFadesWhenTheSceneGoes) {
+TEST_F(JuiceTest, TheGameEndsInSmokeAndTheCardGetsAQuietBedThatFadesWhenTheSceneGoes) {
     GameScene s;
     ASSERT_TRUE(s.startFirstOrder());
     ASSERT_TRUE(tapWrong(s));
     ASSERT_EQ(s.gm().currentState, GameManager::GAMEOVER);
+    s.h.step();
+    EXPECT_EQ(childrenNamed(juiceOf(s).object(), "Smoke"), 3) << "the brew goes out";
     MusicPlayer* bed = MusicMixer::getMusicPlayer(MusicMixer::MUSIC_2);
     ASSERT_NE(bed, nullptr);
     s.h.run(2.5f);
