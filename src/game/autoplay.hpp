@@ -14,6 +14,8 @@
 class GameManager;
 class IngredientsMover;
 
+class MainMenuManager;
+
 class Autoplay : public engine::Subsystem {
   public:
     Autoplay(float skill, std::uint64_t seed);
@@ -40,6 +42,8 @@ class Autoplay : public engine::Subsystem {
     bool takeWrong(engine::World& world, GameManager& gm, IngredientsMover* wrong);
     void tap(engine::World& world, engine::Vec2 p);
     float chance() { return std::uniform_real_distribution<float>(0.0f, 1.0f)(random_); }
+    // The menu's controller, looked for once per scene rather than every frame.
+    MainMenuManager* menu(const engine::World& world);
 
     float skill_;
     std::mt19937_64 random_;
@@ -50,4 +54,6 @@ class Autoplay : public engine::Subsystem {
     bool mistakeNext_ = false;
     int taps_ = 0, takes_ = 0, mistakes_ = 0;
     int gamesStarted_ = 0;
+    engine::Ref<MainMenuManager> menu_;
+    std::uint64_t menuScene_ = ~std::uint64_t(0);
 };

@@ -14,15 +14,20 @@ constexpr float kLookAtMenu = 0.5f;
 constexpr float kLookAtResult = 1.0f;
 constexpr float kLookAtAdvert = 1.0f;
 
-MainMenuManager* menu(const engine::World& world) {
-    MainMenuManager* found = nullptr;
-    world.forEachObject([&](engine::SceneObject& o) {
-        if (!found) found = o.get<MainMenuManager>();
-    });
-    return found;
-}
-
 }  // namespace
+
+MainMenuManager* Autoplay::menu(const engine::World& world) {
+    if (menuScene_ != world.scenesLoaded()) {
+        menuScene_ = world.scenesLoaded();
+        MainMenuManager* found = nullptr;
+        world.forEachObject([&](engine::SceneObject& o) {
+            if (!found) found = o.get<MainMenuManager>();
+        });
+        menu_ = found;
+    }
+    MainMenuManager* m = menu_.get();
+    return m && !m->object().destroyed() ? m : nullptr;
+}
 
 bool Autoplay::pressAfter(engine::World& world, float dt, float look, engine::Action action) {
     screenSeen_ += dt;
