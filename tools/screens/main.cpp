@@ -134,8 +134,8 @@ const std::vector<Shot>& shots() {
              return true;
          }},
         {"order", "an order in play", [](Stage& s) { return playing(s, 2.1f); }},
-        {"stone-flight", "an order paid: stones fly to the counter",
-         [](Stage& s) { return playing(s, 3.0f); }},
+        {"stone-flight", "an order of four stones paid: they fly to the counter",
+         [](Stage& s) { return playing(s, 12.3f); }},
         {"buff", "a reward buff in force: time slowed, the scene frosted",
          [](Stage& s) { return playing(s, 5.0f); }},
         {"new-item", "a new candy unlocked: the \"New Item\" popup",
