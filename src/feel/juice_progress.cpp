@@ -87,8 +87,9 @@ void Juice::rankWon() {
     r.spin = calm ? 0 : 80;
     r.fadeShare = 0.6f;
     fly(rays, r);
-    // The words stand by the badge a moment: a swap of letters alone is easy to miss.
-    auto& words = caption(*rank, "Rank up!", 46, {-215, 0, 0});
+    // The words stand under the badge a moment (a swap of letters alone is easy to miss),
+    // below the rank bar: beside the badge they covered the buff indicators lit by the order.
+    auto& words = caption(*rank, "Rank up!", 46, {0, -120, 0});
     Flight w;
     w.duration = calm ? pace::kCalm * 2.5f : 1.6f;
     w.travel = calm ? engine::Vec3{} : engine::Vec3{-20, 0, 0};
