@@ -151,8 +151,9 @@ TEST_F(ShooterScene, ShotsFlyRightAndSomeCatchTheSweepingGoal) {
         h.step();
     }
     ASSERT_EQ(fired.size(), 20u);
-    for (auto& a : fired)
+    for (auto& a : fired) {
         if (a) EXPECT_GT(a->object().worldPosition().x, center().x) << "a shot flies to the right";
+    }
     h.run(11);
     int caught = 0;
     for (auto& a : fired) caught += a ? 0 : 1;
@@ -205,6 +206,23 @@ TEST_F(ShooterScene, TheGoalSweepsPath2TenSecondsEachWayAtEvenSpeedFacingTheCent
         float dot = mouth.x * toCenter.x + mouth.y * toCenter.y;
         EXPECT_NEAR(std::atan2(cross, dot), 0, 0.01f);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The back key leaves practice for the menu (closing the window was the only way out).
+TEST(ShooterSceneExit, TheBackKeyGoesToTheMainMenu) {
+    testing_support::Harness h(5);
+    ASSERT_TRUE(h.load("Shooter"));
+    h.step(3);
+    h.tap({540, 960});
+    h.step(3);
+    EXPECT_EQ(h.world->sceneName(), "Shooter") << "a tap only shoots";
+    h.press(engine::Action::Back);
+    h.step(2);
+    EXPECT_EQ(h.world->sceneName(), "Main Menu");
 }
 
 }  // namespace
