@@ -5,6 +5,7 @@
 #include "engine/scene/registry.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/tween/tween.hpp"
+#include "engine/ui/ui_system.hpp"
 
 void QuitGameScript::awake() {
     if (quitGameNotification) quitGameNotification->setOpacity(0);
@@ -17,9 +18,19 @@ void QuitGameScript::start() {
     inoperative_ = true;
 }
 
+bool QuitGameScript::backTakenByButton() {
+    const engine::Input& in = world().input();
+    auto* ui = world().subsystem<engine::UiSystem>();
+    if (ui && ui->actionTaken(engine::Action::Back)) backTaken_ = true;
+    else if (!in.actionHeld(engine::Action::Back) && !in.actionDown(engine::Action::Back)) backTaken_ = false;
+    return backTaken_;
+}
+
 void QuitGameScript::update(float dt) {
     if (inoperative_) return;
-    if (windowRunning_) windowFrame(dt);
+    const bool taken = backTakenByButton();
+    if (windowRunning_) windowFrame(dt, !taken);
+    if (taken) return;
     // The first press is the key being held (or tapped within one frame: a slow frame can
     // see it go down and up at once); only a fresh press counts inside the window.
     const engine::Input& in = world().input();
@@ -36,7 +47,7 @@ void QuitGameScript::openWindow() {
     length_ = timerTreshold;
 }
 
-void QuitGameScript::windowFrame(float dt) {
+void QuitGameScript::windowFrame(float dt, bool backCounts) {
     if (counter_ >= length_) {
         windowRunning_ = false;
         isPressEscapedOnce = false;
@@ -46,7 +57,7 @@ void QuitGameScript::windowFrame(float dt) {
     engine::SceneObject& notice = quitGameNotification->object();
     if (counter_ >= timerFadeOutStart && !world().tweens().isTweening(notice))
         world().tweens().opacity(notice, 0, timerFadeOut);
-    if (world().input().actionDown(engine::Action::Back)) {
+    if (backCounts && world().input().actionDown(engine::Action::Back)) {
         engine::log::info("Back Button pressed for the second time. EXITING.....");
         quitEvent.raise();
     }

@@ -21,16 +21,19 @@ class QuitGameScript : public engine::Component, public engine::HookReceiver {
     void start() override;
     void update(float dt) override;
 
-    // Ends the application: asks the platform to quit, then ends the process at once.
+    // Ends the application: asks the platform to quit, then to end the process.
     void Quit();
     bool onHook(std::string_view name, const engine::HookArg& arg) override;
 
   private:
     void openWindow();
-    void windowFrame(float dt);
+    void windowFrame(float dt, bool backCounts);
+    // A back press that a button took (the options view closing) until the key is let go.
+    bool backTakenByButton();
 
     bool inoperative_ = false;
     bool windowRunning_ = false;
+    bool backTaken_ = false;
     float counter_ = 0;
     float length_ = 0;
 };

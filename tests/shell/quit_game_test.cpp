@@ -103,6 +103,36 @@ TEST_F(QuitWidget, HoldingTheKeyNeitherQuitsNorOpensASecondWindowEarly) {
     EXPECT_FALSE(h.logged("Back Button pressed for the second time. EXITING....."));
 }
 
+// Back with the options view open closes the view; it is neither the first press of the
+// quit window (held or not) nor, with the window open, the second.
+TEST_F(QuitWidget, BackClosesTheOptionsViewInsteadOfCountingTowardsQuitting) {
+    engine::SceneObject& options = *h.world->find("View Options");
+    auto openOptions = [&](float at) {
+        until(at);  // the menu takes taps once it has faded in
+        h.tap(h.world->find("View Main/Options")->worldPosition().xy());
+        until(at + 0.3f);
+        ASSERT_TRUE(options.activeSelf());
+    };
+    openOptions(1.1f);
+    backDown();
+    until(2.0f);  // held a while
+    EXPECT_FALSE(options.activeSelf());
+    EXPECT_FALSE(quit->isPressEscapedOnce);
+    backUp();
+    until(2.1f);
+    h.press(engine::Action::Back);
+    until(2.15f);
+    EXPECT_TRUE(quit->isPressEscapedOnce) << "the menu's own back press still opens the window";
+    openOptions(2.2f);
+    h.press(engine::Action::Back);
+    until(2.8f);  // the view's fade
+    EXPECT_FALSE(options.activeSelf());
+    EXPECT_EQ(lifecycle->quits, 0);
+    h.press(engine::Action::Back);
+    until(2.85f);
+    EXPECT_EQ(lifecycle->quits, 1);
+}
+
 TEST(QuitWidgetSetUp, WithoutANoticeItSaysSoAndDoesNothing) {
     testing_support::Harness h;
     auto life = std::make_unique<engine::TestLifecycle>();

@@ -152,7 +152,8 @@ TEST_F(ShooterScene, ShotsFlyRightAndSomeCatchTheSweepingGoal) {
     }
     ASSERT_EQ(fired.size(), 20u);
     for (auto& a : fired) {
-        if (a) EXPECT_GT(a->object().worldPosition().x, center().x) << "a shot flies to the right";
+        if (!a) continue;
+        EXPECT_GT(a->object().worldPosition().x, center().x) << "a shot flies to the right";
     }
     h.run(11);
     int caught = 0;

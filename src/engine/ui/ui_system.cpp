@@ -65,8 +65,12 @@ void UiSystem::beforeUpdate(World& world, float) {
     }
     for (int i = 0; i < static_cast<int>(Action::Count); ++i) {
         auto a = static_cast<Action>(i);
+        taken_[i] = false;
         if (!in.actionDown(a)) continue;
-        if (Button* b = topmostButton(world, a)) b->click();
+        if (Button* b = topmostButton(world, a)) {
+            taken_[i] = true;
+            b->click();
+        }
     }
 }
 

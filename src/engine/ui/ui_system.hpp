@@ -3,6 +3,7 @@
 #include "engine/scene/handle.hpp"
 #include "engine/scene/world.hpp"
 
+#include <array>
 #include <string>
 
 namespace engine {
@@ -19,8 +20,12 @@ public:
     // What presses hit so far, for tools that watch the game from outside (the browser test).
     int pressesDelivered() const { return delivered_; }
     const std::string& lastPressedPath() const { return lastPressedPath_; }
+    // Whether a button took this frame's press of the action (game code then leaves it be:
+    // the back key that closes a view is no first press of the quit window).
+    bool actionTaken(Action a) const { return taken_[static_cast<int>(a)]; }
 
 private:
+    std::array<bool, static_cast<int>(Action::Count)> taken_{};
     Ref<SceneObject> pressed_;
     int delivered_ = 0;
     std::string lastPressedPath_;
