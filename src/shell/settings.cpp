@@ -1,6 +1,9 @@
 #include "shell/settings.hpp"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -25,12 +28,18 @@ State& state() {
     return s;
 }
 
+// A float's own shortest decimal ("0.4", not the double 0.4000000059604645): the file is
+// for people to read too, and it reads back as the very same float.
+double asWritten(float v) {
+    return std::strtod(fmt::format("{0}", v).c_str(), nullptr);
+}
+
 void save() {
     const State& s = state();
     if (s.file.empty()) return;
     const SettingsValues& v = s.values;
-    nlohmann::json j{{"musicVolume", v.musicVolume},
-                     {"effectsVolume", v.effectsVolume},
+    nlohmann::json j{{"musicVolume", asWritten(v.musicVolume)},
+                     {"effectsVolume", asWritten(v.effectsVolume)},
                      {"reduceMotion", v.reduceMotion},
                      {"fullScreen", v.fullScreen}};
     std::ofstream out(s.file, std::ios::trunc);

@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio_settings.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/text_file.hpp"
 #include "engine/platform/data_folder.hpp"
 #include "engine/platform/display.hpp"
 #include "shell/settings.hpp"
@@ -31,6 +32,9 @@ TEST_F(SettingsTest, ChangesApplyAtOnceAndSurviveARestart) {
     EXPECT_FLOAT_EQ(AudioSettings::volume(AudioGroup::Effects), 1);
     EXPECT_TRUE(engine::display::fullScreen());
 
+    // Written as people write it, not as the double nearest the float.
+    EXPECT_NE(engine::readTextFile(folder.path() / "settings.json").text.find("\"musicVolume\": 0.3,"),
+              std::string::npos);
     Settings::load({});  // another process: defaults until the file is read
     EXPECT_FLOAT_EQ(AudioSettings::volume(AudioGroup::Music), 1);
     EXPECT_FALSE(engine::display::fullScreen());
