@@ -89,14 +89,18 @@ void Juice::rankWon() {
     fly(rays, r);
     // The words stand under the badge a moment (a swap of letters alone is easy to miss),
     // below the rank bar: beside the badge they covered the buff indicators lit by the order.
-    auto& words = caption(*rank, "Rank up!", 46, {0, -120, 0});
+    // They sit on the game's banner pill, which reads over the speech bubble below.
+    auto& note = world().create("Rank Up", rank.get());
+    note.localPosition = {0, -125, 0};
+    auto& panel = note.add<engine::FadePanel>();
+    picture(note, "Pill", "Sprites/Scene/Banner", {330, 78});
+    caption(note, "Rank up!", 44, {0, 2, 0});
     Flight w;
     w.duration = calm ? pace::kCalm * 2.5f : 1.6f;
-    w.travel = calm ? engine::Vec3{} : engine::Vec3{-20, 0, 0};
     w.scaleFrom = calm ? 1.0f : 0.5f;
     w.ease = calm ? engine::Ease::Linear : engine::Ease::OutBack;
     w.fadeShare = 0.35f;
-    fly(words.object(), words, w);
+    fly(note, panel, w);
 }
 
 void Juice::gameEnded() {
