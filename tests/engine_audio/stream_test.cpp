@@ -42,8 +42,12 @@ TEST(ClipStream, LongSoundsStreamAndSoundTheSameAsDecodedWhole) {
     EXPECT_FALSE(engine::audio::loadClip("Sounds/SFX/short")->stream) << "short sounds decode whole";
 
     // Past the loop point (9 s at 1.25x wraps at 7.2 s).
-    EXPECT_EQ(playThrough(streamed, 8), playThrough(whole, 8));
+    const auto heard = playThrough(whole, 8);
+    EXPECT_EQ(playThrough(streamed, 8), heard);
     EXPECT_TRUE(streamed->stream->done());
+    // Its blocks were handed to that device; another device has them decoded again.
+    EXPECT_TRUE(streamed->stream->blocks().front().empty()) << "the samples are kept once";
+    EXPECT_EQ(playThrough(streamed, 8), heard);
     engine::audio::clearClipCache();
     engine::log::setQuiet(false);
 }

@@ -18,6 +18,8 @@ std::shared_ptr<ClipStream> ClipStream::openLong(const std::string&) { return nu
 bool ClipStream::decodeBlock() { return false; }
 void ClipStream::finish(long) {}
 void ClipStream::refillAll() {}
+void ClipStream::release(std::size_t) {}
+const std::vector<std::int16_t>& ClipStream::block(std::size_t i) { return blocks_[i]; }
 #else
 namespace {
 
@@ -39,6 +41,7 @@ std::shared_ptr<ClipStream> ClipStream::openLong(const std::string& file) {
     if (!f) return nullptr;
     std::shared_ptr<ClipStream> s(new ClipStream);
     s->file_ = f;
+    s->path_ = file;
     s->sampleRate_ = info.samplerate;
     s->channels_ = info.channels;
     const bool usable = info.channels >= 1 && info.channels <= 2 && info.samplerate > 0 &&
@@ -71,6 +74,28 @@ void ClipStream::finish(long decoded) {
     if (decoded != frames_ && decoded > 0) frames_ = decoded;
     sf_close(static_cast<SNDFILE*>(file_));
     file_ = nullptr;
+}
+
+void ClipStream::release(std::size_t i) {
+    if (i < blocks_.size()) std::vector<std::int16_t>().swap(blocks_[i]);
+}
+
+const std::vector<std::int16_t>& ClipStream::block(std::size_t i) {
+    std::vector<std::int16_t>& pcm = blocks_[i];
+    if (!pcm.empty()) return pcm;
+    // Released before: decoded again from its place in the file.
+    SF_INFO info{};
+    SNDFILE* f = sf_open(path_.c_str(), SFM_READ, &info);
+    if (!f) return pcm;
+    const sf_count_t at = static_cast<sf_count_t>(i) * kBlockFrames;
+    const long frames = std::min(kBlockFrames, frames_ - static_cast<long>(at));
+    if (frames > 0 && sf_seek(f, at, SEEK_SET) == at) {
+        pcm.resize(static_cast<std::size_t>(frames) * channels_);
+        sf_count_t got = sf_readf_short(f, pcm.data(), frames);
+        pcm.resize(static_cast<std::size_t>(std::max<sf_count_t>(got, 0)) * channels_);
+    }
+    sf_close(f);
+    return pcm;
 }
 
 void ClipStream::refillAll() {

@@ -35,6 +35,10 @@ class ClipStream {
 
     // Decodes one more block; false once the sound has ended.
     bool decodeBlock();
+    // A block's samples live on in the sound device once uploaded, so they are kept once:
+    // release drops ours, and a second device asks for the block again (decoded anew).
+    void release(std::size_t block);
+    const std::vector<std::int16_t>& block(std::size_t i);
     // One block of every stream still decoding (the audio service calls it every frame).
     static void refillAll();
 
@@ -43,6 +47,7 @@ class ClipStream {
     void finish(long decoded);
 
     void* file_ = nullptr;
+    std::string path_;
     int sampleRate_ = 0;
     int channels_ = 0;
     long frames_ = 0;

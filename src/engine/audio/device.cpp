@@ -173,10 +173,11 @@ unsigned Device::buffer(const AudioClipPtr& clip) {
 const std::vector<unsigned>& Device::blockBuffers(const AudioClipPtr& clip) {
     auto& [owner, ids] = blocks_[clip.get()];
     owner = clip;
-    const auto& decoded = clip->stream->blocks();
-    while (ids.size() < decoded.size()) {
-        unsigned id = upload(*clip, decoded[ids.size()]);
+    audio::ClipStream& stream = *clip->stream;
+    while (ids.size() < stream.blocks().size()) {
+        unsigned id = upload(*clip, stream.block(ids.size()));
         if (!id) break;
+        stream.release(ids.size());
         ids.push_back(id);
     }
     return ids;
