@@ -2,6 +2,7 @@
 // gives the game back only once the closing fade has ended.
 #include "engine/scene/world.hpp"
 #include "engine/tween/tween.hpp"
+#include "engine/ui/popup.hpp"
 #include "game/game_manager.hpp"
 #include "hud/hud_panels.hpp"
 #include "hud/ui_manager.hpp"
@@ -11,6 +12,9 @@ using hud_panels::setPanel;
 void UiManager::ShowPause() {
     // A finished game has nothing to pause: its screen owns the overlay and the backdrop.
     if (isGameOverStarted) return;
+    // A popup holds the game already (no order runs under it), and the pause card would sit
+    // hidden beneath it: the screen went dark for no reason a player could see.
+    if (!isPaused && engine::Popup::firstOpen(world())) return;
     isPaused = !isPaused;
     engine::Tweens& tweens = world().tweens();
     // A resume still fading loses its ending here.

@@ -115,6 +115,20 @@ TEST_F(PauseFixture, ResumingBeforeThePanelCameInStillLetsItsDelayedFadeRun) {
     EXPECT_TRUE(allHidden());
 }
 
+// A popup on screen (a new candy) takes no pause: its card would hide the pause card.
+TEST(PauseUnderAPopup, IsRefusedAndThePopupStillCloses) {
+    GameScene s{4};
+    s.h.step(2);
+    ASSERT_NE(s.openPopup(), nullptr);
+    UiManager& ui = *s.gm().uiManager;
+    ui.ShowPause();
+    s.h.step(30);
+    EXPECT_FALSE(ui.paused());
+    EXPECT_NE(s.gm().currentState, GameManager::PAUSE);
+    ASSERT_TRUE(s.closePopup());
+    ASSERT_TRUE(s.runUntil([&] { return s.gm().currentState == GameManager::PLAY || s.openPopup(); }, 2));
+}
+
 TEST(ClickCatcher, ReportsItsOwnObjectToTheCallbackAndNothingWithoutOne) {
     struct Recorder : BlackScreenOnClick::IBlackScreenOnClick {
         std::vector<engine::SceneObject*> taps;
