@@ -51,7 +51,8 @@ class Stage {
     void returningPlayer() {
         PlayerProgress::currentPlayerProgress() = std::make_unique<PlayerProgress>();
         PlayerProgress::currentPlayerProgress()->showTutorialAtFirstTime = false;
-        SaveLoad::Save();
+        // Without the save the first-run hint would stand in front of every picture.
+        if (!SaveLoad::Save().ok()) std::fprintf(stderr, "screens: the scratch data folder takes no save\n");
     }
     bool load(const std::string& scene) {
         if (!world_->loadSceneNow(scene)) return false;
