@@ -4,6 +4,7 @@
 // Screenshots, the logs and the measured budgets are kept in the --out folder.
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import { Browser } from './cdp.mjs';
@@ -246,13 +247,21 @@ try {
   await check(`seed 7 gives the desktop's first ${COMPARED_ORDERS} orders`, async () => {
     const desktop = desktopBinary();
     if (!desktop) return 'skipped: no desktop build to compare with (make build)';
-    const page = await openGame(browser, `?headless=1&autoplay=1&seed=7&seconds=${REPLAY_SECONDS}`);
-    await page.waitFor('window.brewmire.ended', 90000, 'the replay to end');
-    const web = orderLines(page.console, COMPARED_ORDERS);
-    await page.close();
+    // Both start from no save at all: what a save holds changes how a seeded game goes.
+    const fresh = await Browser.launch({ binary: process.env.CHROMIUM || 'chromium' });
+    let web;
+    try {
+      const page = await openGame(fresh, `?headless=1&autoplay=1&seed=7&seconds=${REPLAY_SECONDS}`);
+      await page.waitFor('window.brewmire.ended', 90000, 'the replay to end');
+      web = orderLines(page.console, COMPARED_ORDERS);
+    } finally {
+      await fresh.close();
+    }
+    const data = fs.mkdtempSync(path.join(os.tmpdir(), 'brewmire-replay-'));
     // The game logs to stderr.
     const run = spawnSync(desktop, ['--headless', '--autoplay', '--seed', '7', '--seconds', String(REPLAY_SECONDS)],
-      { encoding: 'utf8', env: { ...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy' } });
+      { encoding: 'utf8', env: { ...process.env, BREWMIRE_DATA_DIR: data, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy' } });
+    fs.rmSync(data, { recursive: true, force: true });
     const log = (run.stderr || '') + (run.stdout || '');
     const desk = orderLines(log.split('\n'), COMPARED_ORDERS);
     fs.writeFileSync(path.join(out, 'orders-browser.log'), web.kept.join('\n') + '\n');
