@@ -1,5 +1,6 @@
 // Long sounds stream: the first block is decoded when the clip is asked for, the rest a
-// block a frame, and what is heard is exactly what the whole decoded sound would give.
+// block a frame, and what is heard is exactly what the whole decoded sound would give. A
+// sound a device holds is not kept again by the clip; another device has it decoded anew.
 #include "audio_fixture.hpp"
 #include "engine/audio/clip_stream.hpp"
 
@@ -48,6 +49,21 @@ TEST(ClipStream, LongSoundsStreamAndSoundTheSameAsDecodedWhole) {
     // Its blocks were handed to that device; another device has them decoded again.
     EXPECT_TRUE(streamed->stream->blocks().front().empty()) << "the samples are kept once";
     EXPECT_EQ(playThrough(streamed, 8), heard);
+    engine::audio::clearClipCache();
+    engine::log::setQuiet(false);
+}
+
+TEST(ClipStream, ShortSoundsAreKeptOnceByTheDeviceAndDecodedAgainForAnother) {
+    engine::log::setQuiet(true);
+    engine::audio::clearClipCache();
+    TempAssets assets;
+    ASSERT_TRUE(assets.wav("Sounds/SFX/short", sine(330, 1)));
+    auto clip = engine::audio::loadClip("Sounds/SFX/short");
+    ASSERT_TRUE(clip && !clip->stream);
+    const auto first = playThrough(clip, 2);
+    EXPECT_TRUE(clip->samples.empty()) << "the device holds them now";
+    EXPECT_EQ(clip->frames(), kRate);
+    EXPECT_EQ(playThrough(clip, 2), first);
     engine::audio::clearClipCache();
     engine::log::setQuiet(false);
 }

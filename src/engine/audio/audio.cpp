@@ -79,6 +79,10 @@ int Audio::sampleRate() const {
     return device_ ? device_->sampleRate() : kSampleRate;
 }
 
+void Audio::preload(const AudioClipPtr& clip) {
+    if (device_ && clip && !clip->stream) device_->buffer(clip);
+}
+
 std::unique_ptr<Voice> Audio::makeVoice(AudioGroup group) {
     return std::make_unique<Voice>(device_, group);
 }

@@ -62,6 +62,9 @@ class Audio : public Subsystem {
     // never changes how a game plays out.
     std::mt19937& variation() { return variation_; }
 
+    // Hands a clip to the sound device now rather than on its first play.
+    void preload(const AudioClipPtr& clip);
+
     // For audio sources: a voice on this service's device.
     std::unique_ptr<audio_detail::Voice> makeVoice(AudioGroup group);
 

@@ -16,7 +16,20 @@ namespace engine {
 
 long AudioClip::frames() const {
     if (stream) return stream->frames();
+    if (handedFrames_ >= 0) return handedFrames_;
     return channels > 0 ? static_cast<long>(samples.size()) / channels : 0;
+}
+
+const std::vector<std::int16_t>& AudioClip::pcm() const {
+    if (handedFrames_ < 0 || !samples.empty()) return samples;
+    if (auto again = audio::decodeFile(file)) samples = std::move(again->samples);
+    return samples;
+}
+
+void AudioClip::handedOver() const {
+    if (file.empty() || stream) return;
+    handedFrames_ = frames();
+    std::vector<std::int16_t>().swap(samples);
 }
 
 }  // namespace engine
@@ -80,8 +93,13 @@ AudioClipPtr decodeFile(const std::string& file) {
         return nullptr;
     }
     pcm.shrink_to_fit();
-    return makeClip(std::filesystem::path(file).stem().string(), info.samplerate, info.channels,
-                    std::move(pcm));
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = std::filesystem::path(file).stem().string();
+    clip->sampleRate = info.samplerate;
+    clip->channels = info.channels;
+    clip->samples = std::move(pcm);
+    clip->file = file;
+    return clip;
 }
 #endif
 

@@ -13,16 +13,28 @@ class ClipStream;
 }
 
 struct AudioClip {
+  private:
+    mutable long handedFrames_ = -1;  // frames() once the samples were handed over
+
+  public:
     // The file name without folder and extension ("BGM-MainMenu").
     std::string name;
     int sampleRate = 44100;
     // 1 (mono) or 2 (stereo, interleaved).
     int channels = 1;
-    std::vector<std::int16_t> samples;
+    // Handed over once a sound device holds them (so they are stored once): emptied then,
+    // and decoded again from `file` should another device need them.
+    mutable std::vector<std::int16_t> samples;
     // A long sound streams instead: decoded in blocks from the frame loop, samples empty.
     std::shared_ptr<audio::ClipStream> stream;
+    // Where it was decoded from; empty for a clip made in code (which keeps its samples).
+    std::string file;
 
     long frames() const;
+    // The samples, decoded again when a device took them; empty when that fails.
+    const std::vector<std::int16_t>& pcm() const;
+    // Called by a device that now holds the samples.
+    void handedOver() const;
     float length() const { return sampleRate > 0 ? static_cast<float>(frames()) / sampleRate : 0; }
 };
 using AudioClipPtr = std::shared_ptr<const AudioClip>;

@@ -163,10 +163,12 @@ unsigned Device::upload(const AudioClip& clip, const std::vector<std::int16_t>& 
 }
 
 unsigned Device::buffer(const AudioClipPtr& clip) {
-    if (!clip || clip->samples.empty()) return 0;
+    if (!clip) return 0;
     if (auto it = buffers_.find(clip.get()); it != buffers_.end()) return it->second.second;
-    unsigned id = upload(*clip, clip->samples);
+    if (clip->pcm().empty()) return 0;
+    unsigned id = upload(*clip, clip->pcm());
     buffers_[clip.get()] = {clip, id};
+    if (id) clip->handedOver();
     return id;
 }
 

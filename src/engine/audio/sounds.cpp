@@ -100,6 +100,8 @@ void Sounds::decodeAhead() {
         ahead.pop_front();
         if (entry->loaded[i]) continue;
         entry->loaded[i] = audio::loadClip(entry->clips[i]);
+        // On the device at once: kept there only, and the first play uploads nothing.
+        if (Audio* audio = Audio::current()) audio->preload(entry->loaded[i]);
         return;
     }
 }
