@@ -134,7 +134,7 @@ def popup_frame():
             rect(40, 60, 820, 980, "url(#pp)", rx=50, sw=9) +
             striped_border(72, 92, 756, 916, 32, 20) +
             path("M110 960 C300 980 600 980 790 960", stroke="#d9b98a", sw=5, opacity=0.6) +
-            bbody + spark(150, 290, 12, GOLD) + spark(760, 300, 9, PINK) + spark(130, 900, 8, TEAL) +
+            bbody + spark(128, 240, 12, GOLD) + spark(772, 250, 9, PINK) + spark(130, 900, 8, TEAL) +
             spark(770, 880, 12, GOLD))
     return svg(w, h, body, defs + bdefs)
 
