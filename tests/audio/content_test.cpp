@@ -35,6 +35,7 @@ const std::vector<std::pair<std::string_view, std::string_view>> kEffects = {
     {MusicData::SFX_DATABASE, MusicData::SFX_SFX_SHIELD_ACTIVATE},
     {MusicData::SFX_DATABASE, MusicData::SFX_SFX_SHIELD_OFF},
     {MusicData::SFX_DATABASE, MusicData::SFX_WINDOW_UI_SHOW},
+    {MusicData::SFX_DATABASE, "splash_sting"},
     {"Example Alerts", "Cartoon Blooper"},
 };
 

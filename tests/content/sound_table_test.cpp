@@ -15,7 +15,7 @@ const std::vector<std::pair<std::string, std::vector<std::string>>> kNames{
      {"button_click", "Cauldron1", "Cauldron2", "Ingredient_wrong", "Ingredient-click",
       "Ingredient-drop", "Ingredient-right", "new_quest-order", "quest-order_cleared",
       "sfx-combo-shield&time", "sfx-freeza-time-ended", "sfx-freeze-time", "sfx-gameover",
-      "sfx-shield-activate", "sfx-shield-off", "window_UI_show"}},
+      "sfx-shield-activate", "sfx-shield-off", "window_UI_show", "splash_sting"}},
     {"Example Alerts", {"Cartoon Blooper"}},
 };
 

@@ -2,8 +2,12 @@
 // the first-run hint, and whole runs played by the stand-in player.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "audio/music_mixer.hpp"
 #include "audio/music_player.hpp"
+#include "engine/audio/audio.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/platform/advertising.hpp"
 #include "engine/platform/data_folder.hpp"
@@ -120,6 +124,23 @@ TEST_F(Flow, TheSplashGoesToTheMenuWhenItsAnimationSaysSo) {
     EXPECT_TRUE(ads->consented("house"));
     h.run(1.0f);
     EXPECT_EQ(h.world->sceneName(), "Main Menu");
+}
+
+TEST_F(Flow, TheSplashOpensWithItsStingInBothCuts) {
+    for (bool calm : {false, true}) {
+        SCOPED_TRACE(calm ? "calm" : "full");
+        Settings::setReduceMotion(calm);
+        testing_support::Harness h;
+        auto& audio = *h.world->subsystem<engine::Audio>();
+        audio.setCapture(true);
+        ASSERT_TRUE(h.load("Splash"));
+        h.run(0.5f);
+        EXPECT_EQ(audio.oneShotsPlaying(), 1);
+        float peak = 0;
+        for (float v : audio.captured()) peak = std::max(peak, std::fabs(v));
+        EXPECT_GT(peak, 0.05f) << "the splash starts silent";
+    }
+    Settings::load({});
 }
 
 TEST_F(Flow, TheHintOfTheFirstGameHoldsTheFirstOrderAndIsShownOnce) {

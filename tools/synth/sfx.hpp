@@ -47,4 +47,6 @@ Mono shieldBreak();
 Mono rankUp();
 Mono newBest();
 
+Mono splashSting();
+
 }  // namespace synth

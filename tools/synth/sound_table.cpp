@@ -29,6 +29,7 @@ std::vector<SoundDatabase> soundDatabases() {
              {"sfx-shield-activate", {"shield-activate"}, 0.85, std::nullopt},
              {"sfx-shield-off", {"shield-off"}, 0.85, std::nullopt},
              {"window_UI_show", {"window-show"}, 0.7, std::nullopt},
+             {"splash_sting", {"splash-sting"}, 0.7, std::nullopt},
          }},
         {"Example Alerts", {{"Cartoon Blooper", {"cartoon-blooper"}, 0.9, std::nullopt}}},
         // The small moments of the game scene, apart from the names the game's rules play.
