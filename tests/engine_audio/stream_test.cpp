@@ -1,6 +1,7 @@
 // Long sounds stream: the first block is decoded when the clip is asked for, the rest a
 // block a frame, and what is heard is exactly what the whole decoded sound would give. A
 // sound a device holds is not kept again by the clip; another device has it decoded anew.
+// A track nothing plays any more is freed whole, and streamed again when played again.
 #include "audio_fixture.hpp"
 #include "engine/audio/clip_stream.hpp"
 
@@ -64,6 +65,41 @@ TEST(ClipStream, ShortSoundsAreKeptOnceByTheDeviceAndDecodedAgainForAnother) {
     EXPECT_TRUE(clip->samples.empty()) << "the device holds them now";
     EXPECT_EQ(clip->frames(), kRate);
     EXPECT_EQ(playThrough(clip, 2), first);
+    engine::audio::clearClipCache();
+    engine::log::setQuiet(false);
+}
+
+TEST(ClipStream, ATrackNothingPlaysIsFreedAndStreamedAgainFromItsFile) {
+    engine::log::setQuiet(true);
+    engine::audio::clearClipCache();
+    TempAssets assets;
+    ASSERT_TRUE(assets.wav("Sounds/BGM/long", sine(220, engine::audio::ClipStream::kStreamSeconds + 1)));
+    testing_support::Harness h;
+    auto& audio = *h.world->subsystem<engine::Audio>();
+    audio.setCapture(true);
+    auto& s = h.world->create("Music").add<engine::AudioSource>();
+    s.setLoop(true);
+    auto playFor = [&](float seconds) {
+        s.setClip(engine::audio::loadClip("Sounds/BGM/long"));
+        s.play();
+        audio.clearCaptured();
+        h.run(seconds);
+        return audio.captured();
+    };
+
+    // Ten seconds: every block decoded and on the device, and past the loop point.
+    const auto first = playFor(10);
+    std::weak_ptr<const engine::AudioClip> held = s.clip();
+    ASSERT_TRUE(held.lock()->stream->done());
+    s.stop();
+    EXPECT_FALSE(held.expired()) << "a stopped source may play its clip again";
+    s.setClip(nullptr);
+    EXPECT_TRUE(held.expired()) << "nothing plays it: its buffers and the clip are gone";
+
+    auto again = engine::audio::loadClip("Sounds/BGM/long");
+    EXPECT_EQ(again->stream->blocks().size(), 1u) << "streamed again from its file";
+    again.reset();
+    EXPECT_EQ(playFor(10), first);
     engine::audio::clearClipCache();
     engine::log::setQuiet(false);
 }

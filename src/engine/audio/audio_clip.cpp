@@ -43,6 +43,13 @@ std::map<std::string, AudioClipPtr>& cache() {
     return c;
 }
 
+// Streamed clips are only remembered while something holds them: a track nothing plays
+// any more is freed whole, and opened afresh when it is played again.
+std::map<std::string, std::weak_ptr<const AudioClip>>& streams() {
+    static std::map<std::string, std::weak_ptr<const AudioClip>> s;
+    return s;
+}
+
 #ifndef __EMSCRIPTEN__
 struct SndFile {
     SNDFILE* f = nullptr;
@@ -123,11 +130,19 @@ AudioClipPtr streamFile(const std::string& file) {
 AudioClipPtr loadClip(const std::string& resourcePath) {
     auto file = Resources::findFile(resourcePath, {".ogg", ".wav"});
     if (!file) return nullptr;
+    if (auto s = streams().find(*file); s != streams().end()) {
+        if (auto held = s->second.lock()) return held;
+        streams().erase(s);
+    }
     auto [it, fresh] = cache().try_emplace(*file);
     // A damaged file stays null in the cache, so it is reported once.
     if (!fresh) return it->second;
-    it->second = streamFile(*file);
-    if (!it->second) it->second = decodeFile(*file);
+    if (auto streamed = streamFile(*file)) {
+        cache().erase(it);
+        streams()[*file] = streamed;
+        return streamed;
+    }
+    it->second = decodeFile(*file);
     return it->second;
 }
 
@@ -143,6 +158,7 @@ AudioClipPtr makeClip(std::string name, int sampleRate, int channels,
 
 void clearClipCache() {
     cache().clear();
+    streams().clear();
 }
 
 }  // namespace engine::audio

@@ -45,7 +45,8 @@ namespace audio {
 inline constexpr long kMaxClipFrames = 10L * 60 * 48000;
 
 // The clip at a resource path ("Sounds/BGM/BGM-MainMenu" finds .ogg, then .wav); decoded on
-// the first request and cached. Null when there is no such file; a damaged file logs once.
+// the first request and cached (a streamed one only while something holds it). Null when
+// there is no such file; a damaged file logs once.
 AudioClipPtr loadClip(const std::string& resourcePath);
 // Decodes a file outside the cache; null (and one log line) when it cannot be read.
 // (loadClip streams long files instead, see clip_stream.hpp.)

@@ -185,6 +185,17 @@ const std::vector<unsigned>& Device::blockBuffers(const AudioClipPtr& clip) {
     return ids;
 }
 
+void Device::dropBlocks(const AudioClip& clip) {
+    for (const Voice* v : voices_)
+        if (v->streaming() == &clip) return;
+    auto it = blocks_.find(&clip);
+    if (it == blocks_.end()) return;
+    bind();
+    auto& ids = it->second.second;
+    alDeleteBuffers(static_cast<ALsizei>(ids.size()), ids.data());
+    blocks_.erase(it);
+}
+
 void Device::topUpVoices() {
     for (Voice* v : voices_) v->topUp();
 }

@@ -45,6 +45,9 @@ class Device {
     unsigned buffer(const AudioClipPtr& clip);
     // The buffers of a streamed clip's blocks decoded so far, uploaded as they come.
     const std::vector<unsigned>& blockBuffers(const AudioClipPtr& clip);
+    // A voice let go of a streamed clip: once no voice streams it, its buffers are freed
+    // and the clip is let go too (a later play streams it again from its file).
+    void dropBlocks(const AudioClip& clip);
     // Lets every voice queue the blocks decoded since the last frame.
     void topUpVoices();
     // A new source; 0 when the device has no more.
@@ -64,7 +67,8 @@ class Device {
     MixLevels levels_;
     unsigned upload(const AudioClip& clip, const std::vector<std::int16_t>& pcm);
 
-    // Clips are kept alive while their buffer exists, so the pointer stays a valid key.
+    // Clips are kept alive while their buffers exist, so the pointer stays a valid key
+    // (a streamed clip's until dropBlocks).
     std::map<const AudioClip*, std::pair<AudioClipPtr, unsigned>> buffers_;
     std::map<const AudioClip*, std::pair<AudioClipPtr, std::vector<unsigned>>> blocks_;
 };

@@ -47,6 +47,7 @@ Voice::~Voice() {
     if (!d) return;
     d->dismiss(this);
     d->deleteSource(source_);
+    if (auto clip = std::move(streamed_)) d->dropBlocks(*clip);
 }
 
 bool Voice::silent() const {
@@ -68,7 +69,9 @@ void Voice::setClip(const AudioClipPtr& clip) {
     withSource([&](Device& d) {
         alSourceStop(source_);
         alSourcei(source_, AL_BUFFER, 0);
+        auto previous = std::move(streamed_);
         streamed_ = clip && clip->stream ? clip : nullptr;
+        if (previous && previous != streamed_) d.dropBlocks(*previous);
         queued_ = 0;
         queuedAll_ = false;
         if (streamed_) {

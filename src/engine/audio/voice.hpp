@@ -70,6 +70,8 @@ class Voice {
     // For the device: the playhead takes over from the mixer (silent) or hands back to it.
     void handOver(bool toPlayhead);
     Playhead& playhead() { return playhead_; }
+    // The streamed clip on the source's queue; null when none.
+    const AudioClip* streaming() const { return streamed_.get(); }
 
   private:
     template <class F>
