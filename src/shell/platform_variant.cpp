@@ -1,0 +1,20 @@
+#include "shell/platform_variant.hpp"
+
+#include "engine/platform/platform_kind.hpp"
+#include "engine/scene/registry.hpp"
+#include "engine/scene/scene_object.hpp"
+#include "engine/ui/label.hpp"
+
+void PlatformVariant::awake() {
+    if (!engine::platform::inBrowser()) return;
+    if (desktopOnly) {
+        object().setActive(false);
+        return;
+    }
+    if (browserText.empty()) return;
+    if (auto* label = object().get<engine::Label>()) label->setText(browserText);
+}
+
+BREW_COMPONENT(PlatformVariant, "PlatformVariant") {
+    type.field("browserText", &PlatformVariant::browserText).field("desktopOnly", &PlatformVariant::desktopOnly);
+}

@@ -1,0 +1,17 @@
+#pragma once
+// What an object shows in the browser build instead of the desktop's: another text for
+// its label (the keys hint), or nothing at all (a switch the page cannot honour).
+// Applied once when the object wakes; on the desktop it does nothing.
+#include <string>
+
+#include "engine/scene/component.hpp"
+
+class PlatformVariant : public engine::Component {
+  public:
+    // The label's text in the browser; empty keeps the desktop's.
+    std::string browserText;
+    // Hidden in the browser.
+    bool desktopOnly = false;
+
+    void awake() override;
+};

@@ -1,0 +1,44 @@
+// The menu as the browser build shows it: no keys to name in the hint, no full-screen
+// switch the page cannot honour; the desktop keeps its own.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/platform/platform_kind.hpp"
+#include "engine/ui/label.hpp"
+#include "game/game_scene.hpp"
+
+namespace {
+
+struct Seen {
+    std::string hint;
+    bool fullScreenCaption, fullScreenSwitch, reduceMotionSwitch;
+};
+
+Seen menuIn(engine::platform::Kind kind) {
+    gametest::TempDataFolder data;
+    engine::platform::pretend(kind);
+    testing_support::Harness h;
+    const bool loaded = h.load("Main Menu");
+    engine::platform::reset();
+    EXPECT_TRUE(loaded);
+    if (!loaded) return {};
+    auto active = [&](const char* path) { return h.world->find(path)->activeSelf(); };  // the options view itself waits hidden
+    return {h.world->find("View Main/Keys")->get<engine::Label>()->text, active("View Options/Full Screen Caption"),
+            active("View Options/Full Screen"), active("View Options/Reduce Motion")};
+}
+
+TEST(PlatformVariant, TheBrowserMenuNamesNoKeysAndHidesOnlyTheFullScreenSwitch) {
+    const Seen desktop = menuIn(engine::platform::Kind::Desktop);
+    EXPECT_EQ(desktop.hint, "Esc twice to quit   \u00b7   F11 full screen");
+    EXPECT_TRUE(desktop.fullScreenCaption);
+    EXPECT_TRUE(desktop.fullScreenSwitch);
+
+    const Seen browser = menuIn(engine::platform::Kind::Browser);
+    EXPECT_EQ(browser.hint, "Tap Play to start");
+    EXPECT_FALSE(browser.fullScreenCaption);
+    EXPECT_FALSE(browser.fullScreenSwitch);
+    EXPECT_TRUE(browser.reduceMotionSwitch);
+}
+
+}  // namespace
