@@ -168,7 +168,14 @@ void Canvas::rasteriseInBackground() {
 
 void Canvas::takeBackgroundRasters() {
     if (!worker_) return;
-    for (auto& done : worker_->takeDone()) {
+    for (auto& done : worker_->takeDone()) arrived_.push_back(std::move(done));
+    // Handing a raster to the renderer costs ~3 ms per million pixels in software GL: a burst
+    // of new pictures (a popup's card and its parts) goes up over a few frames, not one.
+    constexpr long kUploadPixelsPerFrame = 1'000'000;
+    for (long budget = kUploadPixelsPerFrame; budget > 0 && !arrived_.empty();) {
+        RasterWorker::Done done = std::move(arrived_.front());
+        arrived_.pop_front();
+        if (done.pixels) budget -= static_cast<long>(done.pixels->width) * done.pixels->height;
         auto sprite = waiting_.find(done.key);
         if (sprite == waiting_.end()) continue;
         textures_.emplace(done.key, makeTexture(sprite->second, done.pixels));

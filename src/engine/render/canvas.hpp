@@ -3,11 +3,13 @@
 // into the output, sprites rasterised at the size they are shown. Render-side only.
 #include "engine/core/math.hpp"
 #include "engine/render/pixels.hpp"
+#include "engine/render/raster_worker.hpp"
 #include "engine/render/viewport.hpp"
 #include "engine/ui/sprite.hpp"
 
 #include <SDL.h>
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -20,7 +22,6 @@ namespace engine {
 class World;
 class SceneObject;
 class Image;
-class RasterWorker;
 class Label;
 
 class Canvas {
@@ -78,6 +79,7 @@ private:
     bool inBackground_ = false;  // this frame: not the first of a scene
     std::uint64_t scene_ = ~std::uint64_t(0);  // none drawn yet
     std::map<TextureKey, Sprite> waiting_;  // what the worker is rasterising, for its messages
+    std::deque<RasterWorker::Done> arrived_;  // rasterised, waiting for their upload
     std::map<std::tuple<std::string, std::string, int, bool, int>, CachedTexture> texts_;
 };
 
