@@ -7,7 +7,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 PREFIX ?= /usr/local
 
-.PHONY: play test deps build release install bench asan fuzz screenshots clean web web-check web-serve web-test web-test-built
+.PHONY: play test deps build release install bench asan fuzz screenshots clean web web-check web-serve web-test web-desktop web-test-built
 
 deps:
 	@scripts/install-deps
@@ -80,30 +80,32 @@ web: deps
 	cmake --build $(BUILD)/web-cmake -j $(JOBS) --target brewmire
 	@echo "The browser build is in $(BUILD)/web/ (make web-serve to play it)."
 
-# Where emscripten and the library cache are installed, the tests also compile the browser
-# build and, with chromium there, play it (the browser test below), so a change that only the
-# desktop build accepts, or that breaks the game in a browser, is caught before it lands.
-# Elsewhere this says it is skipped.
+# make test also compiles the browser build and plays it in headless chromium (the browser
+# test below), so a change that only the desktop build accepts, or that breaks the game in a
+# browser, is caught before it lands. scripts/install-deps brings the toolchain; the first
+# run builds the browser libraries into the cache (about five minutes), later runs reuse it.
 web-check:
-	@if command -v emcc >/dev/null && scripts/web-deps --check; then \
-	  mkdir -p $(BUILD); echo "Compiling the browser build too (log: $(BUILD)/web-build.log)"; \
-	  $(MAKE) --no-print-directory web >$(BUILD)/web-build.log 2>&1 || \
-	    { grep -E "error|Error" $(BUILD)/web-build.log | head -30; echo "The browser build failed: see $(BUILD)/web-build.log"; exit 1; }; \
-	  if command -v chromium >/dev/null; then $(MAKE) --no-print-directory web-test-built || exit 1; \
-	  else echo "The browser test is skipped: chromium is not installed."; fi; \
-	else echo "The browser build is skipped: emscripten or its library cache (scripts/web-deps) is not here."; fi
+	@mkdir -p $(BUILD)
+	@scripts/web-deps --check || echo "Building the browser libraries once into $(BREWMIRE_WEB_CACHE) (about five minutes)"
+	@echo "Compiling the browser build too (log: $(BUILD)/web-build.log)"
+	@$(MAKE) --no-print-directory web >$(BUILD)/web-build.log 2>&1 || \
+	  { grep -E "error|Error|FAILED" $(BUILD)/web-build.log | head -30; echo "The browser build failed: see $(BUILD)/web-build.log"; exit 1; }
+	@$(MAKE) --no-print-directory web-test-built
 
 web-serve: web
 	node web/tools/serve.mjs --dir $(BUILD)/web --host $(HOST) --port $(PORT)
 
-# Headless chromium plays the build; its screenshots are kept in $(BUILD)/web-test/.
-web-test: web web-test-built
+# Headless chromium plays the build; its screenshots are kept in $(BUILD)/web-test/. The
+# desktop program is built too: the browser's seeded orders are compared with its own.
+web-test: web web-desktop web-test-built
+
+web-desktop: deps
+	cmake -S . -B $(BUILD)/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBREWMIRE_TESTS=ON >/dev/null
+	cmake --build $(BUILD)/test -j $(JOBS) --target brewmire
 
 web-test-built:
-	@command -v chromium >/dev/null || { echo "make web-test needs chromium: apt-get install chromium"; exit 1; }
-	@[ -d web/tools/node_modules/ws ] || { command -v npm >/dev/null || { echo "make web-test needs npm: apt-get install npm"; exit 1; }; \
-	  npm ci --prefix web/tools --no-audit --no-fund; }
-	node web/tools/browser-test.mjs --dir $(BUILD)/web --out $(BUILD)/web-test
+	@[ -d web/tools/node_modules/ws ] || npm ci --prefix web/tools --no-audit --no-fund
+	node web/tools/browser-test.mjs --dir $(BUILD)/web --out $(BUILD)/web-test --desktop $(BUILD)/test/brewmire
 
 # Every scene and screen, rendered headless from scripted games, into docs/screenshots/.
 screenshots: deps
