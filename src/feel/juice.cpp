@@ -29,8 +29,8 @@ void Juice::update(float dt) {
     GameManager* gm = GameManager::instance.get();
     if (!gm) return;
     auto stackOf = [gm](Buff::TYPE t) {
-        auto it = gm->activeBuffs.find(t);
-        return it == gm->activeBuffs.end() ? -1 : it->second.stack;
+        const ActiveBuff* buff = gm->activeBuffs.Find(t);
+        return buff ? buff->stack : -1;
     };
     // A charge used up while the buff stays in the map is a hit the shield took; the map is
     // emptied when an order is completed, which is no hit.

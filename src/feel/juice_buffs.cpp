@@ -20,17 +20,11 @@ constexpr engine::Vec2 kShardWay[] = {
     {0.75f, 0.65f}, {0.9f, -0.45f}, {0.05f, -1.0f}, {-0.9f, -0.4f}, {-0.7f, 0.7f}};
 
 bool slowed(const GameManager& gm) {
-    auto in = [&gm](Buff::TYPE t, bool needsStack) {
-        auto it = gm.activeBuffs.find(t);
-        return it != gm.activeBuffs.end() && it->second.stackTime > 0 &&
-               (!needsStack || it->second.stack > 0);
-    };
-    return in(Buff::TIME_SLOW, false) || in(Buff::COMBO_TIME_SHOW_GUARD, true);
+    return gm.activeBuffs.SlowingClock();
 }
 
 bool comboOn(const GameManager& gm) {
-    auto it = gm.activeBuffs.find(Buff::COMBO_TIME_SHOW_GUARD);
-    return it != gm.activeBuffs.end() && it->second.stackTime > 0 && it->second.stack > 0;
+    return gm.activeBuffs.InForce(Buff::COMBO_TIME_SHOW_GUARD);
 }
 
 // Moves a level towards on (1) or off (0) over the mood time.

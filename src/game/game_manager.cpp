@@ -71,7 +71,7 @@ void GameManager::start() {
     ingredientsSpawnGapX = 50;
     listUnlockedCandy.clear();
     listUnlockedIngredients.clear();
-    activeBuffs.clear();
+    activeBuffs.Clear();
     ApplyUI();
     RunNextOrderSequence(Ending::GameStart);
 }
@@ -184,20 +184,8 @@ void GameManager::CheckTimer() {
 }
 
 void GameManager::DoCounterTimer(float dt) {
-    bool slowed = false;
-    if (auto it = activeBuffs.find(Buff::TIME_SLOW);
-        it != activeBuffs.end() && it->second.stackTime > 0) {
-        it->second.stackTime -= dt;
-        currentTimer -= dt / 3;
-        slowed = true;
-    }
-    auto combo = activeBuffs.find(Buff::COMBO_TIME_SHOW_GUARD);
-    if (combo != activeBuffs.end() && combo->second.stackTime > 0 && combo->second.stack >= 1) {
-        combo->second.stackTime -= dt;
-        if (!slowed) currentTimer -= dt / 3;
-        return;
-    }
-    if (!slowed) currentTimer -= dt;
+    // A slowed clock runs at a third; written as a division, as the logs were made with it.
+    currentTimer -= activeBuffs.SpendClock(dt) ? dt / 3 : dt;
 }
 
 // ------------------------------------------------------------------ lives and states
@@ -209,15 +197,7 @@ void GameManager::SetHP(int c) {
 
 void GameManager::DecreaseHP() {
     game_sounds::play("Example Alerts", "Cartoon Blooper");
-    if (auto it = activeBuffs.find(Buff::GUARD); it != activeBuffs.end() && it->second.stack >= 1) {
-        --it->second.stack;
-        return;
-    }
-    auto combo = activeBuffs.find(Buff::COMBO_TIME_SHOW_GUARD);
-    if (combo != activeBuffs.end() && combo->second.stack >= 1 && combo->second.stackTime > 0) {
-        --combo->second.stack;
-        return;
-    }
+    if (activeBuffs.AbsorbHit()) return;
     SetHP(currentChance - 1);
 }
 

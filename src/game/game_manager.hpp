@@ -17,6 +17,7 @@
 #include "engine/scene/scene_object.hpp"
 #include "engine/ui/label.hpp"
 #include "orders/active_buff.hpp"
+#include "orders/active_buffs.hpp"
 #include "orders/level_manager.hpp"
 #include "orders/order.hpp"
 
@@ -46,7 +47,6 @@ class GameManager : public engine::Component {
         PAUSE,
         GAMEOVER,
     };
-    using BuffTypeActiveBuffDictionary = std::map<Buff::TYPE, ActiveBuff>;
 
     static engine::Ref<GameManager> instance;
     // Share of the order's time left from which the music speeds up and the timer bar warns.
@@ -73,7 +73,7 @@ class GameManager : public engine::Component {
     engine::Ref<engine::SceneObject> lastSpawnIngredientBox;
     std::vector<const Ingredient*> listUnlockedIngredients;
     std::vector<const Candy*> listUnlockedCandy;
-    BuffTypeActiveBuffDictionary activeBuffs;
+    ActiveBuffs activeBuffs;
     engine::Ref<engine::SceneObject> ingredientsSpawnerBox;
     engine::Ref<engine::SceneObject> ingredientsDropPoint;
     engine::Ref<engine::Animator> waterDropAnimator;

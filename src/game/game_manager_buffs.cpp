@@ -5,8 +5,7 @@
 
 void GameManager::ApplyBuff(const ActiveBuff* aBuff) {
     if (!aBuff) return;
-    auto [entry, inserted] = activeBuffs.try_emplace(aBuff->buff, ActiveBuff(aBuff->buff));
-    entry->second.Merge(*aBuff);
+    activeBuffs.Apply(*aBuff);
     switch (aBuff->buff) {
         case Buff::GUARD:
             game_sounds::playSfx(MusicData::SFX_SFX_SHIELD_ACTIVATE);

@@ -39,7 +39,7 @@ void GameManager::TakeIngredientOnSelector() {
 void GameManager::OrderComplete() {
     game_sounds::playSfx(MusicData::SFX_QUEST_ORDER_CLEARED);
     currentState = REWARDING_QUEST;
-    activeBuffs.clear();
+    activeBuffs.Clear();
     isAlreadySpeedUpBGM = false;
     if (uiManager) uiManager->NormalizedBGM();
     CleanOrder();

@@ -6,11 +6,6 @@
 #include "hud/ui_manager.hpp"
 
 namespace {
-const ActiveBuff* find(const GameManager::BuffTypeActiveBuffDictionary& buffs, Buff::TYPE t) {
-    auto it = buffs.find(t);
-    return it == buffs.end() ? nullptr : &it->second;
-}
-
 // Whether the indicator changed; an indicator that is not there changes nothing.
 bool setStatus(const engine::Ref<BuffScript>& indicator, bool on) {
     return indicator && indicator->SetBuffStatus(on);
@@ -24,16 +19,16 @@ void showStrength(const engine::Ref<BuffScript>& indicator, const ActiveBuff* bu
 void UiManager::RefreshBuffIndicators() {
     const auto& buffs = gameManager->activeBuffs;
 
-    if (const ActiveBuff* combo = find(buffs, Buff::COMBO_TIME_SHOW_GUARD)) {
-        const bool on = combo->stackTime > 0 && combo->stack > 0;
+    if (const ActiveBuff* combo = buffs.Find(Buff::COMBO_TIME_SHOW_GUARD)) {
+        const bool on = buffs.InForce(Buff::COMBO_TIME_SHOW_GUARD);
         if (setStatus(buffComboUI, on)) on ? SlowDownBGM() : NormalizedBGM();
         showStrength(buffComboUI, combo);
     } else if (setStatus(buffComboUI, false)) {
         NormalizedBGM();
     }
 
-    if (const ActiveBuff* slow = find(buffs, Buff::TIME_SLOW)) {
-        const bool on = slow->stackTime > 0;
+    if (const ActiveBuff* slow = buffs.Find(Buff::TIME_SLOW)) {
+        const bool on = buffs.InForce(Buff::TIME_SLOW);
         if (setStatus(buffTimeSlowUI, on)) {
             if (on) {
                 SlowDownBGM();
@@ -48,8 +43,8 @@ void UiManager::RefreshBuffIndicators() {
         NormalizedBGM();
     }
 
-    if (const ActiveBuff* guard = find(buffs, Buff::GUARD)) {
-        const bool on = guard->stack > 0;
+    if (const ActiveBuff* guard = buffs.Find(Buff::GUARD)) {
+        const bool on = buffs.InForce(Buff::GUARD);
         if (setStatus(buffGuardUI, on) && !on) game_sounds::playSfx(MusicData::SFX_SFX_SHIELD_OFF);
         showStrength(buffGuardUI, guard);
     } else {

@@ -94,7 +94,7 @@ TEST_F(JuiceTest, ARightIngredientPopsAndSparklesAndCountsTheStreak) {
 TEST_F(JuiceTest, AWrongIngredientIsCrossedFlashedAndShakes) {
     GameScene s;
     ASSERT_TRUE(s.startFirstOrder());
-    s.gm().activeBuffs[Buff::GUARD] = guardOf(1);
+    s.gm().activeBuffs.Apply(guardOf(1));
     s.h.step();
     feel::Juice& juice = juiceOf(s);
     auto item = tapWrong(s);
@@ -125,7 +125,7 @@ TEST_F(JuiceTest, ReduceMotionTurnsShakesAndFlashesIntoCalmFades) {
     // After the scene's set-up, which reads the options from the (fresh) data folder.
     Settings::setReduceMotion(true);
     ASSERT_TRUE(s.startFirstOrder());
-    s.gm().activeBuffs[Buff::GUARD] = guardOf(1);
+    s.gm().activeBuffs.Apply(guardOf(1));
     ASSERT_TRUE(tapWrong(s));
     engine::Image* red = &redFlash(s);
     std::vector<float> flash;
@@ -153,7 +153,7 @@ TEST_F(JuiceTest, TheSceneFrostsWhileTimeIsSlowedAndThawsAfter) {
     EXPECT_FALSE(frost->shown());
     ActiveBuff slow(Buff::TIME_SLOW);
     slow.stackTime = 0.8f;
-    s.gm().activeBuffs[Buff::TIME_SLOW] = slow;
+    s.gm().activeBuffs.Apply(slow);
     s.h.run(0.6f);
     EXPECT_TRUE(frost->shown());
     EXPECT_FLOAT_EQ(frost->opacity(), 1);

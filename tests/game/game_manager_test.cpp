@@ -40,10 +40,11 @@ class Controller : public ::testing::Test {
         gm->currentState = GameManager::PLAY;
     }
     ActiveBuff& buff(Buff::TYPE t, int stack, float stackTime) {
-        ActiveBuff& b = gm->activeBuffs[t] = ActiveBuff(t);
+        ActiveBuff b(t);
         b.stack = stack;
         b.stackTime = stackTime;
-        return b;
+        gm->activeBuffs.Apply(b);
+        return *gm->activeBuffs.Find(t);
     }
 
     gametest::TempDataFolder data;
@@ -97,17 +98,17 @@ TEST_F(Controller, BuffsSlowTheTimerToAThirdAndSpendTheirOwnTime) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        gm->activeBuffs.clear();
+        gm->activeBuffs.Clear();
         if (c.slow) buff(Buff::TIME_SLOW, 0, 2);
         if (c.comboStack >= 0) buff(Buff::COMBO_TIME_SHOW_GUARD, c.comboStack, c.comboTime);
         play({I::SALT}, 10);
         gm->update(dt);
         EXPECT_NEAR(10 - gm->currentTimer, c.timerDrop, 1e-5);
         if (c.slow) {
-            EXPECT_NEAR(gm->activeBuffs[Buff::TIME_SLOW].stackTime, c.slowLeft, 1e-5);
+            EXPECT_NEAR(gm->activeBuffs.Find(Buff::TIME_SLOW)->stackTime, c.slowLeft, 1e-5);
         }
         if (c.comboStack >= 0) {
-            EXPECT_NEAR(gm->activeBuffs[Buff::COMBO_TIME_SHOW_GUARD].stackTime, c.comboLeft, 1e-5);
+            EXPECT_NEAR(gm->activeBuffs.Find(Buff::COMBO_TIME_SHOW_GUARD)->stackTime, c.comboLeft, 1e-5);
         }
     }
 }
@@ -120,7 +121,7 @@ TEST_F(Controller, TheTimerRunsOnlyInPlay) {
         gm->currentState = state;
         gm->update(0.5f);
         EXPECT_FLOAT_EQ(gm->currentTimer, 10);
-        EXPECT_FLOAT_EQ(gm->activeBuffs[Buff::TIME_SLOW].stackTime, 2);
+        EXPECT_FLOAT_EQ(gm->activeBuffs.Find(Buff::TIME_SLOW)->stackTime, 2);
     }
 }
 
@@ -140,12 +141,12 @@ TEST_F(Controller, TimerExpiry) {
     gm->isAlreadySpeedUpBGM = true;
     gm->update(0.1f);
     EXPECT_EQ(gm->currentState, GameManager::PLAY);
-    EXPECT_EQ(gm->activeBuffs[Buff::GUARD].stack, 1);
+    EXPECT_EQ(gm->activeBuffs.Find(Buff::GUARD)->stack, 1);
     EXPECT_FLOAT_EQ(gm->currentTimer, 10);
     EXPECT_TRUE(gm->isAlreadySpeedUpBGM);
     EXPECT_EQ(sounds, (std::vector<std::string>{"Example Alerts/Cartoon Blooper"}));
 
-    gm->activeBuffs.clear();
+    gm->activeBuffs.Clear();
     gm->currentTimer = 0;
     gm->update(0.1f);
     EXPECT_EQ(gm->currentState, GameManager::GAMEOVER);
@@ -168,7 +169,7 @@ TEST_F(Controller, DecreaseHpUsesAGuardFirstThenALiveCombo) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        gm->activeBuffs.clear();
+        gm->activeBuffs.Clear();
         gm->SetHP(1);
         sounds.clear();
         if (c.guard >= 0) buff(Buff::GUARD, c.guard, 0);
@@ -177,10 +178,10 @@ TEST_F(Controller, DecreaseHpUsesAGuardFirstThenALiveCombo) {
         EXPECT_EQ(gm->currentChance, c.lives);
         EXPECT_EQ(sounds, (std::vector<std::string>{"Example Alerts/Cartoon Blooper"}));
         if (c.guard >= 0) {
-            EXPECT_EQ(gm->activeBuffs[Buff::GUARD].stack, c.guardLeft);
+            EXPECT_EQ(gm->activeBuffs.Find(Buff::GUARD)->stack, c.guardLeft);
         }
         if (c.comboStack >= 0) {
-            EXPECT_EQ(gm->activeBuffs[Buff::COMBO_TIME_SHOW_GUARD].stack, c.comboLeft);
+            EXPECT_EQ(gm->activeBuffs.Find(Buff::COMBO_TIME_SHOW_GUARD)->stack, c.comboLeft);
         }
     }
 }
@@ -219,7 +220,7 @@ TEST_F(Controller, DeliveryInRecipeOrder) {
     buff(Buff::GUARD, 1, 0);
     EXPECT_FALSE(gm->PutIngredient(I::WORM));
     EXPECT_EQ(gm->currentChance, 1);
-    EXPECT_EQ(gm->activeBuffs[Buff::GUARD].stack, 0);
+    EXPECT_EQ(gm->activeBuffs.Find(Buff::GUARD)->stack, 0);
     EXPECT_TRUE(gm->PutIngredient(I::GRASS));
     EXPECT_TRUE(gm->PutIngredient(I::WORM));
     EXPECT_EQ(gm->currentOrder->ingredients, (std::vector<I::TYPE>{I::GRASS}));
@@ -256,7 +257,7 @@ TEST_F(Controller, CompletionPaysStonesAndReplacesTheBuffs) {
     EXPECT_EQ(gm->currentMagicStone, 13);
     EXPECT_EQ(ui->currentMagicStoneUI, 13);
     ASSERT_EQ(gm->activeBuffs.size(), 1u);
-    EXPECT_FLOAT_EQ(gm->activeBuffs[Buff::TIME_SLOW].stackTime, 3);
+    EXPECT_FLOAT_EQ(gm->activeBuffs.Find(Buff::TIME_SLOW)->stackTime, 3);
     EXPECT_FALSE(gm->isAlreadySpeedUpBGM);
     EXPECT_EQ(gm->currentOrder, nullptr);
     ASSERT_NE(gm->lastOrderComplete, nullptr);
@@ -287,7 +288,7 @@ TEST_F(Controller, ApplyBuffMergesIntoItsOwnRecordAndPlaysItsSound) {
     guard.stack = 1;
     gm->ApplyBuff(&guard);
     gm->ApplyBuff(&guard);
-    EXPECT_EQ(gm->activeBuffs[Buff::GUARD].stack, 2);
+    EXPECT_EQ(gm->activeBuffs.Find(Buff::GUARD)->stack, 2);
     EXPECT_EQ(guard.stack, 1);
     ActiveBuff combo(Buff::COMBO_TIME_SHOW_GUARD);
     gm->ApplyBuff(&combo);

@@ -95,15 +95,15 @@ TEST(GameFlow, RightWrongAndRepeatedIngredientsByTap) {
     GameManager& gm = s.gm();
     gm.currentOrder->ingredients = {I::GRASS, I::WORM, I::GRASS};
     GameManagerTestAccess::ApplyOrderUI(gm);
-    gm.activeBuffs[Buff::GUARD] = ActiveBuff(Buff::GUARD);
-    gm.activeBuffs[Buff::GUARD].stack = 2;
+    gm.activeBuffs.Apply(ActiveBuff(Buff::GUARD));
+    gm.activeBuffs.Find(Buff::GUARD)->stack = 2;
     gm.currentTimer = gm.maxTimer = 600;  // time is not what this test is about
 
     // WORM first is wrong: the guard takes the hit, the recipe stays.
     engine::Ref<IngredientsMover> worm = s.tapWhenRiding(I::WORM);
     ASSERT_TRUE(worm);
     EXPECT_EQ(worm->currentState(), IngredientsMover::MOVE_TO_CAULDRON);
-    EXPECT_EQ(gm.activeBuffs[Buff::GUARD].stack, 1);
+    EXPECT_EQ(gm.activeBuffs.Find(Buff::GUARD)->stack, 1);
     EXPECT_EQ(gm.currentChance, 1);
     EXPECT_EQ(gm.currentOrder->ingredients, (std::vector<I::TYPE>{I::GRASS, I::WORM, I::GRASS}));
     s.h.run(0.45f);
@@ -120,7 +120,7 @@ TEST(GameFlow, RightWrongAndRepeatedIngredientsByTap) {
 
     // A second GRASS is wrong while WORM is next.
     ASSERT_NE(s.tapWhenRiding(I::GRASS), nullptr);
-    EXPECT_EQ(gm.activeBuffs[Buff::GUARD].stack, 0);
+    EXPECT_EQ(gm.activeBuffs.Find(Buff::GUARD)->stack, 0);
     EXPECT_EQ(gm.currentOrder->ingredients.size(), 2u);
 
     ASSERT_NE(s.tapWhenRiding(I::WORM), nullptr);
@@ -184,8 +184,8 @@ TEST(GameFlow, TheTakeControlTakesTheOldestItemInTheSelectorZone) {
     ASSERT_TRUE(s.startFirstOrder());
     GameManager& gm = s.gm();
     gm.currentTimer = gm.maxTimer = 600;
-    gm.activeBuffs[Buff::GUARD] = ActiveBuff(Buff::GUARD);
-    gm.activeBuffs[Buff::GUARD].stack = 100;
+    gm.activeBuffs.Apply(ActiveBuff(Buff::GUARD));
+    gm.activeBuffs.Find(Buff::GUARD)->stack = 100;
     IngredientSelectorTrigger& zone = *gm.ingredientSelectorTrigger;
     ASSERT_TRUE(s.runUntil([&] { return zone.listIngredientOnTrigger.size() >= 1; }, 5));
     engine::SceneObject* oldest = zone.listIngredientOnTrigger.front().get();

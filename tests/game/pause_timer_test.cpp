@@ -10,8 +10,8 @@ namespace {
 using gametest::GameScene;
 
 void giveGuard(GameManager& gm, int stack) {
-    gm.activeBuffs[Buff::GUARD] = ActiveBuff(Buff::GUARD);
-    gm.activeBuffs[Buff::GUARD].stack = stack;
+    gm.activeBuffs.Apply(ActiveBuff(Buff::GUARD));
+    gm.activeBuffs.Find(Buff::GUARD)->stack = stack;
 }
 
 // Delivers the rest of the order through the judging call the items use.
@@ -42,7 +42,7 @@ TEST(OrderTimer, AGuardRestartsTheSameOrderWithItsFullTime) {
     EXPECT_TRUE(gm.isAlreadySpeedUpBGM);
     s.h.step(5);
     EXPECT_EQ(gm.currentState, GameManager::PLAY);
-    EXPECT_EQ(gm.activeBuffs[Buff::GUARD].stack, 1);
+    EXPECT_EQ(gm.activeBuffs.Find(Buff::GUARD)->stack, 1);
     EXPECT_EQ(gm.currentChance, 1);
     EXPECT_EQ(gm.currentOrder.get(), order);
     EXPECT_GT(gm.currentTimer, gm.maxTimer - 0.1f);

@@ -35,10 +35,11 @@ struct BuffHud {
     UiManager& ui() { return *gm().uiManager; }
     float pitch() { return MusicMixer::getMusicPlayer(MusicMixer::MUSIC_1)->source()->pitch(); }
     ActiveBuff& give(Buff::TYPE t, int stack, float stackTime) {
-        ActiveBuff& b = gm().activeBuffs[t] = ActiveBuff(t);
+        ActiveBuff b(t);
         b.stack = stack;
         b.stackTime = stackTime;
-        return b;
+        gm().activeBuffs.Apply(b);
+        return *gm().activeBuffs.Find(t);
     }
     int heard(const std::string& sound) const {
         return static_cast<int>(std::count(sounds.begin(), sounds.end(), sound));
@@ -101,22 +102,22 @@ const engine::Ref<BuffScript>& indicatorOf(UiManager& ui, const std::string& whi
 TEST(BuffIndicators, EachStatusChangeFiresItsTriggerSoundAndTempoOnce) {
     const Case cases[] = {
         {"guard used up", [](BuffHud& h) { h.give(Buff::GUARD, 1, 0); }, 0.5f, 1,
-         [](BuffHud& h) { h.gm().activeBuffs[Buff::GUARD].stack = 0; }, "guard", "Shield v2 Hide",
+         [](BuffHud& h) { h.gm().activeBuffs.Find(Buff::GUARD)->stack = 0; }, "guard", "Shield v2 Hide",
          kShieldOff, 1},
         {"guard cleared from the map", [](BuffHud& h) { h.give(Buff::GUARD, 2, 0); }, 0.5f, 1,
-         [](BuffHud& h) { h.gm().activeBuffs.erase(Buff::GUARD); }, "guard", "Shield v2 Hide",
+         [](BuffHud& h) { h.gm().activeBuffs.Clear(); }, "guard", "Shield v2 Hide",
          nullptr, 1},
         {"time slow runs out", [](BuffHud& h) { h.give(Buff::TIME_SLOW, 0, 0.8f); }, 0.7f, 0.5f,
          [](BuffHud& h) { h.s.h.run(0.2f); }, "slow", "Time Slow v2 Hide", kSlowEnded, 1},
         {"time slow cleared from the map", [](BuffHud& h) { h.give(Buff::TIME_SLOW, 0, 5); }, 1,
-         0.5f, [](BuffHud& h) { h.gm().activeBuffs.erase(Buff::TIME_SLOW); }, "slow",
+         0.5f, [](BuffHud& h) { h.gm().activeBuffs.Clear(); }, "slow",
          "Time Slow v2 Hide", nullptr, 1},
         {"combo loses its last hit", [](BuffHud& h) { h.give(Buff::COMBO_TIME_SHOW_GUARD, 1, 5); },
-         1, 0.5f, [](BuffHud& h) { h.gm().activeBuffs[Buff::COMBO_TIME_SHOW_GUARD].stack = 0; },
+         1, 0.5f, [](BuffHud& h) { h.gm().activeBuffs.Find(Buff::COMBO_TIME_SHOW_GUARD)->stack = 0; },
          "combo", "Combo v2 Hide", nullptr, 1},
         {"combo without hits never turns on",
          [](BuffHud& h) { h.give(Buff::COMBO_TIME_SHOW_GUARD, 0, 5); }, 1, 1,
-         [](BuffHud& h) { h.gm().activeBuffs.erase(Buff::COMBO_TIME_SHOW_GUARD); }, "combo",
+         [](BuffHud& h) { h.gm().activeBuffs.Clear(); }, "combo",
          "Combo v2 Off", nullptr, 1},
     };
     for (const Case& c : cases) {
@@ -229,7 +230,7 @@ TEST(BuffIndicators, ShowTheGuardsHitsAndTheSlowedTimeLeft) {
     EXPECT_TRUE(hits.object().activeSelf());
     EXPECT_EQ(hits.text, "2");
     EXPECT_NEAR(ui.buffTimeSlowUI->timeRing->fill(), 0.75f, 0.01f);
-    hud.gm().activeBuffs[Buff::GUARD].stack = 1;
+    hud.gm().activeBuffs.Find(Buff::GUARD)->stack = 1;
     hud.s.h.step();
     EXPECT_EQ(hits.text, "1");
 }
