@@ -27,8 +27,10 @@ build: deps
 	cmake -S . -B $(BUILD)/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBREWMIRE_TESTS=ON
 	cmake --build $(BUILD)/test -j $(JOBS)
 
-# ctest ends with the counts: "N% tests passed, M tests failed out of T".
+# The suite in order, then once more with each program's tests shuffled (the seed is
+# printed; SEED=N replays one). ctest's counts line stays among the last lines.
 test: build web-check
+	JOBS=$(JOBS) scripts/shuffled-tests $(BUILD)/test $(SEED)
 	cd $(BUILD)/test && ctest --output-on-failure -j $(JOBS)
 
 # The whole suite and a short autoplay soak under AddressSanitizer + UndefinedBehaviorSanitizer,
