@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -102,13 +103,21 @@ TEST(Share, WithoutAMailProgramTheFileIsLogged) {
     setDataFolder(nullptr);
 }
 
-TEST(Clock, TestClockIsSwappedIn) {
-    setDeviceClock(std::make_unique<TestClock>(LocalTime{2026, 10, 31, 12, 0, 5, 42}));
-    EXPECT_EQ(deviceClock().now().millisecond, 42);
-    setDeviceClock(nullptr);
-    LocalTime now = deviceClock().now();
-    EXPECT_GE(now.year, 2024);
-    EXPECT_LT(now.millisecond, 1000);
+TEST(Clock, TheDeviceClockReadsTheLocalTime) {
+    for (int attempt = 0; attempt < 3; ++attempt) {  // a minute may turn between the reads
+        const std::time_t t = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&t, &local);
+        const LocalTime now = deviceClock().now();
+        if (now.minute != local.tm_min) continue;
+        EXPECT_EQ(now.year, local.tm_year + 1900);
+        EXPECT_EQ(now.month, local.tm_mon + 1);
+        EXPECT_EQ(now.day, local.tm_mday);
+        EXPECT_EQ(now.hour, local.tm_hour);
+        EXPECT_LT(now.millisecond, 1000);
+        return;
+    }
+    FAIL() << "the device clock's minute never matched the local time";
 }
 
 }  // namespace

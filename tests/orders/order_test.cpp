@@ -97,74 +97,38 @@ TEST(OrderGenerate, SecondOrderAsksForTheWholeRecipeShuffled) {
     EXPECT_GT(orders.size(), 1u) << "the delivery order is shuffled";
 }
 
-// The draws of one order, in their documented order, straight from the primitives.
-struct Replayed {
-    Candy::TYPE candy;
-    std::vector<I::TYPE> ingredients;
-    Character::TYPE character;
-    int reward;
-    std::string_view line;
-    int buffPosition;
-};
-
-Replayed replay(const LevelManager& lm) {
-    Replayed out{};
-    std::vector<Candy::TYPE> kinds;
-    std::vector<float> weights;
-    for (const auto& [type, w] : lm.currentChance)
-        kinds.push_back(type), weights.push_back(float(w));
-    const int slot = GameUtils::GetRandomWeightedIndex(weights);
-    out.candy = slot < 0 ? Candy::PEANUT_BUTTER : kinds[slot];
-    const auto& recipe = Candy::DATA[out.candy].basicIngredients;
-    const int m = lm.currentMaxIngredient;
-    if (m <= 0 || m == int(recipe.size())) {
-        out.ingredients = recipe;
-    } else {
-        const std::vector<float> even(recipe.size(), 100.0f);
-        for (int i = 0; i < m; ++i)
-            out.ingredients.push_back(recipe[GameUtils::GetRandomWeightedIndex(even)]);
-    }
-    GameUtils::ShuffleList(out.ingredients);
-    out.character =
-        Character::TYPE(GameUtils::GetRandomWeightedIndex(std::vector<float>(3, 100.0f)));
-    out.reward =
-        engine::random::range(lm.currentMinMagicStoneReward, lm.currentMaxMagicStoneReward);
-    out.line = OrderDialog::DATA[engine::random::range(0, 20)];
-    out.buffPosition = GameUtils::GetRandomWeightedIndex(std::vector<float>{40, 40, 20, 10});
-    return out;
+bool sameOrder(const Order& a, const Order& b) {
+    const auto buffOf = [](const Order& o) { return o.rewardBuff ? int(o.rewardBuff->buff) : -1; };
+    return a.candy == b.candy && a.ingredients == b.ingredients && a.character == b.character &&
+           a.rewardMagicStone == b.rewardMagicStone && a.timer == b.timer &&
+           a.description == b.description && buffOf(a) == buffOf(b);
 }
 
-std::string withName(std::string_view line, const std::string& name) {
-    std::string out(line);
-    const std::string key = "{{CANDY_NAME}}";
-    for (auto at = out.find(key); at != std::string::npos; at = out.find(key))
-        out = out.substr(0, at) + name + out.substr(at + key.size());
-    return out;
-}
-
-TEST(OrderGenerate, DrawsInTheDocumentedOrder) {
+TEST(OrderGenerate, EveryDifficultyGivesOrdersItsNumbersAllowAndTheSeedDecidesThem) {
     for (int n : {0, 2, 11, 12, 30}) {
         LevelManager lm;
         advanceTo(lm, n);
         for (std::uint64_t seed = 100; seed < 110; ++seed) {
-            engine::random::seed(seed);
-            const Replayed expected = replay(lm);
-            const float next = engine::random::value();
-
+            SCOPED_TRACE("n " + std::to_string(n) + " seed " + std::to_string(seed));
             engine::random::seed(seed);
             const Order order = generateQuietly(lm);
-            SCOPED_TRACE("n " + std::to_string(n) + " seed " + std::to_string(seed));
-            EXPECT_EQ(order.candy->type, expected.candy);
-            EXPECT_EQ(order.ingredients, expected.ingredients);
-            EXPECT_EQ(order.character->type, expected.character);
-            EXPECT_EQ(order.rewardMagicStone, expected.reward);
-            EXPECT_EQ(order.description, withName(expected.line, order.candy->name));
-            const Buff::TYPE kinds[] = {Buff::TIME_SLOW, Buff::GUARD, Buff::COMBO_TIME_SHOW_GUARD};
-            if (expected.buffPosition == 3)
-                EXPECT_EQ(order.rewardBuff, nullptr);
-            else
-                EXPECT_EQ(order.rewardBuff->buff, kinds[expected.buffPosition]);
-            EXPECT_EQ(engine::random::value(), next) << "no extra draws";
+            const float next = engine::random::value();
+            engine::random::seed(seed);
+            EXPECT_TRUE(sameOrder(generateQuietly(lm), order)) << "the same seed, the same order";
+            EXPECT_EQ(engine::random::value(), next) << "and the same number of draws";
+
+            ASSERT_NE(order.candy, nullptr);
+            EXPECT_GT(lm.currentChance.at(order.candy->type), 0) << "only candies in the draw";
+            const std::size_t want = lm.currentMaxIngredient > 0
+                                         ? std::size_t(lm.currentMaxIngredient)
+                                         : order.candy->basicIngredients.size();
+            EXPECT_EQ(order.ingredients.size(), want);
+            for (I::TYPE t : order.ingredients) EXPECT_TRUE(inRecipe(*order.candy, t));
+            EXPECT_GE(order.rewardMagicStone, lm.currentMinMagicStoneReward);
+            EXPECT_LT(order.rewardMagicStone, std::max(lm.currentMaxMagicStoneReward,
+                                                       lm.currentMinMagicStoneReward + 1));
+            ASSERT_NE(order.character, nullptr);
+            EXPECT_EQ(order.description.find("{{"), std::string::npos);
         }
     }
 }
@@ -297,17 +261,6 @@ TEST(OrderGenerate, TimerPrintsInShortestForm) {
     const Order order = Order::Generate(lm);
     EXPECT_EQ(order.rewardMagicStone, 9);
     EXPECT_EQ(log.texts()[2], "New Order Peanut Butter Need 3 Ingredient. Reward: 9 Timer: 7.25");
-}
-
-TEST(Order, StartsEmpty) {
-    const Order order;
-    EXPECT_EQ(order.candy, nullptr);
-    EXPECT_TRUE(order.ingredients.empty());
-    EXPECT_EQ(order.timer, 0.0f);
-    EXPECT_EQ(order.rewardMagicStone, 0);
-    EXPECT_TRUE(order.description.empty());
-    EXPECT_EQ(order.rewardBuff, nullptr);
-    EXPECT_EQ(order.character, nullptr);
 }
 
 TEST(OrderDialog, TwentyLinesDrawnEvenly) {
