@@ -98,8 +98,13 @@ async function touchOnTakeButton(t) {
 
 async function touchOnConveyorItem(t) {
   const page = await openGame(t.browser, `${t.base}/?scene=Game&seed=7`);
-  const item = (await tappableConveyor(page))[0];
-  await tapAndSee(page, item);
+  // The item moves between being found and being touched: on a loaded machine the touch can
+  // arrive after it has left that spot, so a freshly found item is tried again, up to 3 times.
+  let item;
+  for (let attempt = 1; ; attempt++) {
+    item = (await tappableConveyor(page))[0];
+    try { await tapAndSee(page, item); break; } catch (e) { if (attempt === 3 || !/timed out/.test(e.message)) throw e; }
+  }
   await screenshot(page, t.out, 'touch.png');
   fs.writeFileSync(path.join(t.out, 'touch.log'), page.console.join('\n') + '\n');
   await page.close();
