@@ -47,13 +47,13 @@ struct Game {
         world->loadSceneNow("Game");
     }
     GameManager& gm() { return *GameManager::instance; }
-    std::int32_t completed() { return gm().currentOrderComplete; }
+    std::int32_t completed() { return gm().session().currentOrderComplete; }
     // Steps until `done` holds or the game time runs out; false on a timeout or game over.
     template <class F>
     bool runUntil(F done, double seconds) {
         for (long i = 0; i < static_cast<long>(seconds / kDt); ++i) {
             if (done()) return true;
-            if (gm().currentState == GameManager::GAMEOVER) return false;
+            if (gm().session().currentState == GameManager::GAMEOVER) return false;
             world->step(kDt);
         }
         return done();
@@ -63,7 +63,7 @@ struct Game {
         const std::int32_t until = completed() + n;
         long frames = 0;
         double start = cpuSeconds();
-        while (completed() < until && gm().currentState != GameManager::GAMEOVER && frames < 20'000'000) {
+        while (completed() < until && gm().session().currentState != GameManager::GAMEOVER && frames < 20'000'000) {
             world->step(kDt);
             ++frames;
         }
@@ -72,12 +72,12 @@ struct Game {
     // Puts the difficulty where it is after `orders` completed orders.
     void windForward(std::int32_t orders) {
         LevelManager& level = *gm().levelManager;
-        for (std::int32_t i = gm().currentOrderComplete + 1; i <= orders; ++i) {
+        for (std::int32_t i = gm().session().currentOrderComplete + 1; i <= orders; ++i) {
             if (const Candy* c = level.ResearchNewCandy(i)) gm().UnlockCandy(c);
             level.Setup(i);
             level.Calculate(i);
         }
-        gm().currentOrderComplete = orders;
+        gm().session().currentOrderComplete = orders;
     }
     std::unique_ptr<engine::World> world;
 };

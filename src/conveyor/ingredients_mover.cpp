@@ -30,7 +30,7 @@ void IngredientsMover::onPointerDown() {
 
 void IngredientsMover::SelectIngredient() {
     GameManager* gm = GameManager::getInstance();
-    if (!gm || gm->currentState != GameManager::PLAY || state != MOVE_TO_RIGHT) return;
+    if (!gm || gm->session().currentState != GameManager::PLAY || state != MOVE_TO_RIGHT) return;
     game_sounds::playSfx(MusicData::SFX_INGREDIENT_CLICK);
     state = NO_MOVE;
     ChangeToWorldSpace();

@@ -15,8 +15,8 @@ void Juice::start() {
     moments::listener() = this;
     makeLayers();
     if (GameManager* gm = GameManager::instance.get()) {
-        ordersDone_ = gm->currentOrderComplete;
-        rank_ = gm->currentRank;
+        ordersDone_ = gm->session().currentOrderComplete;
+        rank_ = gm->session().currentRank;
     }
 }
 
@@ -29,7 +29,7 @@ void Juice::update(float dt) {
     GameManager* gm = GameManager::instance.get();
     if (!gm) return;
     auto stackOf = [gm](Buff::TYPE t) {
-        const ActiveBuff* buff = gm->activeBuffs.Find(t);
+        const ActiveBuff* buff = gm->session().activeBuffs.Find(t);
         return buff ? buff->stack : -1;
     };
     // A charge used up while the buff stays in the map is a hit the shield took; the map is
@@ -40,18 +40,18 @@ void Juice::update(float dt) {
 
     followMoods(*gm, dt);
 
-    if (gm->currentOrderComplete > ordersDone_) {
+    if (gm->session().currentOrderComplete > ordersDone_) {
         streakEnds_ = true;
         orderCompleted();
     }
-    ordersDone_ = gm->currentOrderComplete;
+    ordersDone_ = gm->session().currentOrderComplete;
 
     // S is 0: a smaller type is a better rank. The first rank of a game is no rank-up.
-    if (gm->currentRank != rank_) {
-        if (rank_ && gm->currentRank && gm->currentRank->type < rank_->type) rankWon();
-        rank_ = gm->currentRank;
+    if (gm->session().currentRank != rank_) {
+        if (rank_ && gm->session().currentRank && gm->session().currentRank->type < rank_->type) rankWon();
+        rank_ = gm->session().currentRank;
     }
-    if (gm->currentState == GameManager::GAMEOVER && !ended_) gameEnded();
+    if (gm->session().currentState == GameManager::GAMEOVER && !ended_) gameEnded();
 }
 
 void Juice::judged(engine::SceneObject& item, bool right) {

@@ -20,11 +20,11 @@ constexpr engine::Vec2 kShardWay[] = {
     {0.75f, 0.65f}, {0.9f, -0.45f}, {0.05f, -1.0f}, {-0.9f, -0.4f}, {-0.7f, 0.7f}};
 
 bool slowed(const GameManager& gm) {
-    return gm.activeBuffs.SlowingClock();
+    return gm.session().activeBuffs.SlowingClock();
 }
 
 bool comboOn(const GameManager& gm) {
-    return gm.activeBuffs.InForce(Buff::COMBO_TIME_SHOW_GUARD);
+    return gm.session().activeBuffs.InForce(Buff::COMBO_TIME_SHOW_GUARD);
 }
 
 // Moves a level towards on (1) or off (0) over the mood time.
@@ -100,7 +100,7 @@ void Juice::shieldBreaks() {
 
 void Juice::followMoods(const GameManager& gm, float dt) {
     // The end of the game ends every mood, whatever buff was left.
-    const bool playing = gm.currentState != GameManager::GAMEOVER;
+    const bool playing = gm.session().currentState != GameManager::GAMEOVER;
     frostLevel_ = approach(frostLevel_, playing && slowed(gm), dt);
     auraLevel_ = approach(auraLevel_, playing && comboOn(gm), dt);
     if (frost_) {

@@ -48,7 +48,7 @@ void Autoplay::afterUpdate(engine::World& world, float dt) {
     if (closePopup(world, dt)) return;
     if (screens(world, dt)) return;
     GameManager* gm = GameManager::instance.get();
-    if (!gm || gm->currentState != GameManager::PLAY) return;
+    if (!gm || gm->session().currentState != GameManager::PLAY) return;
     if (wait_ > 0) {
         wait_ -= dt;
         return;
@@ -70,8 +70,8 @@ bool Autoplay::closePopup(engine::World& world, float dt) {
 }
 
 void Autoplay::play(engine::World& world, GameManager& gm) {
-    if (!gm.currentOrder || gm.currentOrder->ingredients.empty()) return;
-    const Ingredient::TYPE needed = gm.currentOrder->ingredients.front();
+    if (!gm.session().currentOrder || gm.session().currentOrder->ingredients.empty()) return;
+    const Ingredient::TYPE needed = gm.session().currentOrder->ingredients.front();
     const auto items = ridingItems(gm, world.screenSize().x);
     IngredientsMover* right = nullptr;
     IngredientsMover* wrong = nullptr;
@@ -96,7 +96,7 @@ bool Autoplay::takeRight(engine::World& world, GameManager& gm, IngredientsMover
     if (gm.ingredientSelectorTrigger && chance() < 0.5f) {
         IngredientsMover* oldest = gm.ingredientSelectorTrigger->SelectIngredient(false);
         if (oldest && oldest->currentState() == IngredientsMover::MOVE_TO_RIGHT &&
-            carries(oldest, gm.currentOrder->ingredients.front())) {
+            carries(oldest, gm.session().currentOrder->ingredients.front())) {
             world.input().pushAction(engine::Action::Take, true);
             world.input().pushAction(engine::Action::Take, false);
             ++takes_;

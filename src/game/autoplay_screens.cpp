@@ -47,7 +47,7 @@ bool Autoplay::screens(engine::World& world, float dt) {
         return true;
     }
     GameManager* gm = GameManager::instance.get();
-    if (!gm || gm->currentState != GameManager::GAMEOVER || !gm->uiManager) {
+    if (!gm || gm->session().currentState != GameManager::GAMEOVER || !gm->uiManager) {
         screenSeen_ = 0;
         return false;
     }

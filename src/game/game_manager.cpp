@@ -43,7 +43,7 @@ void GameManager::awake() {
     } else if (instance.get() != this) {
         world().destroy(&object());
     }
-    currentState = PREPARE;
+    session_.SetState(PREPARE);
     if (!camera2D)
         if (auto* cam = world().findWithTag("MainCamera")) camera2D = cam->get<engine::Camera>();
     if (!collections)
@@ -59,19 +59,12 @@ void GameManager::onDestroy() {
 void GameManager::start() {
     if (MusicPlayer* music1 = MusicMixer::getMusicPlayer(MusicMixer::MUSIC_1))
         music1->play(MusicData::RESOURCE_BGM_GAMEPLAY, 0, 0.25f);
-    currentState = PREPARE;
+    session_.Begin();
     SetHP(1);
-    currentOrder.reset();
-    currentOrderComplete = 0;
-    currentMagicStone = 0;
-    currentExp = 0;
     if (uiManager) uiManager->currentMagicStoneUI = 0;
     ingredientsCooldown = 0;
     ingredientsSpawnEvery = 0.3f;
     ingredientsSpawnGapX = 50;
-    listUnlockedCandy.clear();
-    listUnlockedIngredients.clear();
-    activeBuffs.Clear();
     ApplyUI();
     RunNextOrderSequence(Ending::GameStart);
 }
@@ -79,11 +72,7 @@ void GameManager::start() {
 // ------------------------------------------------------------------ the order sequence
 
 void GameManager::SetSequenceState(STATE s) {
-    if (currentState == PAUSE) {
-        beforeStatePause = s;
-        return;
-    }
-    currentState = s;
+    session_.SetSequenceState(s);
 }
 
 void GameManager::RunNextOrderSequence(Ending ending) {
@@ -99,23 +88,23 @@ void GameManager::RunNextOrderSequence(Ending ending) {
             if (!self) return;
             --self->sequencesRunning_;
             if (ending == Ending::GameStart) {
-                self->currentRank = &Rank::Get(Rank::F);
+                self->session_.SetRank(&Rank::Get(Rank::F));
                 self->ApplyUI();
             } else {
                 self->CalculateRank();
             }
-            self->SetSequenceState(PLAY);
-            self->currentTimer = self->currentOrder->timer;
+            self->session_.StartOrder();
         });
 }
 
 engine::Promise GameManager::BeforeNewOrder() {
     engine::Promise a;
     const Candy* candy = nullptr;
+    const std::int32_t completed = session_.currentOrderComplete;
     if (levelManager) {
-        candy = levelManager->ResearchNewCandy(currentOrderComplete);
-        levelManager->Setup(currentOrderComplete);
-        levelManager->Calculate(currentOrderComplete);
+        candy = levelManager->ResearchNewCandy(completed);
+        levelManager->Setup(completed);
+        levelManager->Calculate(completed);
     }
     if (UnlockCandy(candy)) {
         UnlockCandyNotif(candy).then([a] { a.resolve(); });
@@ -131,12 +120,11 @@ engine::Promise GameManager::NewOrder() {
     game_sounds::playSfx(MusicData::SFX_NEW_QUEST_ORDER);
     SetSequenceState(INCOMING_QUEST);
     if (levelManager) {
-        currentOrder = std::make_unique<Order>(Order::Generate(*levelManager));
+        session_.SetOrder(std::make_unique<Order>(Order::Generate(*levelManager)));
     } else {
         LevelManager fallback;
-        currentOrder = std::make_unique<Order>(Order::Generate(fallback));
+        session_.SetOrder(std::make_unique<Order>(Order::Generate(fallback)));
     }
-    currentTimer = maxTimer = currentOrder->timer;
     engine::log::info("New Order >> Done >> Otw Resolve");
     engine::Ref<GameManager> self(this);
     world().tweens().wait(0.5f, &object()).setOnComplete([self, c] {
@@ -150,12 +138,9 @@ engine::Promise GameManager::NewOrder() {
 // ------------------------------------------------------------------ every frame
 
 void GameManager::update(float dt) {
-    if (currentState == PLAY) {
+    if (session_.currentState == PLAY) {
         DoCounterTimer(dt);
-        if (currentTimer / maxTimer <= kHurryShare && !isAlreadySpeedUpBGM) {
-            isAlreadySpeedUpBGM = true;
-            if (uiManager) uiManager->SpeedUpBGM();
-        }
+        if (session_.HurryDue() && uiManager) uiManager->SpeedUpBGM();
         CheckTimer();
     }
     SpawnCadence(dt);
@@ -163,103 +148,70 @@ void GameManager::update(float dt) {
 }
 
 void GameManager::CheckTimer() {
-    if (currentTimer <= 0) {
-        if (currentChance < 1) {
-            currentTimer = 0;
+    GameSession& s = session_;
+    if (s.currentTimer <= 0) {
+        if (s.currentChance < 1) {
+            s.currentTimer = 0;
             GameOver();
             return;
         }
         DecreaseHP();
-        currentTimer = maxTimer;
-        if (currentChance <= 0) {
-            currentTimer = 0;
+        s.currentTimer = s.maxTimer;
+        if (s.currentChance <= 0) {
+            s.currentTimer = 0;
             GameOver();
         }
         return;
     }
-    if (currentChance <= 0) {
-        currentTimer = 0;
+    if (s.currentChance <= 0) {
+        s.currentTimer = 0;
         GameOver();
     }
 }
 
 void GameManager::DoCounterTimer(float dt) {
-    // A slowed clock runs at a third; written as a division, as the logs were made with it.
-    currentTimer -= activeBuffs.SpendClock(dt) ? dt / 3 : dt;
+    session_.DoCounterTimer(dt);
 }
 
 // ------------------------------------------------------------------ lives and states
 
 void GameManager::SetHP(int c) {
-    currentChance = c;
+    session_.SetHP(c);
     if (groupHealth) groupHealth->SetHealthUI(c);
 }
 
 void GameManager::DecreaseHP() {
     game_sounds::play("Example Alerts", "Cartoon Blooper");
-    if (activeBuffs.AbsorbHit()) return;
-    SetHP(currentChance - 1);
+    // A life lost shows on the pips; an absorbed hit changes none.
+    if (!session_.TakeHit()) SetHP(session_.currentChance);
 }
 
 void GameManager::GameOver() {
     // Saved at the end of every game (once), so the screen can mark a new best.
-    const bool first = currentState != GAMEOVER;
-    const bool newBest = first && game_result::record(currentOrderComplete, currentMagicStone).newBest;
-    currentState = GAMEOVER;
+    const bool first = session_.currentState != GAMEOVER;
+    const bool newBest =
+        first && game_result::record(session_.currentOrderComplete, session_.currentMagicStone).newBest;
+    session_.EndGame();
     if (!uiManager) return;
     uiManager->ShowGameOver();
     if (newBest) uiManager->ShowNewBest();
 }
 
 void GameManager::Pause(bool b) {
-    if (b) {
-        if (currentState != PAUSE) beforeStatePause = currentState;
-        currentState = PAUSE;
-        return;
-    }
-    currentState = beforeStatePause;
+    session_.Pause(b);
 }
 
 void GameManager::StartGame() {
-    currentState = PLAY;
-    if (currentOrder) currentTimer = currentOrder->timer;
+    session_.SetState(PLAY);
+    if (session_.currentOrder) session_.currentTimer = session_.currentOrder->timer;
 }
 
 void GameManager::CleanOrder() {
-    lastOrderComplete = std::move(currentOrder);
+    session_.CleanOrder();
     ApplyOrderUI();
 }
 
-namespace {
-// The completed orders from which each rank is held, lowest first.
-struct RankStart {
-    Rank::TYPE rank;
-    std::int32_t from;
-};
-constexpr RankStart kRankStarts[] = {{Rank::F, 0},  {Rank::E, 2},  {Rank::D, 10}, {Rank::C, 20},
-                                     {Rank::B, 35}, {Rank::A, 55}, {Rank::S, 90}};
-constexpr std::size_t kRanks = sizeof(kRankStarts) / sizeof(kRankStarts[0]);
-
-std::size_t rankIndex(std::int32_t n) {
-    std::size_t i = 0;
-    while (i + 1 < kRanks && n >= kRankStarts[i + 1].from) ++i;
-    return i;
-}
-}  // namespace
-
-Rank::TYPE GameManager::RankFor(std::int32_t n) {
-    return kRankStarts[rankIndex(n)].rank;
-}
-
-std::int32_t GameManager::ExpFor(std::int32_t n) {
-    const std::size_t i = rankIndex(n);
-    if (i + 1 == kRanks) return 100;
-    const std::int32_t from = kRankStarts[i].from, to = kRankStarts[i + 1].from;
-    return std::max(0, n - from) * 100 / (to - from);
-}
-
 void GameManager::CalculateRank() {
-    currentRank = &Rank::Get(RankFor(currentOrderComplete));
-    currentExp = ExpFor(currentOrderComplete);
+    session_.CalculateRank();
     ApplyOtherUI();
 }

@@ -2,7 +2,6 @@
 // The controller of one game: states, the order sequence, timer and lives, delivery,
 // buffs, unlocks, the order panel and the conveyor's spawner.
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -17,9 +16,9 @@
 #include "engine/scene/scene_object.hpp"
 #include "engine/ui/label.hpp"
 #include "orders/active_buff.hpp"
-#include "orders/active_buffs.hpp"
 #include "orders/level_manager.hpp"
 #include "orders/order.hpp"
+#include "session/game_session.hpp"
 
 namespace engine {
 class Animator;
@@ -36,44 +35,22 @@ class UiManager;
 
 class GameManager : public engine::Component {
   public:
-    enum STATE : std::int32_t {
-        PREPARE,
-        BONUS_BUFF,
-        INCOMING_QUEST,
-        PRE_PLAY,
-        PLAY,
-        POST_PLAY,
-        REWARDING_QUEST,
-        PAUSE,
-        GAMEOVER,
-    };
+    // The round's states live in its model; the controller answers to the same names.
+    using STATE = GameSession::STATE;
+    static constexpr STATE PREPARE = GameSession::PREPARE, BONUS_BUFF = GameSession::BONUS_BUFF,
+                           INCOMING_QUEST = GameSession::INCOMING_QUEST,
+                           PRE_PLAY = GameSession::PRE_PLAY, PLAY = GameSession::PLAY,
+                           POST_PLAY = GameSession::POST_PLAY,
+                           REWARDING_QUEST = GameSession::REWARDING_QUEST,
+                           PAUSE = GameSession::PAUSE, GAMEOVER = GameSession::GAMEOVER;
 
     static engine::Ref<GameManager> instance;
-    // Share of the order's time left from which the music speeds up and the timer bar warns.
-    static constexpr float kHurryShare = 0.35f;
 
-    STATE currentState = PREPARE;
-    STATE beforeStatePause = PREPARE;
-    // Lives left (not the difficulty's candy weights of the same name).
-    std::int32_t currentChance = 1;
-    std::unique_ptr<Order> currentOrder;
-    std::unique_ptr<Order> lastOrderComplete;
-    std::int32_t currentOrderComplete = 0;
-    std::int32_t currentMagicStone = 0;
-    const Rank* currentRank = nullptr;
-    float currentTimer = 0;
-    float maxTimer = 1;
-    // Percent of the way from the rank held to the next one (100 at the top rank).
-    std::int32_t currentExp = 0;
     bool isIngredientSpawnUsingGap = true;
     float ingredientsCooldown = 0;
     float ingredientsSpawnEvery = 0.3f;
     float ingredientsSpawnGapX = 50;
-    bool isAlreadySpeedUpBGM = false;
     engine::Ref<engine::SceneObject> lastSpawnIngredientBox;
-    std::vector<const Ingredient*> listUnlockedIngredients;
-    std::vector<const Candy*> listUnlockedCandy;
-    ActiveBuffs activeBuffs;
     engine::Ref<engine::SceneObject> ingredientsSpawnerBox;
     engine::Ref<engine::SceneObject> ingredientsDropPoint;
     engine::Ref<engine::Animator> waterDropAnimator;
@@ -116,10 +93,6 @@ class GameManager : public engine::Component {
     engine::Promise BeforeNewOrder();
     engine::Promise NewOrder();
     void CalculateRank();
-    // Completed orders -> rank, by the rank table.
-    static Rank::TYPE RankFor(std::int32_t completed);
-    // Completed orders -> percent of the way to the next rank.
-    static std::int32_t ExpFor(std::int32_t completed);
 
     // --- delivery
     bool PutIngredient(Ingredient::TYPE selectedIngredient);
@@ -142,6 +115,10 @@ class GameManager : public engine::Component {
     // How many next-order sequences are under way (0 or 1).
     int sequencesRunning() const { return sequencesRunning_; }
 
+    // The round this controller plays: its rules, its state and its signals.
+    GameSession& session() { return session_; }
+    const GameSession& session() const { return session_; }
+
   private:
     friend struct GameManagerTestAccess;
     enum class Ending { GameStart, AfterCompletion };
@@ -156,8 +133,6 @@ class GameManager : public engine::Component {
     void ApplyOrderUI();
     void ApplyOtherUI();
 
+    GameSession session_;
     int sequencesRunning_ = 0;
 };
-
-BREW_ENUM_NAMES(GameManager::STATE, "PREPARE", "BONUS_BUFF", "INCOMING_QUEST", "PRE_PLAY", "PLAY",
-                "POST_PLAY", "REWARDING_QUEST", "PAUSE", "GAMEOVER")

@@ -4,8 +4,7 @@
 #include "hud/ui_manager.hpp"
 
 void GameManager::ApplyBuff(const ActiveBuff* aBuff) {
-    if (!aBuff) return;
-    activeBuffs.Apply(*aBuff);
+    if (!session_.ApplyBuff(aBuff)) return;
     switch (aBuff->buff) {
         case Buff::GUARD:
             game_sounds::playSfx(MusicData::SFX_SFX_SHIELD_ACTIVATE);

@@ -9,11 +9,10 @@
 #include "hud/ui_manager.hpp"
 
 bool GameManager::PutIngredient(Ingredient::TYPE selectedIngredient) {
-    if (!currentOrder || currentOrder->ingredients.empty()) return false;
+    GameSession& s = session_;
+    if (!s.currentOrder || s.currentOrder->ingredients.empty()) return false;
     bool result = false;
-    auto& recipe = currentOrder->ingredients;
-    if (selectedIngredient == recipe.front()) {
-        recipe.erase(recipe.begin());
+    if (s.Deliver(selectedIngredient)) {
         if (!listOrderIngredientsObj.empty()) {
             engine::Ref<OrderIngredientsBox> filled = listOrderIngredientsObj.front();
             listOrderIngredientsObj.erase(listOrderIngredientsObj.begin());
@@ -25,8 +24,8 @@ bool GameManager::PutIngredient(Ingredient::TYPE selectedIngredient) {
     } else {
         DecreaseHP();
     }
-    if (currentChance <= 0) GameOver();
-    if (currentOrder->ingredients.empty()) OrderComplete();
+    if (s.currentChance <= 0) GameOver();
+    if (s.RecipeDone()) OrderComplete();
     return result;
 }
 
@@ -38,16 +37,14 @@ void GameManager::TakeIngredientOnSelector() {
 
 void GameManager::OrderComplete() {
     game_sounds::playSfx(MusicData::SFX_QUEST_ORDER_CLEARED);
-    currentState = REWARDING_QUEST;
-    activeBuffs.Clear();
-    isAlreadySpeedUpBGM = false;
+    session_.CloseOrder();
     if (uiManager) uiManager->NormalizedBGM();
     CleanOrder();
-    ApplyBuff(lastOrderComplete->rewardBuff.get());
-    ShowNotificationBuff(lastOrderComplete->rewardBuff.get());
-    ++currentOrderComplete;
-    currentMagicStone += lastOrderComplete->rewardMagicStone;
-    if (uiManager) uiManager->CollectResources(UiManager::MAGIC_STONE, currentMagicStone);
+    const ActiveBuff* reward = session_.lastOrderComplete->rewardBuff.get();
+    ApplyBuff(reward);
+    ShowNotificationBuff(reward);
+    session_.CountCompletion();
+    if (uiManager) uiManager->CollectResources(UiManager::MAGIC_STONE, session_.currentMagicStone);
     engine::Ref<GameManager> self(this);
     world().tweens().wait(1.0f, &object()).setOnComplete([self] {
         if (self) self->RunNextOrderSequence(Ending::AfterCompletion);

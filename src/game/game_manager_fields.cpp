@@ -13,7 +13,10 @@
 // Tunables and the scene's wiring; everything else starts from its creation value.
 BREW_COMPONENT(GameManager, "GameManager") {
     type.field("isIngredientSpawnUsingGap", &GameManager::isIngredientSpawnUsingGap)
-        .field("currentExp", &GameManager::currentExp)
+        .custom("currentExp",
+                [](GameManager& gm, const nlohmann::json& j, engine::LoadContext& ctx) {
+                    return engine::FieldCodec<std::int32_t>::read(j, gm.session().currentExp, ctx);
+                })
         .field("ingredientsSpawnerBox", &GameManager::ingredientsSpawnerBox)
         .field("ingredientsDropPoint", &GameManager::ingredientsDropPoint)
         .field("waterDropAnimator", &GameManager::waterDropAnimator)

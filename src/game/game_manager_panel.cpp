@@ -35,6 +35,7 @@ void GameManager::ApplyOrderUI() {
     setText(orderMagicStoneText, "");
     setText(orderDescriptionText, "");
     if (orderBuffRewardScript) orderBuffRewardScript->SetBuff(nullptr);
+    const Order* currentOrder = session_.currentOrder.get();
     if (!currentOrder) return;
 
     placePicture(currentOrder->character->sPrefab, orderCharacterContainer);
@@ -63,7 +64,8 @@ void GameManager::ApplyOrderUI() {
 }
 
 void GameManager::ApplyOtherUI() {
-    if (groupHealth) groupHealth->SetHealthUI(currentChance);
+    if (groupHealth) groupHealth->SetHealthUI(session_.currentChance);
+    const Rank* currentRank = session_.currentRank;
     if (!rankScript) return;
     const Rank* shown = rankScript->rank;
     rankScript->SetRank(nullptr);

@@ -50,14 +50,15 @@ void GameManager::SpawnCadence(float dt) {
 }
 
 void GameManager::SpawnIngredient() {
+    const auto& listUnlockedIngredients = session_.listUnlockedIngredients;
     if (listUnlockedIngredients.empty()) return;
-    auto randomPick = [this] {
+    auto randomPick = [&listUnlockedIngredients] {
         const int n = static_cast<int>(listUnlockedIngredients.size());
         return listUnlockedIngredients[engine::random::range(0, n)];
     };
     const Ingredient* ingredient = nullptr;
-    if (currentOrder && currentState == PLAY) {
-        const auto& r = currentOrder->ingredients;
+    if (session_.currentOrder && session_.currentState == PLAY) {
+        const auto& r = session_.currentOrder->ingredients;
         const std::size_t n = r.size();
         if (engine::random::range(0, 100) >= 26 && n >= 1) {
             ingredient = &Ingredient::DATA[r[0]];

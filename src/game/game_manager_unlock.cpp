@@ -1,5 +1,4 @@
 // Unlocking candies with their ingredients, and the "New Item" popup that announces them.
-#include <algorithm>
 #include <string>
 
 #include "catalogue/pool_object_util.hpp"
@@ -11,18 +10,11 @@
 #include "hud/ui_popup_new_item.hpp"
 
 bool GameManager::UnlockCandy(const Candy* candy) {
-    if (!candy) return false;
-    if (std::find(listUnlockedCandy.begin(), listUnlockedCandy.end(), candy) !=
-        listUnlockedCandy.end())
-        return false;
-    listUnlockedCandy.push_back(candy);
-    for (Ingredient::TYPE type : candy->basicIngredients) UnlockIngredient(Ingredient::DATA[type]);
-    return true;
+    return session_.UnlockCandy(candy);
 }
 
 void GameManager::UnlockIngredient(const Ingredient& ingredient) {
-    auto& list = listUnlockedIngredients;
-    if (std::find(list.begin(), list.end(), &ingredient) == list.end()) list.push_back(&ingredient);
+    session_.UnlockIngredient(ingredient);
 }
 
 engine::Promise GameManager::UnlockCandyNotif(const Candy* candy) {

@@ -13,11 +13,11 @@ void GameOverScreenScript::DoCountingOrderComplete(float duration) {
     GameManager* gm = GameManager::getInstance();
     if (!gm) return;
     if (gm->uiManager && gm->uiManager->gameOverRankIcon)
-        gm->uiManager->gameOverRankIcon->SetRank(gm->currentRank);
+        gm->uiManager->gameOverRankIcon->SetRank(gm->session().currentRank);
     if (!gameOverOrderComplete) return;
     engine::Ref<GameOverScreenScript> self(this);
     world().tweens().value(&gameOverOrderComplete->object(), 0.0f,
-                           static_cast<float>(gm->currentOrderComplete), duration, [self](float v) {
+                           static_cast<float>(gm->session().currentOrderComplete), duration, [self](float v) {
                                if (self)
                                    self->updateGameOverOrderComplete(static_cast<std::int32_t>(v));
                            });

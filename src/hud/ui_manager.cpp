@@ -42,18 +42,18 @@ void UiManager::ApplyRealtimeUI() {
         const std::size_t left = gameManager->listOrderIngredientsObj.size();
         orderRemainingText->setText(left > 0 ? fmt::format("{0} left", left) : "");
     }
-    const float maxTimer = gameManager->maxTimer == 0.0f ? 1.0f : gameManager->maxTimer;
-    if (timerUI) timerUI->setFill(gameManager->currentTimer / maxTimer);
-    showHurry(gameManager->currentTimer / maxTimer);
+    const float maxTimer = gameManager->session().maxTimer == 0.0f ? 1.0f : gameManager->session().maxTimer;
+    if (timerUI) timerUI->setFill(gameManager->session().currentTimer / maxTimer);
+    showHurry(gameManager->session().currentTimer / maxTimer);
     // Experience is the percent of the way to the next rank, shown as a share of the bar.
-    if (expbarUI) expbarUI->setFill(static_cast<float>(gameManager->currentExp) / 100.0f);
+    if (expbarUI) expbarUI->setFill(static_cast<float>(gameManager->session().currentExp) / 100.0f);
     RefreshBuffIndicators();
 }
 
 void UiManager::showHurry(float timeLeft) {
-    const bool hurry = gameManager->currentOrder &&
-                       gameManager->currentState != GameManager::GAMEOVER &&
-                       timeLeft <= GameManager::kHurryShare;
+    const bool hurry = gameManager->session().currentOrder &&
+                       gameManager->session().currentState != GameManager::GAMEOVER &&
+                       timeLeft <= GameSession::kHurryShare;
     if (hurry == isHurrying) return;
     isHurrying = hurry;
     if (timerUI) {

@@ -17,7 +17,7 @@ void showStrength(const engine::Ref<BuffScript>& indicator, const ActiveBuff* bu
 }  // namespace
 
 void UiManager::RefreshBuffIndicators() {
-    const auto& buffs = gameManager->activeBuffs;
+    const auto& buffs = gameManager->session().activeBuffs;
 
     if (const ActiveBuff* combo = buffs.Find(Buff::COMBO_TIME_SHOW_GUARD)) {
         const bool on = buffs.InForce(Buff::COMBO_TIME_SHOW_GUARD);

@@ -36,7 +36,7 @@ void UiManager::ShowGameOver() {
     isGameOverStarted = true;
     setLabel(gameOverOrderComplete, "0 Order Complete");
     // The controller zeroes the timer when time ran out; a wrong ingredient leaves it running.
-    const bool timeRanOut = gameManager && gameManager->currentTimer <= 0;
+    const bool timeRanOut = gameManager && gameManager->session().currentTimer <= 0;
     setLabel(gameOverReason, timeRanOut ? "Time ran out!" : "Wrong ingredient!");
     setLabel(gameOverHint, hasMainMenu() ? "Tap to continue" : "Tap to play again");
     if (gameOverNewBest) gameOverNewBest->setActive(false);
@@ -56,8 +56,8 @@ void UiManager::ShowGameOver() {
     // Without its timeline the screen shows the result at once.
     setPanel(blackUI, true, 1);
     setPanel(canvasUIGameOver, true, 1);
-    updateGameOverOrderComplete(gameManager ? gameManager->currentOrderComplete : 0);
-    if (gameOverRankIcon && gameManager) gameOverRankIcon->SetRank(gameManager->currentRank);
+    updateGameOverOrderComplete(gameManager ? gameManager->session().currentOrderComplete : 0);
+    if (gameOverRankIcon && gameManager) gameOverRankIcon->SetRank(gameManager->session().currentRank);
     OnGameOverAnimationDone();
 }
 
@@ -186,8 +186,8 @@ void UiManager::showOldResults() {
 void UiManager::countOldResults() {
     engine::Tweens& tweens = world().tweens();
     engine::Ref<UiManager> self(this);
-    const float stones = gameManager ? static_cast<float>(gameManager->currentMagicStone) : 0;
-    const float orders = gameManager ? static_cast<float>(gameManager->currentOrderComplete) : 0;
+    const float stones = gameManager ? static_cast<float>(gameManager->session().currentMagicStone) : 0;
+    const float orders = gameManager ? static_cast<float>(gameManager->session().currentOrderComplete) : 0;
     if (gameOverMagicStone)
         tweens.value(&gameOverMagicStone->object(), 0, stones, 1, [self](float v) {
             if (self) self->updateGameOverMagicStone(static_cast<std::int32_t>(v));
@@ -200,7 +200,7 @@ void UiManager::countOldResults() {
         if (!self) return;
         if (self->gameOverRankIcon_old) {
             self->gameOverRankIcon_old->Show();
-            self->gameOverRankIcon_old->SetRank(self->gameManager ? self->gameManager->currentRank
+            self->gameOverRankIcon_old->SetRank(self->gameManager ? self->gameManager->session().currentRank
                                                                   : nullptr);
         }
         self->isGameOverDoneShowing = true;

@@ -14,7 +14,7 @@ class PauseOnFocusLoss final : public engine::Subsystem {
         GameManager* gm = GameManager::instance.get();
         if (!gm || !gm->uiManager) return;
         // Paused already, or a finished game: nothing to do. A resume still fading pauses again.
-        if (gm->uiManager->paused() || gm->currentState == GameManager::GAMEOVER) return;
+        if (gm->uiManager->paused() || gm->session().currentState == GameManager::GAMEOVER) return;
         gm->uiManager->ShowPause();
     }
 };

@@ -42,7 +42,7 @@ ActiveBuff guardOf(int stack) {
 }
 
 Ingredient::TYPE needed(GameScene& s) {
-    return s.gm().currentOrder->ingredients.front();
+    return s.gm().session().currentOrder->ingredients.front();
 }
 
 // An ingredient on screen that the order does not want next; GRASS when none rides yet.
@@ -80,13 +80,13 @@ TEST_F(JuiceTest, ARightIngredientPopsAndSparklesAndCountsTheStreak) {
     EXPECT_EQ(childrenNamed(juice.object(), "Sparkle"), 0) << "sparkles go when their burst ends";
     // Right to the end of the order: the tap that completes it still counts.
     int rights = 1;
-    const int done = s.gm().currentOrderComplete;
-    while (s.gm().currentOrderComplete == done) {
+    const int done = s.gm().session().currentOrderComplete;
+    while (s.gm().session().currentOrderComplete == done) {
         ASSERT_TRUE(s.tapWhenRiding(needed(s)));
         EXPECT_EQ(juice.streak(), ++rights);
     }
     // The next order starts a streak of its own.
-    ASSERT_TRUE(s.runUntil([&] { return s.gm().currentState == GameManager::PLAY; }, 5));
+    ASSERT_TRUE(s.runUntil([&] { return s.gm().session().currentState == GameManager::PLAY; }, 5));
     ASSERT_TRUE(s.tapWhenRiding(needed(s)));
     EXPECT_EQ(juice.streak(), 1);
 }
@@ -94,7 +94,7 @@ TEST_F(JuiceTest, ARightIngredientPopsAndSparklesAndCountsTheStreak) {
 TEST_F(JuiceTest, AWrongIngredientIsCrossedFlashedAndShakes) {
     GameScene s;
     ASSERT_TRUE(s.startFirstOrder());
-    s.gm().activeBuffs.Apply(guardOf(1));
+    s.gm().session().activeBuffs.Apply(guardOf(1));
     s.h.step();
     feel::Juice& juice = juiceOf(s);
     auto item = tapWrong(s);
@@ -102,7 +102,7 @@ TEST_F(JuiceTest, AWrongIngredientIsCrossedFlashedAndShakes) {
     EXPECT_EQ(juice.streak(), 0);
     EXPECT_EQ(childrenNamed(item->object(), "Wrong Mark"), 1);
     // The guard took the hit: the shield shatters into its pieces.
-    EXPECT_EQ(s.gm().currentChance, 1);
+    EXPECT_EQ(s.gm().session().currentChance, 1);
     s.h.step(2);
     EXPECT_EQ(childrenNamed(juice.object(), "Shard"), 5);
     bool shook = false;
@@ -125,7 +125,7 @@ TEST_F(JuiceTest, ReduceMotionTurnsShakesAndFlashesIntoCalmFades) {
     // After the scene's set-up, which reads the options from the (fresh) data folder.
     Settings::setReduceMotion(true);
     ASSERT_TRUE(s.startFirstOrder());
-    s.gm().activeBuffs.Apply(guardOf(1));
+    s.gm().session().activeBuffs.Apply(guardOf(1));
     ASSERT_TRUE(tapWrong(s));
     engine::Image* red = &redFlash(s);
     std::vector<float> flash;
@@ -153,7 +153,7 @@ TEST_F(JuiceTest, TheSceneFrostsWhileTimeIsSlowedAndThawsAfter) {
     EXPECT_FALSE(frost->shown());
     ActiveBuff slow(Buff::TIME_SLOW);
     slow.stackTime = 0.8f;
-    s.gm().activeBuffs.Apply(slow);
+    s.gm().session().activeBuffs.Apply(slow);
     s.h.run(0.6f);
     EXPECT_TRUE(frost->shown());
     EXPECT_FLOAT_EQ(frost->opacity(), 1);
@@ -166,7 +166,7 @@ TEST_F(JuiceTest, TheGameEndsInSmokeAndTheCardGetsAQuietBedThatFadesWhenTheScene
     GameScene s;
     ASSERT_TRUE(s.startFirstOrder());
     ASSERT_TRUE(tapWrong(s));
-    ASSERT_EQ(s.gm().currentState, GameManager::GAMEOVER);
+    ASSERT_EQ(s.gm().session().currentState, GameManager::GAMEOVER);
     s.h.step();
     EXPECT_EQ(childrenNamed(juiceOf(s).object(), "Smoke"), 3) << "the brew goes out";
     MusicPlayer* bed = MusicMixer::getMusicPlayer(MusicMixer::MUSIC_2);
@@ -189,15 +189,15 @@ TEST_F(JuiceTest, TheJuiceNeverChangesHowASeededGamePlays) {
         s.world().addSubsystem(std::make_unique<Autoplay>(0.6f, 3));
         bool sparkled = false;
         // To the end of this one game (a tap on the card would start the next scene).
-        for (int i = 0; i < 60 * 40 && s.gm().currentState != GameManager::GAMEOVER; ++i) {
+        for (int i = 0; i < 60 * 40 && s.gm().session().currentState != GameManager::GAMEOVER; ++i) {
             s.h.step();
             if (auto* j = s.world().find("Juice"))
                 sparkled = sparkled || childrenNamed(*j, "Sparkle") > 0;
         }
         EXPECT_EQ(sparkled, juiced);
         GameManager& gm = s.gm();
-        return std::tuple(gm.currentOrderComplete, gm.currentMagicStone, gm.currentState,
-                          gm.currentTimer, s.h.log.texts());
+        return std::tuple(gm.session().currentOrderComplete, gm.session().currentMagicStone, gm.session().currentState,
+                          gm.session().currentTimer, s.h.log.texts());
     };
     EXPECT_EQ(play(true), play(false));
 }

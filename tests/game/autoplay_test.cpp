@@ -20,20 +20,20 @@ TEST(Autoplay, APerfectPlayerReachesRankAAfter55Orders) {
     // The rank of 55 completions is set when the 56th order comes into play.
     ASSERT_TRUE(s.runUntil(
         [&] {
-            return gm.currentState == GameManager::GAMEOVER ||
-                   (gm.currentOrderComplete >= 55 && gm.currentState == GameManager::PLAY);
+            return gm.session().currentState == GameManager::GAMEOVER ||
+                   (gm.session().currentOrderComplete >= 55 && gm.session().currentState == GameManager::PLAY);
         },
         1200))
-        << gm.currentOrderComplete << " orders by the time limit";
-    EXPECT_NE(gm.currentState, GameManager::GAMEOVER)
-        << "after " << gm.currentOrderComplete << " orders";
-    EXPECT_EQ(gm.currentRank, &Rank::Get(Rank::A));
-    EXPECT_EQ(gm.currentChance, 1);
+        << gm.session().currentOrderComplete << " orders by the time limit";
+    EXPECT_NE(gm.session().currentState, GameManager::GAMEOVER)
+        << "after " << gm.session().currentOrderComplete << " orders";
+    EXPECT_EQ(gm.session().currentRank, &Rank::Get(Rank::A));
+    EXPECT_EQ(gm.session().currentChance, 1);
     EXPECT_EQ(player.mistakes(), 0);
     // Both controls were used: taps on items and the take control over the zone.
     EXPECT_GT(player.taps(), 100);
     EXPECT_GT(player.takes(), 10);
-    EXPECT_EQ(gm.listUnlockedCandy.size(), 6u);
+    EXPECT_EQ(gm.session().listUnlockedCandy.size(), 6u);
 }
 
 TEST(Autoplay, LowSkillEndsInGameOver) {
@@ -42,10 +42,10 @@ TEST(Autoplay, LowSkillEndsInGameOver) {
         GameScene s(8);
         Autoplay& player = addPlayer(s, skill, 8);
         GameManager& gm = s.gm();
-        ASSERT_TRUE(s.runUntil([&] { return gm.currentState == GameManager::GAMEOVER; }, 300));
+        ASSERT_TRUE(s.runUntil([&] { return gm.session().currentState == GameManager::GAMEOVER; }, 300));
         EXPECT_GT(player.mistakes(), 0);
         if (skill == 0.0f) {
-            EXPECT_EQ(gm.currentOrderComplete, 0);
+            EXPECT_EQ(gm.session().currentOrderComplete, 0);
         }
     }
 }
@@ -56,8 +56,8 @@ TEST(Autoplay, ASeededRunReplaysExactly) {
         addPlayer(s, 0.85f, seed);
         s.h.run(90);
         GameManager& gm = s.gm();
-        return std::tuple(gm.currentOrderComplete, gm.currentMagicStone, gm.currentState,
-                          gm.currentTimer, s.h.log.texts());
+        return std::tuple(gm.session().currentOrderComplete, gm.session().currentMagicStone, gm.session().currentState,
+                          gm.session().currentTimer, s.h.log.texts());
     };
     EXPECT_EQ(play(31), play(31));
 }

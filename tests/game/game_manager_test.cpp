@@ -31,20 +31,20 @@ class Controller : public ::testing::Test {
     void TearDown() override { game_sounds::setListener(nullptr); }
 
     void play(std::vector<I::TYPE> recipe, float timer = 10) {
-        gm->currentOrder = std::make_unique<Order>();
-        gm->currentOrder->candy = &Candy::DATA[Candy::PEANUT_BUTTER];
-        gm->currentOrder->character = &Character::DATA[Character::JACK];
-        gm->currentOrder->ingredients = std::move(recipe);
-        gm->currentOrder->timer = timer;
-        gm->currentTimer = gm->maxTimer = timer;
-        gm->currentState = GameManager::PLAY;
+        gm->session().currentOrder = std::make_unique<Order>();
+        gm->session().currentOrder->candy = &Candy::DATA[Candy::PEANUT_BUTTER];
+        gm->session().currentOrder->character = &Character::DATA[Character::JACK];
+        gm->session().currentOrder->ingredients = std::move(recipe);
+        gm->session().currentOrder->timer = timer;
+        gm->session().currentTimer = gm->session().maxTimer = timer;
+        gm->session().currentState = GameManager::PLAY;
     }
     ActiveBuff& buff(Buff::TYPE t, int stack, float stackTime) {
         ActiveBuff b(t);
         b.stack = stack;
         b.stackTime = stackTime;
-        gm->activeBuffs.Apply(b);
-        return *gm->activeBuffs.Find(t);
+        gm->session().activeBuffs.Apply(b);
+        return *gm->session().activeBuffs.Find(t);
     }
 
     gametest::TempDataFolder data;
@@ -55,13 +55,13 @@ class Controller : public ::testing::Test {
 };
 
 TEST_F(Controller, CreationValues) {
-    EXPECT_EQ(gm->currentState, GameManager::PREPARE);
-    EXPECT_EQ(gm->currentChance, 1);
-    EXPECT_FLOAT_EQ(gm->maxTimer, 1);
+    EXPECT_EQ(gm->session().currentState, GameManager::PREPARE);
+    EXPECT_EQ(gm->session().currentChance, 1);
+    EXPECT_FLOAT_EQ(gm->session().maxTimer, 1);
     EXPECT_TRUE(gm->isIngredientSpawnUsingGap);
     EXPECT_FLOAT_EQ(gm->ingredientsSpawnEvery, 0.3f);
     EXPECT_FLOAT_EQ(gm->ingredientsSpawnGapX, 50);
-    EXPECT_EQ(gm->currentRank, nullptr);
+    EXPECT_EQ(gm->session().currentRank, nullptr);
     EXPECT_EQ(gm->uiManager.get(), ui);
     EXPECT_EQ(GameManager::getInstance(), gm);
 }
@@ -98,17 +98,17 @@ TEST_F(Controller, BuffsSlowTheTimerToAThirdAndSpendTheirOwnTime) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        gm->activeBuffs.Clear();
+        gm->session().activeBuffs.Clear();
         if (c.slow) buff(Buff::TIME_SLOW, 0, 2);
         if (c.comboStack >= 0) buff(Buff::COMBO_TIME_SHOW_GUARD, c.comboStack, c.comboTime);
         play({I::SALT}, 10);
         gm->update(dt);
-        EXPECT_NEAR(10 - gm->currentTimer, c.timerDrop, 1e-5);
+        EXPECT_NEAR(10 - gm->session().currentTimer, c.timerDrop, 1e-5);
         if (c.slow) {
-            EXPECT_NEAR(gm->activeBuffs.Find(Buff::TIME_SLOW)->stackTime, c.slowLeft, 1e-5);
+            EXPECT_NEAR(gm->session().activeBuffs.Find(Buff::TIME_SLOW)->stackTime, c.slowLeft, 1e-5);
         }
         if (c.comboStack >= 0) {
-            EXPECT_NEAR(gm->activeBuffs.Find(Buff::COMBO_TIME_SHOW_GUARD)->stackTime, c.comboLeft, 1e-5);
+            EXPECT_NEAR(gm->session().activeBuffs.Find(Buff::COMBO_TIME_SHOW_GUARD)->stackTime, c.comboLeft, 1e-5);
         }
     }
 }
@@ -118,40 +118,40 @@ TEST_F(Controller, TheTimerRunsOnlyInPlay) {
     buff(Buff::TIME_SLOW, 0, 2);
     for (auto state :
          {GameManager::PAUSE, GameManager::REWARDING_QUEST, GameManager::INCOMING_QUEST}) {
-        gm->currentState = state;
+        gm->session().currentState = state;
         gm->update(0.5f);
-        EXPECT_FLOAT_EQ(gm->currentTimer, 10);
-        EXPECT_FLOAT_EQ(gm->activeBuffs.Find(Buff::TIME_SLOW)->stackTime, 2);
+        EXPECT_FLOAT_EQ(gm->session().currentTimer, 10);
+        EXPECT_FLOAT_EQ(gm->session().activeBuffs.Find(Buff::TIME_SLOW)->stackTime, 2);
     }
 }
 
 TEST_F(Controller, MusicSpeedsUpOnceAtThirtyFivePercent) {
     play({I::SALT}, 10);
-    gm->currentTimer = 4.5f;
+    gm->session().currentTimer = 4.5f;
     gm->update(0.5f);
-    EXPECT_FALSE(gm->isAlreadySpeedUpBGM);
+    EXPECT_FALSE(gm->session().isAlreadySpeedUpBGM);
     gm->update(0.5f);  // 3.5 of 10 left: exactly 0.35
-    EXPECT_TRUE(gm->isAlreadySpeedUpBGM);
+    EXPECT_TRUE(gm->session().isAlreadySpeedUpBGM);
 }
 
 TEST_F(Controller, TimerExpiry) {
     play({I::SALT}, 10);
-    gm->currentTimer = 0.05f;
+    gm->session().currentTimer = 0.05f;
     buff(Buff::GUARD, 2, 0);
-    gm->isAlreadySpeedUpBGM = true;
+    gm->session().isAlreadySpeedUpBGM = true;
     gm->update(0.1f);
-    EXPECT_EQ(gm->currentState, GameManager::PLAY);
-    EXPECT_EQ(gm->activeBuffs.Find(Buff::GUARD)->stack, 1);
-    EXPECT_FLOAT_EQ(gm->currentTimer, 10);
-    EXPECT_TRUE(gm->isAlreadySpeedUpBGM);
+    EXPECT_EQ(gm->session().currentState, GameManager::PLAY);
+    EXPECT_EQ(gm->session().activeBuffs.Find(Buff::GUARD)->stack, 1);
+    EXPECT_FLOAT_EQ(gm->session().currentTimer, 10);
+    EXPECT_TRUE(gm->session().isAlreadySpeedUpBGM);
     EXPECT_EQ(sounds, (std::vector<std::string>{"Example Alerts/Cartoon Blooper"}));
 
-    gm->activeBuffs.Clear();
-    gm->currentTimer = 0;
+    gm->session().activeBuffs.Clear();
+    gm->session().currentTimer = 0;
     gm->update(0.1f);
-    EXPECT_EQ(gm->currentState, GameManager::GAMEOVER);
-    EXPECT_FLOAT_EQ(gm->currentTimer, 0);
-    EXPECT_EQ(gm->currentChance, 0);
+    EXPECT_EQ(gm->session().currentState, GameManager::GAMEOVER);
+    EXPECT_FLOAT_EQ(gm->session().currentTimer, 0);
+    EXPECT_EQ(gm->session().currentChance, 0);
 }
 
 TEST_F(Controller, DecreaseHpUsesAGuardFirstThenALiveCombo) {
@@ -169,30 +169,30 @@ TEST_F(Controller, DecreaseHpUsesAGuardFirstThenALiveCombo) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        gm->activeBuffs.Clear();
+        gm->session().activeBuffs.Clear();
         gm->SetHP(1);
         sounds.clear();
         if (c.guard >= 0) buff(Buff::GUARD, c.guard, 0);
         if (c.comboStack >= 0) buff(Buff::COMBO_TIME_SHOW_GUARD, c.comboStack, c.comboTime);
         gm->DecreaseHP();
-        EXPECT_EQ(gm->currentChance, c.lives);
+        EXPECT_EQ(gm->session().currentChance, c.lives);
         EXPECT_EQ(sounds, (std::vector<std::string>{"Example Alerts/Cartoon Blooper"}));
         if (c.guard >= 0) {
-            EXPECT_EQ(gm->activeBuffs.Find(Buff::GUARD)->stack, c.guardLeft);
+            EXPECT_EQ(gm->session().activeBuffs.Find(Buff::GUARD)->stack, c.guardLeft);
         }
         if (c.comboStack >= 0) {
-            EXPECT_EQ(gm->activeBuffs.Find(Buff::COMBO_TIME_SHOW_GUARD)->stack, c.comboLeft);
+            EXPECT_EQ(gm->session().activeBuffs.Find(Buff::COMBO_TIME_SHOW_GUARD)->stack, c.comboLeft);
         }
     }
 }
 
 TEST_F(Controller, PauseTwiceThenResumeReturnsToTheFirstState) {
-    gm->currentState = GameManager::PLAY;
+    gm->session().currentState = GameManager::PLAY;
     gm->Pause(true);
     gm->Pause(true);
-    EXPECT_EQ(gm->currentState, GameManager::PAUSE);
+    EXPECT_EQ(gm->session().currentState, GameManager::PAUSE);
     gm->Pause(false);
-    EXPECT_EQ(gm->currentState, GameManager::PLAY);
+    EXPECT_EQ(gm->session().currentState, GameManager::PLAY);
 }
 
 // The rank, and the experience bar's percent of the way to the next rank.
@@ -208,10 +208,10 @@ TEST_F(Controller, RankTable) {
         {35, Rank::B, 0},   {54, Rank::B, 95}, {55, Rank::A, 0},  {89, Rank::A, 97},
         {90, Rank::S, 100}, {500, Rank::S, 100}};
     for (auto [n, rank, exp] : table) {
-        gm->currentOrderComplete = n;
+        gm->session().currentOrderComplete = n;
         gm->CalculateRank();
-        EXPECT_EQ(gm->currentRank, &Rank::Get(rank)) << n;
-        EXPECT_EQ(gm->currentExp, exp) << n;
+        EXPECT_EQ(gm->session().currentRank, &Rank::Get(rank)) << n;
+        EXPECT_EQ(gm->session().currentExp, exp) << n;
     }
 }
 
@@ -219,48 +219,48 @@ TEST_F(Controller, DeliveryInRecipeOrder) {
     play({I::GRASS, I::WORM, I::GRASS});
     buff(Buff::GUARD, 1, 0);
     EXPECT_FALSE(gm->PutIngredient(I::WORM));
-    EXPECT_EQ(gm->currentChance, 1);
-    EXPECT_EQ(gm->activeBuffs.Find(Buff::GUARD)->stack, 0);
+    EXPECT_EQ(gm->session().currentChance, 1);
+    EXPECT_EQ(gm->session().activeBuffs.Find(Buff::GUARD)->stack, 0);
     EXPECT_TRUE(gm->PutIngredient(I::GRASS));
     EXPECT_TRUE(gm->PutIngredient(I::WORM));
-    EXPECT_EQ(gm->currentOrder->ingredients, (std::vector<I::TYPE>{I::GRASS}));
+    EXPECT_EQ(gm->session().currentOrder->ingredients, (std::vector<I::TYPE>{I::GRASS}));
     EXPECT_TRUE(gm->PutIngredient(I::GRASS));
-    EXPECT_EQ(gm->currentState, GameManager::REWARDING_QUEST);
-    EXPECT_EQ(gm->currentOrderComplete, 1);
-    EXPECT_EQ(gm->currentChance, 1);
+    EXPECT_EQ(gm->session().currentState, GameManager::REWARDING_QUEST);
+    EXPECT_EQ(gm->session().currentOrderComplete, 1);
+    EXPECT_EQ(gm->session().currentChance, 1);
     // After the completing one there is no order to judge against.
     sounds.clear();
     EXPECT_FALSE(gm->PutIngredient(I::GRASS));
     EXPECT_TRUE(sounds.empty());
-    EXPECT_EQ(gm->currentChance, 1);
+    EXPECT_EQ(gm->session().currentChance, 1);
 }
 
 TEST_F(Controller, AWrongIngredientOnTheLastLifeEndsTheGameWithoutCompleting) {
     play({I::SALT});
     EXPECT_FALSE(gm->PutIngredient(I::SUGAR));
-    EXPECT_EQ(gm->currentState, GameManager::GAMEOVER);
-    EXPECT_EQ(gm->currentOrderComplete, 0);
+    EXPECT_EQ(gm->session().currentState, GameManager::GAMEOVER);
+    EXPECT_EQ(gm->session().currentOrderComplete, 0);
     EXPECT_TRUE(ui->gameOverShown());
 }
 
 TEST_F(Controller, CompletionPaysStonesAndReplacesTheBuffs) {
     play({I::SALT});
-    gm->currentMagicStone = 10;
-    gm->currentOrder->rewardMagicStone = 3;
-    gm->currentOrder->rewardBuff = std::make_unique<ActiveBuff>(Buff::TIME_SLOW);
-    gm->currentOrder->rewardBuff->stackTime = 3;
+    gm->session().currentMagicStone = 10;
+    gm->session().currentOrder->rewardMagicStone = 3;
+    gm->session().currentOrder->rewardBuff = std::make_unique<ActiveBuff>(Buff::TIME_SLOW);
+    gm->session().currentOrder->rewardBuff->stackTime = 3;
     buff(Buff::TIME_SLOW, 0, 5);
     buff(Buff::GUARD, 2, 0);
-    gm->isAlreadySpeedUpBGM = true;
+    gm->session().isAlreadySpeedUpBGM = true;
     sounds.clear();
     EXPECT_TRUE(gm->PutIngredient(I::SALT));
-    EXPECT_EQ(gm->currentMagicStone, 13);
+    EXPECT_EQ(gm->session().currentMagicStone, 13);
     EXPECT_EQ(ui->currentMagicStoneUI, 13);
-    ASSERT_EQ(gm->activeBuffs.size(), 1u);
-    EXPECT_FLOAT_EQ(gm->activeBuffs.Find(Buff::TIME_SLOW)->stackTime, 3);
-    EXPECT_FALSE(gm->isAlreadySpeedUpBGM);
-    EXPECT_EQ(gm->currentOrder, nullptr);
-    ASSERT_NE(gm->lastOrderComplete, nullptr);
+    ASSERT_EQ(gm->session().activeBuffs.size(), 1u);
+    EXPECT_FLOAT_EQ(gm->session().activeBuffs.Find(Buff::TIME_SLOW)->stackTime, 3);
+    EXPECT_FALSE(gm->session().isAlreadySpeedUpBGM);
+    EXPECT_EQ(gm->session().currentOrder, nullptr);
+    ASSERT_NE(gm->session().lastOrderComplete, nullptr);
     EXPECT_EQ(sounds, (std::vector<std::string>{"SFX/quest-order_cleared", "SFX/sfx-freeze-time"}));
 }
 
@@ -279,7 +279,7 @@ TEST_F(Controller, TheTakeControlWhilePausedUsesUpTheZoneEntryOnly) {
     gm->Pause(false);
     gm->TakeIngredientOnSelector();
     EXPECT_EQ(mover.currentState(), IngredientsMover::MOVE_TO_RIGHT);
-    EXPECT_EQ(gm->currentOrder->ingredients.size(), 1u);
+    EXPECT_EQ(gm->session().currentOrder->ingredients.size(), 1u);
     EXPECT_TRUE(sounds.empty());
 }
 
@@ -288,14 +288,14 @@ TEST_F(Controller, ApplyBuffMergesIntoItsOwnRecordAndPlaysItsSound) {
     guard.stack = 1;
     gm->ApplyBuff(&guard);
     gm->ApplyBuff(&guard);
-    EXPECT_EQ(gm->activeBuffs.Find(Buff::GUARD)->stack, 2);
+    EXPECT_EQ(gm->session().activeBuffs.Find(Buff::GUARD)->stack, 2);
     EXPECT_EQ(guard.stack, 1);
     ActiveBuff combo(Buff::COMBO_TIME_SHOW_GUARD);
     gm->ApplyBuff(&combo);
     ActiveBuff empty(Buff::EMPTY);
     gm->ApplyBuff(&empty);
     gm->ApplyBuff(nullptr);
-    EXPECT_EQ(gm->activeBuffs.size(), 3u);
+    EXPECT_EQ(gm->session().activeBuffs.size(), 3u);
     EXPECT_EQ(sounds,
               (std::vector<std::string>{"SFX/sfx-shield-activate", "SFX/sfx-shield-activate",
                                         "SFX/sfx-combo-shield&time"}));
@@ -307,9 +307,9 @@ TEST_F(Controller, UnlockingAddsEachIngredientOnce) {
     EXPECT_FALSE(gm->UnlockCandy(&Candy::DATA[Candy::PEANUT_BUTTER]));
     EXPECT_TRUE(gm->UnlockCandy(&Candy::DATA[Candy::ABBRA]));
     std::vector<I::TYPE> unlocked;
-    for (auto* i : gm->listUnlockedIngredients) unlocked.push_back(i->type);
+    for (auto* i : gm->session().listUnlockedIngredients) unlocked.push_back(i->type);
     EXPECT_EQ(unlocked, (std::vector<I::TYPE>{I::GRASS, I::OLD_BRANCH, I::WORM, I::SALT}));
-    EXPECT_EQ(gm->listUnlockedCandy.size(), 2u);
+    EXPECT_EQ(gm->session().listUnlockedCandy.size(), 2u);
     EXPECT_TRUE(gm->UnlockCandyNotif(nullptr).isResolved());
 }
 

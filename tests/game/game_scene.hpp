@@ -98,10 +98,10 @@ class GameScene {
     bool startFirstOrder() {
         h.step(2);
         if (!closePopup()) return false;
-        auto playOrPopup = [&] { return gm().currentState == GameManager::PLAY || openPopup(); };
+        auto playOrPopup = [&] { return gm().session().currentState == GameManager::PLAY || openPopup(); };
         if (!runUntil(playOrPopup, 2)) return false;
         if (openPopup() && !closePopup()) return false;
-        return runUntil([&] { return gm().currentState == GameManager::PLAY; }, 2);
+        return runUntil([&] { return gm().session().currentState == GameManager::PLAY; }, 2);
     }
 
     // Items still riding the conveyor whose centre is on screen.

@@ -28,13 +28,13 @@ TEST(GameFlow, FirstOrderArrivesOnlyAfterTheStartPopupCloses) {
     ASSERT_TRUE(s.loaded);
     s.h.run(3);
     GameManager& gm = s.gm();
-    EXPECT_EQ(gm.currentState, GameManager::PREPARE);
-    EXPECT_EQ(gm.currentOrder, nullptr);
+    EXPECT_EQ(gm.session().currentState, GameManager::PREPARE);
+    EXPECT_EQ(gm.session().currentOrder, nullptr);
     EXPECT_FALSE(s.h.logged("New Order"));
     // The conveyor fills with the starter candy's ingredients meanwhile.
     EXPECT_FALSE(s.ridingOnScreen().empty());
     std::vector<I::TYPE> unlocked;
-    for (auto* i : gm.listUnlockedIngredients) unlocked.push_back(i->type);
+    for (auto* i : gm.session().listUnlockedIngredients) unlocked.push_back(i->type);
     EXPECT_EQ(unlocked, (std::vector<I::TYPE>{I::GRASS, I::OLD_BRANCH, I::WORM}));
 
     engine::Popup* popup = s.openPopup();
@@ -53,12 +53,12 @@ TEST(GameFlow, FirstOrderArrivesOnlyAfterTheStartPopupCloses) {
     EXPECT_EQ(boxes, Candy::DATA[Candy::PEANUT_BUTTER].basicIngredients);
 
     ASSERT_TRUE(s.closePopup());
-    EXPECT_EQ(gm.currentState, GameManager::INCOMING_QUEST);
-    ASSERT_NE(gm.currentOrder, nullptr);
-    EXPECT_EQ(gm.currentOrder->candy->type, Candy::PEANUT_BUTTER);
-    EXPECT_EQ(gm.currentOrder->ingredients.size(), 2u);
-    EXPECT_FLOAT_EQ(gm.currentOrder->timer, 6);
-    EXPECT_FLOAT_EQ(gm.maxTimer, 6);
+    EXPECT_EQ(gm.session().currentState, GameManager::INCOMING_QUEST);
+    ASSERT_NE(gm.session().currentOrder, nullptr);
+    EXPECT_EQ(gm.session().currentOrder->candy->type, Candy::PEANUT_BUTTER);
+    EXPECT_EQ(gm.session().currentOrder->ingredients.size(), 2u);
+    EXPECT_FLOAT_EQ(gm.session().currentOrder->timer, 6);
+    EXPECT_FLOAT_EQ(gm.session().maxTimer, 6);
     auto texts = s.h.log.texts();
     auto first = std::find(texts.begin(), texts.end(), "New Order");
     ASSERT_NE(first, texts.end());
@@ -66,16 +66,16 @@ TEST(GameFlow, FirstOrderArrivesOnlyAfterTheStartPopupCloses) {
     // The panel still shows nothing during the half second of the incoming order.
     EXPECT_EQ(liveChildren(*gm.orderCandyContainer), 0u);
 
-    ASSERT_TRUE(s.runUntil([&] { return gm.currentState == GameManager::PLAY; }, 0.6f));
-    EXPECT_FLOAT_EQ(gm.currentTimer, 6);
-    EXPECT_EQ(gm.currentRank, &Rank::Get(Rank::F));
+    ASSERT_TRUE(s.runUntil([&] { return gm.session().currentState == GameManager::PLAY; }, 0.6f));
+    EXPECT_FLOAT_EQ(gm.session().currentTimer, 6);
+    EXPECT_EQ(gm.session().currentRank, &Rank::Get(Rank::F));
     EXPECT_EQ(liveChildren(*gm.orderCandyContainer), 1u);
     EXPECT_EQ(liveChildren(*gm.orderCharacterContainer), 1u);
     ASSERT_EQ(gm.listOrderIngredientsObj.size(), 2u);
     EXPECT_TRUE(gm.listOrderIngredientsObj[0]->object().activeSelf());
     EXPECT_FALSE(gm.listOrderIngredientsObj[1]->object().activeSelf());
-    EXPECT_EQ(gm.orderMagicStoneText->text, std::to_string(gm.currentOrder->rewardMagicStone));
-    EXPECT_EQ(gm.orderDescriptionText->text, gm.currentOrder->description);
+    EXPECT_EQ(gm.orderMagicStoneText->text, std::to_string(gm.session().currentOrder->rewardMagicStone));
+    EXPECT_EQ(gm.orderDescriptionText->text, gm.session().currentOrder->description);
     EXPECT_EQ(gm.rankScript->rank, &Rank::Get(Rank::F));
 }
 
@@ -93,24 +93,24 @@ TEST(GameFlow, RightWrongAndRepeatedIngredientsByTap) {
     GameScene s(11);
     ASSERT_TRUE(s.startFirstOrder());
     GameManager& gm = s.gm();
-    gm.currentOrder->ingredients = {I::GRASS, I::WORM, I::GRASS};
+    gm.session().currentOrder->ingredients = {I::GRASS, I::WORM, I::GRASS};
     GameManagerTestAccess::ApplyOrderUI(gm);
-    gm.activeBuffs.Apply(ActiveBuff(Buff::GUARD));
-    gm.activeBuffs.Find(Buff::GUARD)->stack = 2;
-    gm.currentTimer = gm.maxTimer = 600;  // time is not what this test is about
+    gm.session().activeBuffs.Apply(ActiveBuff(Buff::GUARD));
+    gm.session().activeBuffs.Find(Buff::GUARD)->stack = 2;
+    gm.session().currentTimer = gm.session().maxTimer = 600;  // time is not what this test is about
 
     // WORM first is wrong: the guard takes the hit, the recipe stays.
     engine::Ref<IngredientsMover> worm = s.tapWhenRiding(I::WORM);
     ASSERT_TRUE(worm);
     EXPECT_EQ(worm->currentState(), IngredientsMover::MOVE_TO_CAULDRON);
-    EXPECT_EQ(gm.activeBuffs.Find(Buff::GUARD)->stack, 1);
-    EXPECT_EQ(gm.currentChance, 1);
-    EXPECT_EQ(gm.currentOrder->ingredients, (std::vector<I::TYPE>{I::GRASS, I::WORM, I::GRASS}));
+    EXPECT_EQ(gm.session().activeBuffs.Find(Buff::GUARD)->stack, 1);
+    EXPECT_EQ(gm.session().currentChance, 1);
+    EXPECT_EQ(gm.session().currentOrder->ingredients, (std::vector<I::TYPE>{I::GRASS, I::WORM, I::GRASS}));
     s.h.run(0.45f);
     EXPECT_EQ(gm.waterDropAnimator->currentTrigger(), "Failed");
 
     ASSERT_NE(s.tapWhenRiding(I::GRASS), nullptr);
-    EXPECT_EQ(gm.currentOrder->ingredients, (std::vector<I::TYPE>{I::WORM, I::GRASS}));
+    EXPECT_EQ(gm.session().currentOrder->ingredients, (std::vector<I::TYPE>{I::WORM, I::GRASS}));
     ASSERT_EQ(gm.listOrderIngredientsObj.size(), 2u);
     EXPECT_EQ(gm.listOrderIngredientsObj[0]->ingredient->type, I::WORM);
     EXPECT_TRUE(gm.listOrderIngredientsObj[0]->object().activeSelf());
@@ -120,21 +120,21 @@ TEST(GameFlow, RightWrongAndRepeatedIngredientsByTap) {
 
     // A second GRASS is wrong while WORM is next.
     ASSERT_NE(s.tapWhenRiding(I::GRASS), nullptr);
-    EXPECT_EQ(gm.activeBuffs.Find(Buff::GUARD)->stack, 0);
-    EXPECT_EQ(gm.currentOrder->ingredients.size(), 2u);
+    EXPECT_EQ(gm.session().activeBuffs.Find(Buff::GUARD)->stack, 0);
+    EXPECT_EQ(gm.session().currentOrder->ingredients.size(), 2u);
 
     ASSERT_NE(s.tapWhenRiding(I::WORM), nullptr);
     ASSERT_NE(s.tapWhenRiding(I::GRASS), nullptr);
-    EXPECT_EQ(gm.currentState, GameManager::REWARDING_QUEST);
-    EXPECT_EQ(gm.currentOrderComplete, 1);
-    EXPECT_EQ(gm.currentChance, 1);
-    EXPECT_EQ(gm.currentOrder, nullptr);
+    EXPECT_EQ(gm.session().currentState, GameManager::REWARDING_QUEST);
+    EXPECT_EQ(gm.session().currentOrderComplete, 1);
+    EXPECT_EQ(gm.session().currentChance, 1);
+    EXPECT_EQ(gm.session().currentOrder, nullptr);
     EXPECT_TRUE(gm.listOrderIngredientsObj.empty());
 
     // One second later the next order comes in, and after its half second it is in play.
-    ASSERT_TRUE(s.runUntil([&] { return gm.currentState == GameManager::PLAY; }, 1.6f));
-    EXPECT_NE(gm.currentOrder, nullptr);
-    EXPECT_EQ(gm.currentRank, &Rank::Get(Rank::F));
+    ASSERT_TRUE(s.runUntil([&] { return gm.session().currentState == GameManager::PLAY; }, 1.6f));
+    EXPECT_NE(gm.session().currentOrder, nullptr);
+    EXPECT_EQ(gm.session().currentRank, &Rank::Get(Rank::F));
 }
 
 TEST(GameFlow, AnUnusableDataFolderIsLoggedAndTheGamePlaysOn) {
@@ -151,19 +151,19 @@ TEST(GameFlow, AnUnusableDataFolderIsLoggedAndTheGamePlaysOn) {
     ASSERT_NE(failure, lines.end());
     EXPECT_EQ(failure->level, engine::LogLevel::Error);
     EXPECT_TRUE(s.startFirstOrder());
-    EXPECT_EQ(s.gm().currentOrder->candy->type, Candy::PEANUT_BUTTER);
+    EXPECT_EQ(s.gm().session().currentOrder->candy->type, Candy::PEANUT_BUTTER);
 }
 
 TEST(GameFlow, AWrongIngredientOnTheLastLifeEndsTheGame) {
     GameScene s(5);
     ASSERT_TRUE(s.startFirstOrder());
     GameManager& gm = s.gm();
-    const I::TYPE next = gm.currentOrder->ingredients.front();
+    const I::TYPE next = gm.session().currentOrder->ingredients.front();
     const I::TYPE wrong = next == I::WORM ? I::GRASS : I::WORM;
     ASSERT_NE(s.tapWhenRiding(wrong, 20), nullptr);
-    EXPECT_EQ(gm.currentState, GameManager::GAMEOVER);
-    EXPECT_EQ(gm.currentChance, 0);
-    EXPECT_EQ(gm.currentOrderComplete, 0);
+    EXPECT_EQ(gm.session().currentState, GameManager::GAMEOVER);
+    EXPECT_EQ(gm.session().currentChance, 0);
+    EXPECT_EQ(gm.session().currentOrderComplete, 0);
     EXPECT_TRUE(gm.uiManager->canvasUIGameOver->shown());
     EXPECT_EQ(gm.uiManager->gameOverOrderComplete->text, "0 Order Complete");
     // The conveyor goes on after the end.
@@ -183,22 +183,22 @@ TEST(GameFlow, TheTakeControlTakesTheOldestItemInTheSelectorZone) {
     GameScene s(3);
     ASSERT_TRUE(s.startFirstOrder());
     GameManager& gm = s.gm();
-    gm.currentTimer = gm.maxTimer = 600;
-    gm.activeBuffs.Apply(ActiveBuff(Buff::GUARD));
-    gm.activeBuffs.Find(Buff::GUARD)->stack = 100;
+    gm.session().currentTimer = gm.session().maxTimer = 600;
+    gm.session().activeBuffs.Apply(ActiveBuff(Buff::GUARD));
+    gm.session().activeBuffs.Find(Buff::GUARD)->stack = 100;
     IngredientSelectorTrigger& zone = *gm.ingredientSelectorTrigger;
     ASSERT_TRUE(s.runUntil([&] { return zone.listIngredientOnTrigger.size() >= 1; }, 5));
     engine::SceneObject* oldest = zone.listIngredientOnTrigger.front().get();
     auto* mover = oldest->get<IngredientsMover>();
     const I::TYPE type = mover->ingredientScript->type;
-    const I::TYPE next = gm.currentOrder->ingredients.front();
-    const auto before = gm.currentOrder->ingredients.size();
+    const I::TYPE next = gm.session().currentOrder->ingredients.front();
+    const auto before = gm.session().currentOrder->ingredients.size();
 
     s.h.press(engine::Action::Take);
     s.h.step();
     EXPECT_EQ(mover->currentState(), IngredientsMover::MOVE_TO_CAULDRON);
     EXPECT_EQ(oldest->parent(), gm.canvasWorldSpace.get());
-    EXPECT_EQ(gm.currentOrder->ingredients.size(), type == next ? before - 1 : before);
+    EXPECT_EQ(gm.session().currentOrder->ingredients.size(), type == next ? before - 1 : before);
     // It lands in the cauldron's drop zone 0.4 s later and is gone.
     engine::Ref<engine::SceneObject> ref(oldest);
     engine::Vec3 last;

@@ -26,7 +26,7 @@ class Panel : public ::testing::Test {
 };
 
 TEST_F(Panel, OneBoxPerEntryAtTheHolderOriginOnlyTheFirstShown) {
-    gm().currentOrder->ingredients = {I::SALT, I::SUGAR};
+    gm().session().currentOrder->ingredients = {I::SALT, I::SUGAR};
     GameManagerTestAccess::ApplyOrderUI(gm());
     s.h.step();
     ASSERT_EQ(gm().listOrderIngredientsObj.size(), 2u);
@@ -45,11 +45,11 @@ TEST_F(Panel, RebuiltTwiceInAFrameShowsOneOfEverything) {
     EXPECT_EQ(liveChildren(*gm().orderCharacterContainer), 1u);
     EXPECT_EQ(liveChildren(*gm().orderCandyContainer), 1u);
     EXPECT_EQ(liveChildren(*gm().orderIngredientsContainerVector),
-              gm().currentOrder->ingredients.size());
+              gm().session().currentOrder->ingredients.size());
 }
 
 TEST_F(Panel, RewardTextAndBuffSlot) {
-    auto& order = *gm().currentOrder;
+    auto& order = *gm().session().currentOrder;
     order.rewardMagicStone = 0;
     order.rewardBuff = std::make_unique<ActiveBuff>(Buff::GUARD);
     GameManagerTestAccess::ApplyOrderUI(gm());
@@ -68,7 +68,7 @@ TEST_F(Panel, RewardTextAndBuffSlot) {
     EXPECT_EQ(gm().orderMagicStoneText->text, "");
     EXPECT_EQ(gm().orderDescriptionText->text, "");
     EXPECT_EQ(liveChildren(*gm().orderCandyContainer), 0u);
-    EXPECT_NE(gm().lastOrderComplete, nullptr);
+    EXPECT_NE(gm().session().lastOrderComplete, nullptr);
 }
 
 TEST_F(Panel, TheRankWidgetAnimatesOnlyWhenTheRankChanges) {
@@ -79,7 +79,7 @@ TEST_F(Panel, TheRankWidgetAnimatesOnlyWhenTheRankChanges) {
     EXPECT_FALSE(animator->isPlaying());
     EXPECT_EQ(gm().rankScript->rank, &Rank::Get(Rank::F));
 
-    gm().currentOrderComplete = 2;
+    gm().session().currentOrderComplete = 2;
     gm().CalculateRank();
     EXPECT_TRUE(animator->isPlaying());
     EXPECT_EQ(gm().rankScript->rank, &Rank::Get(Rank::E));

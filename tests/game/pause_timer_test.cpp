@@ -10,24 +10,24 @@ namespace {
 using gametest::GameScene;
 
 void giveGuard(GameManager& gm, int stack) {
-    gm.activeBuffs.Apply(ActiveBuff(Buff::GUARD));
-    gm.activeBuffs.Find(Buff::GUARD)->stack = stack;
+    gm.session().activeBuffs.Apply(ActiveBuff(Buff::GUARD));
+    gm.session().activeBuffs.Find(Buff::GUARD)->stack = stack;
 }
 
 // Delivers the rest of the order through the judging call the items use.
 void completeOrder(GameManager& gm) {
-    while (gm.currentOrder && !gm.currentOrder->ingredients.empty())
-        gm.PutIngredient(gm.currentOrder->ingredients.front());
+    while (gm.session().currentOrder && !gm.session().currentOrder->ingredients.empty())
+        gm.PutIngredient(gm.session().currentOrder->ingredients.front());
 }
 
 TEST(OrderTimer, RunningOutOnTheLastLifeEndsTheGameAtZero) {
     GameScene s(2);
     ASSERT_TRUE(s.startFirstOrder());
     GameManager& gm = s.gm();
-    ASSERT_TRUE(s.runUntil([&] { return gm.currentState == GameManager::GAMEOVER; }, 7));
-    EXPECT_FLOAT_EQ(gm.currentTimer, 0);
-    EXPECT_EQ(gm.currentChance, 0);
-    EXPECT_TRUE(gm.isAlreadySpeedUpBGM);
+    ASSERT_TRUE(s.runUntil([&] { return gm.session().currentState == GameManager::GAMEOVER; }, 7));
+    EXPECT_FLOAT_EQ(gm.session().currentTimer, 0);
+    EXPECT_EQ(gm.session().currentChance, 0);
+    EXPECT_TRUE(gm.session().isAlreadySpeedUpBGM);
     EXPECT_FLOAT_EQ(gm.uiManager->timerUI->fill(), 0);
 }
 
@@ -36,17 +36,17 @@ TEST(OrderTimer, AGuardRestartsTheSameOrderWithItsFullTime) {
     ASSERT_TRUE(s.startFirstOrder());
     GameManager& gm = s.gm();
     giveGuard(gm, 2);
-    const Order* order = gm.currentOrder.get();
+    const Order* order = gm.session().currentOrder.get();
     // Just before the end the music has been sped up; then the guard takes the hit.
-    ASSERT_TRUE(s.runUntil([&] { return gm.currentTimer < 0.05f; }, 7));
-    EXPECT_TRUE(gm.isAlreadySpeedUpBGM);
+    ASSERT_TRUE(s.runUntil([&] { return gm.session().currentTimer < 0.05f; }, 7));
+    EXPECT_TRUE(gm.session().isAlreadySpeedUpBGM);
     s.h.step(5);
-    EXPECT_EQ(gm.currentState, GameManager::PLAY);
-    EXPECT_EQ(gm.activeBuffs.Find(Buff::GUARD)->stack, 1);
-    EXPECT_EQ(gm.currentChance, 1);
-    EXPECT_EQ(gm.currentOrder.get(), order);
-    EXPECT_GT(gm.currentTimer, gm.maxTimer - 0.1f);
-    EXPECT_TRUE(gm.isAlreadySpeedUpBGM);
+    EXPECT_EQ(gm.session().currentState, GameManager::PLAY);
+    EXPECT_EQ(gm.session().activeBuffs.Find(Buff::GUARD)->stack, 1);
+    EXPECT_EQ(gm.session().currentChance, 1);
+    EXPECT_EQ(gm.session().currentOrder.get(), order);
+    EXPECT_GT(gm.session().currentTimer, gm.session().maxTimer - 0.1f);
+    EXPECT_TRUE(gm.session().isAlreadySpeedUpBGM);
 }
 
 TEST(Pause, DuringPlayTheTimerStandsWhileTheConveyorMovesAndSpawns) {
@@ -55,15 +55,15 @@ TEST(Pause, DuringPlayTheTimerStandsWhileTheConveyorMovesAndSpawns) {
     GameManager& gm = s.gm();
     s.h.press(engine::Action::Pause);
     s.h.step();
-    ASSERT_EQ(gm.currentState, GameManager::PAUSE);
-    EXPECT_EQ(gm.beforeStatePause, GameManager::PLAY);
+    ASSERT_EQ(gm.session().currentState, GameManager::PAUSE);
+    EXPECT_EQ(gm.session().beforeStatePause, GameManager::PLAY);
     EXPECT_TRUE(gm.uiManager->canvasUIPause->shown());
-    const float timer = gm.currentTimer;
+    const float timer = gm.session().currentTimer;
     engine::Ref<engine::SceneObject> newest = gm.lastSpawnIngredientBox;
     const float x = newest->localPosition.x;
 
     s.h.run(2);
-    EXPECT_FLOAT_EQ(gm.currentTimer, timer);
+    EXPECT_FLOAT_EQ(gm.session().currentTimer, timer);
     ASSERT_TRUE(newest);
     EXPECT_NEAR(newest->localPosition.x - x, 200, 2);
     EXPECT_NE(gm.lastSpawnIngredientBox.get(), newest.get());
@@ -76,11 +76,11 @@ TEST(Pause, DuringPlayTheTimerStandsWhileTheConveyorMovesAndSpawns) {
     // The game comes back once the screen has faded out.
     s.h.press(engine::Action::Pause);
     s.h.step();
-    EXPECT_EQ(gm.currentState, GameManager::PAUSE);
+    EXPECT_EQ(gm.session().currentState, GameManager::PAUSE);
     s.h.run(0.3f);
-    EXPECT_EQ(gm.currentState, GameManager::PLAY);
+    EXPECT_EQ(gm.session().currentState, GameManager::PLAY);
     s.h.step(10);
-    EXPECT_LT(gm.currentTimer, timer);
+    EXPECT_LT(gm.session().currentTimer, timer);
 }
 
 // A pause that began while the next order was on its way holds until the player resumes,
@@ -96,19 +96,19 @@ TEST(Pause, SpanningTheNextOrderSequenceResumesIntoTheNewOrder) {
         ASSERT_TRUE(s.startFirstOrder());
         GameManager& gm = s.gm();
         completeOrder(gm);
-        ASSERT_EQ(gm.currentState, GameManager::REWARDING_QUEST);
+        ASSERT_EQ(gm.session().currentState, GameManager::REWARDING_QUEST);
         s.h.run(c.pauseAfter);
         gm.uiManager->ShowPause();
         s.h.run(3);
-        EXPECT_EQ(gm.currentState, GameManager::PAUSE);
-        EXPECT_EQ(gm.beforeStatePause, GameManager::PLAY);
-        ASSERT_NE(gm.currentOrder, nullptr);
-        EXPECT_FLOAT_EQ(gm.currentTimer, gm.currentOrder->timer);
+        EXPECT_EQ(gm.session().currentState, GameManager::PAUSE);
+        EXPECT_EQ(gm.session().beforeStatePause, GameManager::PLAY);
+        ASSERT_NE(gm.session().currentOrder, nullptr);
+        EXPECT_FLOAT_EQ(gm.session().currentTimer, gm.session().currentOrder->timer);
         gm.uiManager->ShowPause();
         s.h.run(0.35f);
-        EXPECT_EQ(gm.currentState, GameManager::PLAY);
+        EXPECT_EQ(gm.session().currentState, GameManager::PLAY);
         s.h.step(10);
-        EXPECT_LT(gm.currentTimer, gm.currentOrder->timer);
+        EXPECT_LT(gm.session().currentTimer, gm.session().currentOrder->timer);
     }
 }
 
@@ -121,9 +121,9 @@ TEST(Pause, EndingBeforeTheNextOrderArrivesLetsTheSequenceFinish) {
     s.h.run(0.5f);
     gm.uiManager->ShowPause();
     s.h.run(0.35f);
-    EXPECT_EQ(gm.currentState, GameManager::REWARDING_QUEST);
-    ASSERT_TRUE(s.runUntil([&] { return gm.currentState == GameManager::PLAY; }, 2));
-    EXPECT_EQ(gm.currentOrderComplete, 1);
+    EXPECT_EQ(gm.session().currentState, GameManager::REWARDING_QUEST);
+    ASSERT_TRUE(s.runUntil([&] { return gm.session().currentState == GameManager::PLAY; }, 2));
+    EXPECT_EQ(gm.session().currentOrderComplete, 1);
     EXPECT_EQ(gm.sequencesRunning(), 0);
 }
 

@@ -65,10 +65,10 @@ TEST(Spawner, FavoursTheNextNeededIngredients) {
         GameScene s(101);
         ASSERT_TRUE(s.startFirstOrder());
         GameManager& gm = s.gm();
-        gm.currentOrder->ingredients = c.recipe;
-        gm.listUnlockedIngredients.clear();
-        for (I::TYPE t : c.unlocked) gm.listUnlockedIngredients.push_back(&I::DATA[t]);
-        if (!c.inPlay) gm.currentState = GameManager::REWARDING_QUEST;
+        gm.session().currentOrder->ingredients = c.recipe;
+        gm.session().listUnlockedIngredients.clear();
+        for (I::TYPE t : c.unlocked) gm.session().listUnlockedIngredients.push_back(&I::DATA[t]);
+        if (!c.inPlay) gm.session().currentState = GameManager::REWARDING_QUEST;
 
         const int n = 20000;
         auto counts = spawnMany(s, n);
@@ -109,7 +109,7 @@ TEST(Spawner, DrawBoundaries) {
     GameScene s(5);
     ASSERT_TRUE(s.startFirstOrder());
     GameManager& gm = s.gm();
-    gm.listUnlockedIngredients = {&I::DATA[I::GRASS]};
+    gm.session().listUnlockedIngredients = {&I::DATA[I::GRASS]};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::uint64_t seed = 1;
@@ -118,7 +118,7 @@ TEST(Spawner, DrawBoundaries) {
             const int r1 = engine::random::range(0, 100);
             if (c.draws(r1, engine::random::range(0, 100))) break;
         }
-        gm.currentOrder->ingredients = c.recipe;
+        gm.session().currentOrder->ingredients = c.recipe;
         engine::random::seed(seed);
         gm.SpawnIngredient();
         EXPECT_EQ(gm.lastSpawnIngredientBox->get<IngredientsMover>()->ingredientScript->type,
@@ -147,7 +147,7 @@ TEST(Spawner, ANewItemSitsAtTheSpawnerWithItsPictureAtItsOrigin) {
 TEST(Spawner, NothingUnlockedSpawnsNothing) {
     GameScene s(3);
     GameManager& gm = s.gm();
-    gm.listUnlockedIngredients.clear();
+    gm.session().listUnlockedIngredients.clear();
     gm.lastSpawnIngredientBox.reset();
     gm.SpawnIngredient();
     EXPECT_FALSE(gm.lastSpawnIngredientBox);
@@ -189,8 +189,8 @@ TEST(Spawner, AnIngredientWithoutItsPictureStillRidesAsAPlainTile) {
     s.h.step();
     // The cache's answer for a template file that is not there.
     PoolObjectUtil::poolObject[I::DATA[I::WORM].sPrefab] = nullptr;
-    gm.listUnlockedIngredients = {&I::DATA[I::WORM]};
-    gm.currentState = GameManager::REWARDING_QUEST;
+    gm.session().listUnlockedIngredients = {&I::DATA[I::WORM]};
+    gm.session().currentState = GameManager::REWARDING_QUEST;
     gm.SpawnIngredient();
     engine::SceneObject& item = *gm.lastSpawnIngredientBox;
     auto* mover = item.get<IngredientsMover>();

@@ -27,7 +27,7 @@ struct BuffHud {
     ~BuffHud() { game_sounds::setListener(nullptr); }
     bool start() {
         if (!s.startFirstOrder()) return false;
-        gm().currentTimer = gm().maxTimer = 600;
+        gm().session().currentTimer = gm().session().maxTimer = 600;
         sounds.clear();
         return true;
     }
@@ -38,8 +38,8 @@ struct BuffHud {
         ActiveBuff b(t);
         b.stack = stack;
         b.stackTime = stackTime;
-        gm().activeBuffs.Apply(b);
-        return *gm().activeBuffs.Find(t);
+        gm().session().activeBuffs.Apply(b);
+        return *gm().session().activeBuffs.Find(t);
     }
     int heard(const std::string& sound) const {
         return static_cast<int>(std::count(sounds.begin(), sounds.end(), sound));
@@ -102,22 +102,22 @@ const engine::Ref<BuffScript>& indicatorOf(UiManager& ui, const std::string& whi
 TEST(BuffIndicators, EachStatusChangeFiresItsTriggerSoundAndTempoOnce) {
     const Case cases[] = {
         {"guard used up", [](BuffHud& h) { h.give(Buff::GUARD, 1, 0); }, 0.5f, 1,
-         [](BuffHud& h) { h.gm().activeBuffs.Find(Buff::GUARD)->stack = 0; }, "guard", "Shield v2 Hide",
+         [](BuffHud& h) { h.gm().session().activeBuffs.Find(Buff::GUARD)->stack = 0; }, "guard", "Shield v2 Hide",
          kShieldOff, 1},
         {"guard cleared from the map", [](BuffHud& h) { h.give(Buff::GUARD, 2, 0); }, 0.5f, 1,
-         [](BuffHud& h) { h.gm().activeBuffs.Clear(); }, "guard", "Shield v2 Hide",
+         [](BuffHud& h) { h.gm().session().activeBuffs.Clear(); }, "guard", "Shield v2 Hide",
          nullptr, 1},
         {"time slow runs out", [](BuffHud& h) { h.give(Buff::TIME_SLOW, 0, 0.8f); }, 0.7f, 0.5f,
          [](BuffHud& h) { h.s.h.run(0.2f); }, "slow", "Time Slow v2 Hide", kSlowEnded, 1},
         {"time slow cleared from the map", [](BuffHud& h) { h.give(Buff::TIME_SLOW, 0, 5); }, 1,
-         0.5f, [](BuffHud& h) { h.gm().activeBuffs.Clear(); }, "slow",
+         0.5f, [](BuffHud& h) { h.gm().session().activeBuffs.Clear(); }, "slow",
          "Time Slow v2 Hide", nullptr, 1},
         {"combo loses its last hit", [](BuffHud& h) { h.give(Buff::COMBO_TIME_SHOW_GUARD, 1, 5); },
-         1, 0.5f, [](BuffHud& h) { h.gm().activeBuffs.Find(Buff::COMBO_TIME_SHOW_GUARD)->stack = 0; },
+         1, 0.5f, [](BuffHud& h) { h.gm().session().activeBuffs.Find(Buff::COMBO_TIME_SHOW_GUARD)->stack = 0; },
          "combo", "Combo v2 Hide", nullptr, 1},
         {"combo without hits never turns on",
          [](BuffHud& h) { h.give(Buff::COMBO_TIME_SHOW_GUARD, 0, 5); }, 1, 1,
-         [](BuffHud& h) { h.gm().activeBuffs.Clear(); }, "combo",
+         [](BuffHud& h) { h.gm().session().activeBuffs.Clear(); }, "combo",
          "Combo v2 Off", nullptr, 1},
     };
     for (const Case& c : cases) {
@@ -143,8 +143,8 @@ TEST(MusicTempo, TheMusicHurriesWhenTheTimeLeftFallsTo35Percent) {
     BuffHud hud;
     ASSERT_TRUE(hud.start());
     GameManager& gm = hud.gm();
-    gm.currentTimer = gm.maxTimer = 6;
-    ASSERT_TRUE(hud.s.runUntil([&] { return gm.currentTimer / gm.maxTimer <= 0.36f; }, 5));
+    gm.session().currentTimer = gm.session().maxTimer = 6;
+    ASSERT_TRUE(hud.s.runUntil([&] { return gm.session().currentTimer / gm.session().maxTimer <= 0.36f; }, 5));
     EXPECT_FLOAT_EQ(hud.pitch(), 1);
     hud.s.h.run(0.1f);
     EXPECT_GT(hud.pitch(), 1);
@@ -157,11 +157,11 @@ TEST(MusicTempo, ATimeSlowEndingAfterTheHurryLeavesTheOrderAtNormalPitch) {
     BuffHud hud;
     ASSERT_TRUE(hud.start());
     GameManager& gm = hud.gm();
-    gm.maxTimer = 6;
-    gm.currentTimer = 2.4f;
+    gm.session().maxTimer = 6;
+    gm.session().currentTimer = 2.4f;
     hud.give(Buff::TIME_SLOW, 0, 2);
     hud.s.h.run(1.5f);
-    ASSERT_TRUE(gm.isAlreadySpeedUpBGM);
+    ASSERT_TRUE(gm.session().isAlreadySpeedUpBGM);
     hud.s.h.run(0.6f);
     EXPECT_FALSE(hud.ui().buffTimeSlowUI->isActive);
     EXPECT_EQ(hud.heard(kSlowEnded), 1);
@@ -208,10 +208,10 @@ TEST(MusicTempo, ATimeSlowPaidWhileOneIsOnKeepsTheIndicatorAndPlaysAtNormalPitch
     hud.give(Buff::TIME_SLOW, 0, 30);
     hud.s.h.run(1);
     ASSERT_NEAR(hud.pitch(), 0.5f, 1e-4f);
-    gm.currentOrder->rewardBuff = std::make_unique<ActiveBuff>(Buff::TIME_SLOW);
-    gm.currentOrder->rewardBuff->stackTime = 5;
-    while (gm.currentOrder && !gm.currentOrder->ingredients.empty())
-        gm.PutIngredient(gm.currentOrder->ingredients.front());
+    gm.session().currentOrder->rewardBuff = std::make_unique<ActiveBuff>(Buff::TIME_SLOW);
+    gm.session().currentOrder->rewardBuff->stackTime = 5;
+    while (gm.session().currentOrder && !gm.session().currentOrder->ingredients.empty())
+        gm.PutIngredient(gm.session().currentOrder->ingredients.front());
     hud.s.h.run(1);
     EXPECT_TRUE(hud.ui().buffTimeSlowUI->isActive);
     EXPECT_EQ(trigger(hud.ui().buffTimeSlowUI), "Time Slow v2 Show");
@@ -230,7 +230,7 @@ TEST(BuffIndicators, ShowTheGuardsHitsAndTheSlowedTimeLeft) {
     EXPECT_TRUE(hits.object().activeSelf());
     EXPECT_EQ(hits.text, "2");
     EXPECT_NEAR(ui.buffTimeSlowUI->timeRing->fill(), 0.75f, 0.01f);
-    hud.gm().activeBuffs.Find(Buff::GUARD)->stack = 1;
+    hud.gm().session().activeBuffs.Find(Buff::GUARD)->stack = 1;
     hud.s.h.step();
     EXPECT_EQ(hits.text, "1");
 }

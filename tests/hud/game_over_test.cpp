@@ -143,7 +143,7 @@ TEST_F(GameOverFixture, CountsTheOrdersUpOneStepPerSeventhOfTheDuration) {
     auto* screen = ui->canvasUIGameOver->object().get<GameOverScreenScript>();
     for (int orders : {7, 0}) {
         SCOPED_TRACE(orders);
-        gm->currentOrderComplete = orders;
+        gm->session().currentOrderComplete = orders;
         ui->gameOverOrderComplete->setText("0 Order Complete");
         screen->DoCountingOrderComplete(0.7f);
         for (int step = 0; step < 7; ++step) {
@@ -205,8 +205,8 @@ TEST_F(GameOverFixture, TheOlderPresentationRevealsCountsAndTakesTapsOnItsOwnClo
     ui->gameOverRankIcon_old = w.create("Old Rank", &card).add<RankScript>();
     ui->gameOverRankIcon_old->text = &w.create("Letter", &ui->gameOverRankIcon_old->object())
                                           .add<engine::Label>();
-    gm->currentMagicStone = 40;
-    gm->currentOrderComplete = 10;
+    gm->session().currentMagicStone = 40;
+    gm->session().currentOrderComplete = 10;
     gm->CalculateRank();
     ui->ShowGameOver_Old();
     auto runTo = [&, t = 0.0f](float to) mutable {
@@ -224,7 +224,7 @@ TEST_F(GameOverFixture, TheOlderPresentationRevealsCountsAndTakesTapsOnItsOwnClo
     EXPECT_EQ(ui->gameOverRankIcon_old->text->text, "");
     runTo(1.15f);
     EXPECT_TRUE(ui->gameOverShown());
-    EXPECT_EQ(ui->gameOverRankIcon_old->text->text, gm->currentRank->name);
+    EXPECT_EQ(ui->gameOverRankIcon_old->text->text, gm->session().currentRank->name);
     EXPECT_NE(ui->gameOverMagicStone->text, "40");
     runTo(1.66f);
     EXPECT_EQ(ui->gameOverMagicStone->text, "40");

@@ -46,7 +46,7 @@ struct PauseFixture : ::testing::Test {
 
 TEST_F(PauseFixture, PausingDarkensAtOnceAndBringsThePanelInLate) {
     tap();
-    EXPECT_EQ(gm->currentState, GameManager::PAUSE);
+    EXPECT_EQ(gm->session().currentState, GameManager::PAUSE);
     EXPECT_TRUE(ui->blackUI->shown());
     EXPECT_TRUE(ui->canvasUIPause->shown());
     EXPECT_TRUE(ui->canvasUI->shown());
@@ -71,10 +71,10 @@ TEST_F(PauseFixture, ResumingGivesTheGameBackOnlyWhenTheBackdropHasFaded) {
     EXPECT_NEAR(panel(), 0, 1e-4f);
     EXPECT_NEAR(black(), 2.0f / 3, 0.02f);
     clock.to(0.29f);
-    EXPECT_EQ(gm->currentState, GameManager::PAUSE);
+    EXPECT_EQ(gm->session().currentState, GameManager::PAUSE);
     EXPECT_FALSE(allHidden());
     clock.to(0.31f);
-    EXPECT_EQ(gm->currentState, GameManager::PLAY);
+    EXPECT_EQ(gm->session().currentState, GameManager::PLAY);
     EXPECT_TRUE(allHidden());
     EXPECT_FALSE(ui->paused());
 }
@@ -85,14 +85,14 @@ TEST_F(PauseFixture, PausingAgainDuringTheResumeFadeKeepsTheGamePaused) {
     tap();
     clock.to(0.1f);
     tap();
-    EXPECT_EQ(gm->currentState, GameManager::PAUSE);
-    EXPECT_EQ(gm->beforeStatePause, GameManager::PLAY);
+    EXPECT_EQ(gm->session().currentState, GameManager::PAUSE);
+    EXPECT_EQ(gm->session().beforeStatePause, GameManager::PLAY);
     EXPECT_FLOAT_EQ(black(), 0);
     clock.to(0.15f);
     EXPECT_NEAR(black(), 0.5f, 0.02f);
     // The first resume's ending never comes.
     clock.to(2);
-    EXPECT_EQ(gm->currentState, GameManager::PAUSE);
+    EXPECT_EQ(gm->session().currentState, GameManager::PAUSE);
     EXPECT_FLOAT_EQ(black(), 1);
     EXPECT_FLOAT_EQ(panel(), 1);
     EXPECT_TRUE(ui->canvasUI->shown());
@@ -109,9 +109,9 @@ TEST_F(PauseFixture, ResumingBeforeThePanelCameInStillLetsItsDelayedFadeRun) {
     clock.to(0.2f);
     EXPECT_FLOAT_EQ(panel(), 1);
     clock.to(0.29f);
-    EXPECT_EQ(gm->currentState, GameManager::PAUSE);
+    EXPECT_EQ(gm->session().currentState, GameManager::PAUSE);
     clock.to(0.31f);
-    EXPECT_EQ(gm->currentState, GameManager::PLAY);
+    EXPECT_EQ(gm->session().currentState, GameManager::PLAY);
     EXPECT_TRUE(allHidden());
 }
 
@@ -124,9 +124,9 @@ TEST(PauseUnderAPopup, IsRefusedAndThePopupStillCloses) {
     ui.ShowPause();
     s.h.step(30);
     EXPECT_FALSE(ui.paused());
-    EXPECT_NE(s.gm().currentState, GameManager::PAUSE);
+    EXPECT_NE(s.gm().session().currentState, GameManager::PAUSE);
     ASSERT_TRUE(s.closePopup());
-    ASSERT_TRUE(s.runUntil([&] { return s.gm().currentState == GameManager::PLAY || s.openPopup(); }, 2));
+    ASSERT_TRUE(s.runUntil([&] { return s.gm().session().currentState == GameManager::PLAY || s.openPopup(); }, 2));
 }
 
 TEST(ClickCatcher, ReportsItsOwnObjectToTheCallbackAndNothingWithoutOne) {

@@ -15,8 +15,8 @@ namespace {
 using gametest::GameScene;
 
 void completeOrder(GameManager& gm) {
-    while (gm.currentOrder && !gm.currentOrder->ingredients.empty())
-        gm.PutIngredient(gm.currentOrder->ingredients.front());
+    while (gm.session().currentOrder && !gm.session().currentOrder->ingredients.empty())
+        gm.PutIngredient(gm.session().currentOrder->ingredients.front());
 }
 
 std::vector<engine::SceneObject*> flyingStones(GameScene& s) {
@@ -31,10 +31,10 @@ TEST(StoneFlight, TheCounterRisesAsStonesLandAndEndsOnTheTotal) {
     ASSERT_TRUE(s.startFirstOrder());
     GameManager& gm = s.gm();
     UiManager& ui = *gm.uiManager;
-    gm.currentMagicStone = ui.currentMagicStoneUI = 12;
-    gm.currentOrder->rewardMagicStone = 5;
+    gm.session().currentMagicStone = ui.currentMagicStoneUI = 12;
+    gm.session().currentOrder->rewardMagicStone = 5;
     completeOrder(gm);
-    ASSERT_EQ(gm.currentMagicStone, 17);
+    ASSERT_EQ(gm.session().currentMagicStone, 17);
     EXPECT_EQ(ui.currentMagicStoneUI, 12);
     s.h.step();
     const auto stones = flyingStones(s);
@@ -94,8 +94,8 @@ TEST(GotBuff, AnOrderPayingABuffFliesItIntoItsIndicatorUnderABanner) {
     GameScene s(3);
     ASSERT_TRUE(s.startFirstOrder());
     GameManager& gm = s.gm();
-    gm.currentOrder->rewardBuff = std::make_unique<ActiveBuff>(Buff::TIME_SLOW);
-    gm.currentOrder->rewardBuff->stackTime = 8;
+    gm.session().currentOrder->rewardBuff = std::make_unique<ActiveBuff>(Buff::TIME_SLOW);
+    gm.session().currentOrder->rewardBuff->stackTime = 8;
     completeOrder(gm);
     s.h.step();
     auto& flyIns = gm.groupGotBuffContainer->children();

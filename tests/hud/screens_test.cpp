@@ -77,10 +77,10 @@ TEST(OrderPanel, BubbleRewardAndIngredientsLeftShowOnlyWithARequest) {
     GameManager& gm = s.gm();
     const engine::Label& remaining = *gm.uiManager->orderRemainingText;
     EXPECT_EQ(remaining.text, "2 left");
-    gm.PutIngredient(gm.currentOrder->ingredients.front());
+    gm.PutIngredient(gm.session().currentOrder->ingredients.front());
     s.h.step();
     EXPECT_EQ(remaining.text, "1 left");
-    gm.PutIngredient(gm.currentOrder->ingredients.front());
+    gm.PutIngredient(gm.session().currentOrder->ingredients.front());
     s.h.step();
     EXPECT_EQ(remaining.text, "");
     EXPECT_FALSE(bubble.activeSelf());
@@ -93,9 +93,9 @@ TEST(OrderPanel, ACompletedOrderThanksThePlayerAndShowsTheStonesGained) {
         ASSERT_TRUE(s.startFirstOrder());
         GameManager& gm = s.gm();
         UiManager& ui = *gm.uiManager;
-        gm.currentOrder->rewardMagicStone = reward;
-        while (gm.currentOrder && !gm.currentOrder->ingredients.empty())
-            gm.PutIngredient(gm.currentOrder->ingredients.front());
+        gm.session().currentOrder->rewardMagicStone = reward;
+        while (gm.session().currentOrder && !gm.session().currentOrder->ingredients.empty())
+            gm.PutIngredient(gm.session().currentOrder->ingredients.front());
         EXPECT_TRUE(ui.orderCompleteFx->isPlaying()) << reward;
         // Nothing gained, nothing to count.
         EXPECT_EQ(ui.stoneGainFx->isPlaying(), reward > 0) << reward;
@@ -113,14 +113,14 @@ TEST(TimerBar, WarnsWhenTimeRunsShortAndCalmsWithTheNextOrder) {
     const engine::Color calm = ui.timerUI->color;
     s.h.step();
     EXPECT_FALSE(ui.hurrying());
-    ASSERT_TRUE(s.runUntil([&] { return gm.currentTimer / gm.maxTimer < 0.3f; }, 6));
+    ASSERT_TRUE(s.runUntil([&] { return gm.session().currentTimer / gm.session().maxTimer < 0.3f; }, 6));
     s.h.step();
     EXPECT_TRUE(ui.hurrying());
     EXPECT_EQ(ui.timerUI->color, ui.hurryColor);
     EXPECT_TRUE(ui.timerBarAnimator->isPlaying());
 
-    while (gm.currentOrder && !gm.currentOrder->ingredients.empty())
-        gm.PutIngredient(gm.currentOrder->ingredients.front());
+    while (gm.session().currentOrder && !gm.session().currentOrder->ingredients.empty())
+        gm.PutIngredient(gm.session().currentOrder->ingredients.front());
     s.h.step();
     EXPECT_FALSE(ui.hurrying());
     EXPECT_EQ(ui.timerUI->color, calm);
@@ -151,12 +151,12 @@ TEST(GameOverScreen, ShowsWhatHappenedThenCountsAndOnlyThenTakesATap) {
     ASSERT_TRUE(s.startFirstOrder());
     GameManager& gm = s.gm();
     UiManager& ui = *gm.uiManager;
-    gm.currentOrderComplete = 7;
+    gm.session().currentOrderComplete = 7;
     gm.CalculateRank();
-    const Ingredient::TYPE next = gm.currentOrder->ingredients.front();
+    const Ingredient::TYPE next = gm.session().currentOrder->ingredients.front();
     const Ingredient::TYPE wrong = next == Ingredient::WORM ? Ingredient::GRASS : Ingredient::WORM;
     ASSERT_NE(s.tapWhenRiding(wrong, 20), nullptr);
-    ASSERT_EQ(gm.currentState, GameManager::GAMEOVER);
+    ASSERT_EQ(gm.session().currentState, GameManager::GAMEOVER);
     EXPECT_EQ(ui.gameOverReason->text, "Wrong ingredient!");
     EXPECT_EQ(ui.gameOverOrderComplete->text, "0 Order Complete");
     // The flight into the cauldron stays in view before the screen darkens.
@@ -169,7 +169,7 @@ TEST(GameOverScreen, ShowsWhatHappenedThenCountsAndOnlyThenTakesATap) {
     s.h.press(engine::Action::Pause);
     s.h.step(2);
     ASSERT_TRUE(old);
-    EXPECT_EQ(gm.currentState, GameManager::GAMEOVER);
+    EXPECT_EQ(gm.session().currentState, GameManager::GAMEOVER);
     EXPECT_FALSE(ui.canvasUIPause->shown());
 
     ASSERT_TRUE(s.runUntil([&] { return ui.gameOverShown(); }, 5));
@@ -178,7 +178,7 @@ TEST(GameOverScreen, ShowsWhatHappenedThenCountsAndOnlyThenTakesATap) {
     EXPECT_FLOAT_EQ(ui.canvasUIGameOver->opacity(), 1);
     const engine::SceneObject& badges = *ui.gameOverRankIcon->container;
     ASSERT_EQ(gametest::liveChildren(badges), 1u);
-    EXPECT_EQ(badges.children().front()->name, gm.currentRank->name + " Sketch");
+    EXPECT_EQ(badges.children().front()->name, gm.session().currentRank->name + " Sketch");
 
     s.h.tap({540, 960});
     s.h.step(2);
@@ -189,7 +189,7 @@ TEST(GameOverScreen, SaysWhenTimeRanOut) {
     GameScene s(2);
     ASSERT_TRUE(s.startFirstOrder());
     GameManager& gm = s.gm();
-    ASSERT_TRUE(s.runUntil([&] { return gm.currentState == GameManager::GAMEOVER; }, 7));
+    ASSERT_TRUE(s.runUntil([&] { return gm.session().currentState == GameManager::GAMEOVER; }, 7));
     EXPECT_EQ(gm.uiManager->gameOverReason->text, "Time ran out!");
 }
 

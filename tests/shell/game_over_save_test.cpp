@@ -17,10 +17,10 @@ using gametest::GameScene;
 // Ends the running game with this many completed orders and stones earned.
 void loseWith(GameScene& s, int orders, int stones) {
     GameManager& gm = s.gm();
-    gm.currentOrderComplete = orders;
-    gm.currentMagicStone = stones;
+    gm.session().currentOrderComplete = orders;
+    gm.session().currentMagicStone = stones;
     gm.SetHP(0);
-    ASSERT_TRUE(s.runUntil([&] { return gm.currentState == GameManager::GAMEOVER; }, 1));
+    ASSERT_TRUE(s.runUntil([&] { return gm.session().currentState == GameManager::GAMEOVER; }, 1));
 }
 
 // What the next start of the program reads.

@@ -152,13 +152,13 @@ TEST_F(Flow, TheHintOfTheFirstGameHoldsTheFirstOrderAndIsShownOnce) {
         ASSERT_TRUE(s.closePopup());  // the first candy
         ASSERT_TRUE(s.runUntil([&] { return s.openPopup() != nullptr; }, 2));
         EXPECT_EQ(s.openPopup()->object().name, "How To Play Popup");
-        const float timer = gm.currentTimer;
+        const float timer = gm.session().currentTimer;
         s.h.run(10);
-        EXPECT_NE(gm.currentState, GameManager::PLAY) << "the order waits for the reader";
-        EXPECT_FLOAT_EQ(gm.currentTimer, timer);
+        EXPECT_NE(gm.session().currentState, GameManager::PLAY) << "the order waits for the reader";
+        EXPECT_FLOAT_EQ(gm.session().currentTimer, timer);
         ASSERT_TRUE(s.closePopup());
-        ASSERT_TRUE(s.runUntil([&] { return gm.currentState == GameManager::PLAY; }, 1));
-        EXPECT_FLOAT_EQ(gm.currentTimer, gm.maxTimer);
+        ASSERT_TRUE(s.runUntil([&] { return gm.session().currentState == GameManager::PLAY; }, 1));
+        EXPECT_FLOAT_EQ(gm.session().currentTimer, gm.session().maxTimer);
         EXPECT_FALSE(PlayerProgress::currentPlayerProgress()->showTutorialAtFirstTime);
     }
     // The next game, in a new run of the program, starts without it.
@@ -187,11 +187,11 @@ TEST_F(Flow, AutoplayRunsGameAfterGameFromTheSplashAndTheMenuShowsTheBestAfterAR
         for (int i = 0; i < 60 * 5 && h.world->sceneName() != "Game"; ++i) h.step();
         ASSERT_NE(GameManager::instance.get(), nullptr);
         GameManager& gm = *GameManager::instance;
-        EXPECT_EQ(gm.currentOrderComplete, 0);
-        EXPECT_EQ(gm.currentMagicStone, 0);
-        EXPECT_EQ(gm.currentChance, 1);
-        EXPECT_TRUE(gm.activeBuffs.empty());
-        EXPECT_LE(gm.listUnlockedCandy.size(), 1u);
+        EXPECT_EQ(gm.session().currentOrderComplete, 0);
+        EXPECT_EQ(gm.session().currentMagicStone, 0);
+        EXPECT_EQ(gm.session().currentChance, 1);
+        EXPECT_TRUE(gm.session().activeBuffs.empty());
+        EXPECT_LE(gm.session().listUnlockedCandy.size(), 1u);
         best = PlayerProgress::currentPlayerProgress()->highestOrder;
         stones = PlayerProgress::currentPlayerProgress()->magicStone;
         EXPECT_GT(stones, 0);

@@ -100,7 +100,7 @@ struct Shot {
 };
 
 bool inState(Stage& s, GameManager::STATE st) {
-    return GameManager::instance && s.game().currentState == st;
+    return GameManager::instance && s.game().session().currentState == st;
 }
 
 // A game played by the computer from the first order on.
@@ -150,7 +150,7 @@ const std::vector<Shot>& shots() {
              s.runUntil(
                  [&] {
                      // Not the first candy, which every game starts with.
-                     if (s.game().currentOrderComplete == 0) return false;
+                     if (s.game().session().currentOrderComplete == 0) return false;
                      s.world().forEachObject([&](engine::SceneObject& o) {
                          if (o.name.find("New Item") != std::string::npos && o.activeInHierarchy())
                              open = true;

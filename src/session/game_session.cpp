@@ -1,0 +1,90 @@
+#include "session/game_session.hpp"
+
+#include <algorithm>
+
+void GameSession::Begin() {
+    SetState(PREPARE);
+    SetHP(1);
+    currentOrder.reset();
+    currentOrderComplete = 0;
+    currentMagicStone = 0;
+    currentExp = 0;
+    listUnlockedCandy.clear();
+    listUnlockedIngredients.clear();
+    activeBuffs.Clear();
+}
+
+// ------------------------------------------------------------------ states
+
+void GameSession::SetState(STATE s) {
+    const STATE from = currentState;
+    currentState = s;
+    if (from != s) stateChanged.emit(from, s);
+}
+
+void GameSession::SetSequenceState(STATE s) {
+    if (currentState == PAUSE) {
+        beforeStatePause = s;
+        return;
+    }
+    SetState(s);
+}
+
+void GameSession::Pause(bool b) {
+    if (b) {
+        if (currentState != PAUSE) beforeStatePause = currentState;
+        SetState(PAUSE);
+        return;
+    }
+    SetState(beforeStatePause);
+}
+
+// ------------------------------------------------------------------ the order and its clock
+
+void GameSession::SetOrder(std::unique_ptr<Order> order) {
+    currentOrder = std::move(order);
+    currentTimer = maxTimer = currentOrder->timer;
+}
+
+void GameSession::StartOrder() {
+    SetSequenceState(PLAY);
+    currentTimer = currentOrder->timer;
+    orderStarted.emit(*currentOrder);
+}
+
+void GameSession::DoCounterTimer(float dt) {
+    // A slowed clock runs at a third; written as a division, as the logs were made with it.
+    currentTimer -= activeBuffs.SpendClock(dt) ? dt / 3 : dt;
+}
+
+bool GameSession::HurryDue() {
+    if (isAlreadySpeedUpBGM || currentTimer / maxTimer > kHurryShare) return false;
+    isAlreadySpeedUpBGM = true;
+    return true;
+}
+
+// ------------------------------------------------------------------ lives
+
+void GameSession::SetHP(std::int32_t c) {
+    currentChance = c;
+}
+
+const ActiveBuff* GameSession::TakeHit() {
+    const ActiveBuff* absorbedBy = activeBuffs.AbsorbHit();
+    if (!absorbedBy) SetHP(currentChance - 1);
+    hitTaken.emit(absorbedBy, currentChance);
+    return absorbedBy;
+}
+
+// ------------------------------------------------------------------ the end
+
+bool GameSession::EndGame() {
+    const bool first = currentState != GAMEOVER;
+    SetState(GAMEOVER);
+    if (first) gameEnded.emit(Result());
+    return first;
+}
+
+RoundResult GameSession::Result() const {
+    return {currentOrderComplete, currentMagicStone, currentRank, TimeRanOut()};
+}

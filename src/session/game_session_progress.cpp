@@ -1,0 +1,92 @@
+// Delivering, completing orders, their rewards, unlocks and the rank they lead to.
+#include <algorithm>
+
+#include "session/game_session.hpp"
+
+bool GameSession::Deliver(Ingredient::TYPE ingredient) {
+    auto& recipe = currentOrder->ingredients;
+    const bool right = ingredient == recipe.front();
+    if (right) recipe.erase(recipe.begin());
+    delivered.emit(ingredient, right);
+    return right;
+}
+
+void GameSession::CloseOrder() {
+    SetState(REWARDING_QUEST);
+    activeBuffs.Clear();
+    isAlreadySpeedUpBGM = false;
+}
+
+void GameSession::CleanOrder() {
+    lastOrderComplete = std::move(currentOrder);
+}
+
+void GameSession::CountCompletion() {
+    ++currentOrderComplete;
+    currentMagicStone += lastOrderComplete->rewardMagicStone;
+    orderCompleted.emit(*lastOrderComplete, currentOrderComplete, currentMagicStone);
+}
+
+const ActiveBuff* GameSession::ApplyBuff(const ActiveBuff* aBuff) {
+    if (!aBuff) return nullptr;
+    const ActiveBuff& inForce = activeBuffs.Apply(*aBuff);
+    buffApplied.emit(inForce);
+    return &inForce;
+}
+
+bool GameSession::UnlockCandy(const Candy* candy) {
+    if (!candy) return false;
+    if (std::find(listUnlockedCandy.begin(), listUnlockedCandy.end(), candy) !=
+        listUnlockedCandy.end())
+        return false;
+    listUnlockedCandy.push_back(candy);
+    for (Ingredient::TYPE type : candy->basicIngredients) UnlockIngredient(Ingredient::DATA[type]);
+    candyUnlocked.emit(*candy);
+    return true;
+}
+
+void GameSession::UnlockIngredient(const Ingredient& ingredient) {
+    auto& list = listUnlockedIngredients;
+    if (std::find(list.begin(), list.end(), &ingredient) == list.end()) list.push_back(&ingredient);
+}
+
+// ------------------------------------------------------------------ rank
+
+namespace {
+// The completed orders from which each rank is held, lowest first.
+struct RankStart {
+    Rank::TYPE rank;
+    std::int32_t from;
+};
+constexpr RankStart kRankStarts[] = {{Rank::F, 0},  {Rank::E, 2},  {Rank::D, 10}, {Rank::C, 20},
+                                     {Rank::B, 35}, {Rank::A, 55}, {Rank::S, 90}};
+constexpr std::size_t kRanks = sizeof(kRankStarts) / sizeof(kRankStarts[0]);
+
+std::size_t rankIndex(std::int32_t n) {
+    std::size_t i = 0;
+    while (i + 1 < kRanks && n >= kRankStarts[i + 1].from) ++i;
+    return i;
+}
+}  // namespace
+
+Rank::TYPE GameSession::RankFor(std::int32_t n) {
+    return kRankStarts[rankIndex(n)].rank;
+}
+
+std::int32_t GameSession::ExpFor(std::int32_t n) {
+    const std::size_t i = rankIndex(n);
+    if (i + 1 == kRanks) return 100;
+    const std::int32_t from = kRankStarts[i].from, to = kRankStarts[i + 1].from;
+    return std::max(0, n - from) * 100 / (to - from);
+}
+
+void GameSession::SetRank(const Rank* rank) {
+    const Rank* from = currentRank;
+    currentRank = rank;
+    if (from != rank) rankChanged.emit(from, rank);
+}
+
+void GameSession::CalculateRank() {
+    currentExp = ExpFor(currentOrderComplete);
+    SetRank(&Rank::Get(RankFor(currentOrderComplete)));
+}
