@@ -1,5 +1,6 @@
 #include "engine/app/app.hpp"
 
+#include "engine/app/fixed_step.hpp"
 #include "engine/app/frame_trace.hpp"
 #include "engine/app/output_paths.hpp"
 #include "engine/core/log.hpp"
@@ -57,7 +58,7 @@ bool fail(const std::string& line, bool logInFile = false) {
 
 }  // namespace
 
-App::App(Options options) : options_(std::move(options)) {}
+App::App(Options options) : options_(std::move(options)), steps_(std::make_unique<FixedStep>(options_.fixedDt)) {}
 App::~App() = default;
 App::App(App&&) noexcept = default;
 
@@ -123,7 +124,16 @@ bool App::tick() {
     trace_->frameBegins();
     if (!backend_->beginFrame(*world_)) return false;
     trace_->stepBegins();
-    world_->step(std::min(backend_->frameTime(), kMaxFrameTime));
+    // The game moves in whole fixed steps whatever the frame took, and is drawn after them.
+    const int steps = steps_->stepsFor(backend_->frameTime());
+    for (int i = 0; i < steps; ++i) {
+        world_->step(steps_->step(), i + 1 == steps);
+        if (i + 1 < steps && shouldStop(*world_)) {
+            world_->redraw();
+            break;
+        }
+    }
+    if (steps == 0) world_->redraw();
     backend_->endFrame(*world_);
     trace_->stepEnds();
     return true;

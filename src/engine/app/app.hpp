@@ -20,13 +20,14 @@ public:
     virtual void worldReady(World& /*world*/) {}
     // Collects input for the next frame; false when the player closed the window.
     virtual bool beginFrame(World& world) = 0;
-    // The frame time of the frame about to run.
+    // The real time the frame took (headless: exactly one step).
     virtual float frameTime() = 0;
     // Shows the frame (after the world stepped).
     virtual void endFrame(World& /*world*/) {}
 };
 
 class FrameTrace;
+class FixedStep;
 
 class App {
 public:
@@ -66,9 +67,6 @@ public:
     // Runs every registered setup on a world (tests use it to get the real services).
     static void setUp(World& world, const Options& options);
 
-    // The frame loop of a window: real time, clamped to 1/3 s.
-    static constexpr float kMaxFrameTime = 1.0f / 3.0f;
-
 private:
     bool shouldStop(const World& world) const;
     Options options_;
@@ -76,6 +74,7 @@ private:
     std::unique_ptr<World> world_;
     std::unique_ptr<Backend> backend_;
     std::unique_ptr<FrameTrace> trace_;
+    std::unique_ptr<FixedStep> steps_;
 };
 
 }  // namespace engine

@@ -58,7 +58,10 @@ public:
 
     bool beginFrame(World& world) override {
         Uint64 now = SDL_GetPerformanceCounter();
-        dt_ = static_cast<float>(static_cast<double>(now - last_) / static_cast<double>(SDL_GetPerformanceFrequency()));
+        // The first frame is one step: the time before it went to loading, not to play.
+        if (started_)
+            dt_ = static_cast<float>(static_cast<double>(now - last_) / static_cast<double>(SDL_GetPerformanceFrequency()));
+        started_ = true;
         last_ = now;
         SDL_Event e;
         while (SDL_PollEvent(&e))
@@ -175,6 +178,7 @@ private:
     std::map<SDL_JoystickID, SDL_GameController*> pads_;
     Uint64 last_;
     float dt_ = 1.0f / 60.0f;
+    bool started_ = false;
     bool pointerInside_ = false;
     std::optional<SDL_FingerID> finger_;
 };

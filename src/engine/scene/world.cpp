@@ -208,7 +208,7 @@ Subsystem& World::addSubsystem(std::unique_ptr<Subsystem> s) {
 
 // ---------------------------------------------------------------- the frame
 
-void World::step(float dt) {
+void World::step(float dt, bool draw) {
     dt_ = dt;
     time_ += dt;
     ++frames_;
@@ -217,12 +217,16 @@ void World::step(float dt) {
     updateComponents(dt);
     for (auto& s : subsystems_) s->afterUpdate(*this, dt);
     tweens_->step(dt);
-    for (auto& s : subsystems_) s->render(*this, dt);
+    if (draw) redraw();
     flushDestroys();
     if (hasPendingScene_) {
         hasPendingScene_ = false;
         loadSceneNow(pendingScene_);
     }
+}
+
+void World::redraw() {
+    for (auto& s : subsystems_) s->render(*this, dt_);
 }
 
 }  // namespace engine

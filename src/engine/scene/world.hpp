@@ -68,7 +68,11 @@ public:
     std::uint64_t scenesLoaded() const { return scenesLoaded_; }
 
     // --- the frame
-    void step(float dt);
+    // One simulation step of dt seconds; `draw` runs the render hooks (drawing, mixing) in
+    // it, so a frame of several steps draws once, after its last.
+    void step(float dt, bool draw = true);
+    // Draws the world as it is again, without stepping (a display faster than the step).
+    void redraw();
     float deltaTime() const { return dt_; }
     double time() const { return time_; }
     std::uint64_t frameCount() const { return frames_; }
