@@ -5,6 +5,7 @@
 #include "engine/app/app.hpp"
 #include "engine/core/log.hpp"
 #include "engine/platform/data_folder.hpp"
+#include "engine/scene/component.hpp"
 #include "engine/scene/world.hpp"
 
 namespace {
@@ -31,6 +32,18 @@ SDL_Event click(Uint32 type, Uint32 which) {
     return e;
 }
 
+// What the steps of a frame took in: a long frame runs several, and the input goes to the first.
+struct Probe : engine::Component {
+    int presses = 0, ups = 0;
+    bool held = false;
+    void update(float) override {
+        const engine::Input& in = world().input();
+        presses += static_cast<int>(in.presses().size());
+        ups += in.pointerUp() ? 1 : 0;
+        held = in.pointerHeld();
+    }
+};
+
 struct Window : ::testing::Test {
     Window() {
         engine::log::setQuiet(true);
@@ -41,32 +54,39 @@ struct Window : ::testing::Test {
         engine::log::setQuiet(false);
     }
     engine::App app{engine::parseOptions({"--scene", "Demo"}).options};
-    const engine::Input& frame() {
-        EXPECT_TRUE(app.tick());
-        return app.world()->input();
+    engine::Ref<Probe> probe;
+    // Frames until one runs a step: a window frame shorter than the step runs none, and the
+    // input waits for the step that takes it in.
+    const Probe& frame() {
+        if (!probe) probe = &app.world()->create("Probe").add<Probe>();
+        probe->presses = probe->ups = 0;
+        const auto before = app.world()->frameCount();
+        while (app.world()->frameCount() == before) EXPECT_TRUE(app.tick());
+        return *probe;
     }
 };
 
 TEST_F(Window, AFingerIsOnePressAndItsMadeUpClickIsDropped) {
     ASSERT_TRUE(app.start());
+    frame();  // the probe's first step
     push(finger(SDL_FINGERDOWN, 5));
     push(click(SDL_MOUSEBUTTONDOWN, SDL_TOUCH_MOUSEID));
-    EXPECT_EQ(frame().presses().size(), 1u);
+    EXPECT_EQ(frame().presses, 1);
 
     // A second finger while the first is down is not a second pointer.
     push(finger(SDL_FINGERDOWN, 6, 0.2f, 0.2f));
     push(finger(SDL_FINGERMOTION, 6, 0.3f, 0.3f));
-    EXPECT_EQ(frame().presses().size(), 0u);
+    EXPECT_EQ(frame().presses, 0);
 
     push(finger(SDL_FINGERUP, 5));
     push(click(SDL_MOUSEBUTTONUP, SDL_TOUCH_MOUSEID));
     const auto& lifted = frame();
-    EXPECT_TRUE(lifted.pointerUp());
-    EXPECT_FALSE(lifted.pointerHeld());
+    EXPECT_EQ(lifted.ups, 1);
+    EXPECT_FALSE(lifted.held);
 
     // A real mouse still clicks.
     push(click(SDL_MOUSEBUTTONDOWN, 0));
-    EXPECT_EQ(frame().presses().size(), 1u);
+    EXPECT_EQ(frame().presses, 1);
 }
 
 }  // namespace
