@@ -10,6 +10,7 @@
 #include <poll.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,9 +23,12 @@ using Clock = std::chrono::steady_clock;
 
 struct Pipe {
     int read = -1, write = -1;
-    bool open() {
+    // A socket pair rather than a pipe for stdin: writing to a child that died is an error
+    // there (MSG_NOSIGNAL), not a SIGPIPE to the whole server.
+    bool open(bool socket) {
         int fds[2];
-        if (pipe2(fds, O_CLOEXEC) != 0) return false;
+        if (socket ? socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds) != 0 : pipe2(fds, O_CLOEXEC) != 0)
+            return false;
         read = fds[0];
         write = fds[1];
         return true;
@@ -58,33 +62,38 @@ struct Pipe {
     _exit(127);
 }
 
-// Writes all of `data`, then closes the pipe; false when the child stopped reading.
-bool WriteAll(int fd, const std::string& data) {
-    size_t done = 0;
-    while (done < data.size()) {
-        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
-// Reads the child's answer until it closes stdout or the deadline passes (true: in time).
-bool ReadUntil(int fd, Clock::time_point deadline, std::string& out) {
+// Feeds the replay to the child and reads its answer until it closes stdout or the deadline
+// passes (false). Both at once: a child that stops reading must not stall us.
+bool Exchange(int in, int out, const std::string& data, Clock::time_point deadline, std::string& answer) {
+    struct Closer {
+        int& fd;
+        ~Closer() { if (fd >= 0) ::close(fd); }
+    } closeIn{in};
+    fcntl(in, F_SETFL, fcntl(in, F_GETFL) | O_NONBLOCK);
+    size_t written = 0;
     char buffer[4096];
     while (true) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
         if (left.count() <= 0) return false;
-        pollfd p{fd, POLLIN, 0};
-        const int ready = poll(&p, 1, static_cast<int>(left.count()));
+        pollfd p[2] = {{out, POLLIN, 0}, {in, POLLOUT, 0}};
+        const nfds_t count = in >= 0 ? 2 : 1;
+        const int ready = poll(p, count, static_cast<int>(left.count()));
         if (ready < 0 && errno == EINTR) continue;
         if (ready <= 0) return false;
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (count == 2 && (p[1].revents & (POLLOUT | POLLERR | POLLHUP))) {
+            const ssize_t n = ::send(in, data.data() + written, data.size() - written, MSG_NOSIGNAL);
+            if (n > 0) written += static_cast<size_t>(n);
+            if ((n < 0 && errno != EAGAIN && errno != EINTR) || written == data.size()) {
+                ::close(in);
+                in = -1;
+            }
+        }
+        if (!(p[0].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+        const ssize_t n = ::read(out, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return true;
         // A verdict is one short line; more is not an answer.
-        if (out.size() < 64 * 1024) out.append(buffer, static_cast<size_t>(n));
+        if (answer.size() < 64 * 1024) answer.append(buffer, static_cast<size_t>(n));
     }
 }
 
@@ -98,7 +107,7 @@ Verdict ChildVerifier::verify(const std::string& replay) {
     std::vector<char*> argv = {program_.data(), const_cast<char*>("--verify-child"),
                                const_cast<char*>("--max-steps"), steps.data(), nullptr};
     Pipe in, out;
-    if (!in.open() || !out.open()) {
+    if (!in.open(true) || !out.open(false)) {
         in.close();
         return Verdict::unavailable("no pipe for the verifier");
     }
@@ -114,10 +123,8 @@ Verdict ChildVerifier::verify(const std::string& replay) {
     // Wall-clock backstop: the CPU limit is the real cut-off, this catches a child that waits.
     const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                              std::chrono::duration<double>(limits_.maxCpuSeconds * 3 + 2));
-    WriteAll(in.write, replay);
-    ::close(in.write);
     std::string output;
-    const bool inTime = ReadUntil(out.read, deadline, output);
+    const bool inTime = Exchange(in.write, out.read, replay, deadline, output);
     ::close(out.read);
     if (!inTime) kill(pid, SIGKILL);
     int status = 0;

@@ -32,7 +32,7 @@ std::string ServerUsage() {
            "  --web DIR           also serve the browser build in DIR at /\n"
            "  --workers N         verify threads (default: one per core, at most 8; 0: none here)\n"
            "  --queue N           queued replays beyond which a post is answered 503 (default 64)\n"
-           "  --rate N            posts per minute per address (default 30, bursts of 10)\n"
+           "  --rate N            posts per minute per address (default 30, bursts of up to 10)\n"
            "  --max-steps N       steps a replay may run before it is cut off (default 216000)\n"
            "  --max-seconds S     CPU seconds one verification may take (default 10)\n"
            "  --verify-only       take jobs from the shared PostgreSQL queue; serve no HTTP\n"
@@ -66,6 +66,7 @@ ParsedServerOptions ParseServerOptions(const std::vector<std::string>& args) {
         else return fail("unknown option " + a);
     }
     if (o.help || o.verifyChild) return parsed;
+    o.postBurst = std::min(o.postBurst, o.postsPerMinute);
     if (o.db.empty()) return fail("--db is required");
     const bool postgres = o.db.rfind("postgresql://", 0) == 0 || o.db.rfind("postgres://", 0) == 0;
     if (o.verifyOnly && !postgres) return fail("--verify-only needs a postgresql:// database (a SQLite queue is not shared)");
