@@ -7,7 +7,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 PREFIX ?= /usr/local
 
-.PHONY: play test deps build release install bench asan fuzz screenshots clean web web-check web-serve web-test web-desktop web-test-built
+.PHONY: play test deps build release install bench asan fuzz screenshots clean web web-check web-serve web-test web-desktop web-test-built server server-bench
 
 deps:
 	@scripts/install-deps
@@ -15,6 +15,15 @@ deps:
 release: deps
 	cmake -S . -B $(BUILD)/release -DCMAKE_BUILD_TYPE=Release -DBREWMIRE_TESTS=OFF
 	cmake --build $(BUILD)/release -j $(JOBS) --target brewmire
+
+# The score server (see README, "The score server").
+server: deps
+	cmake -S . -B $(BUILD)/release -DCMAKE_BUILD_TYPE=Release -DBREWMIRE_TESTS=OFF
+	cmake --build $(BUILD)/release -j $(JOBS) --target brewmire brewmire-server
+
+# Verified runs a second per core, board reads under full verify load, memory (loopback only).
+server-bench: server
+	bench/server_bench.py --build $(BUILD)/release
 
 play: release
 	$(BUILD)/release/brewmire $(ARGS)
