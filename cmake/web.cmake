@@ -27,7 +27,7 @@ function(brewmire_web_program target)
   endforeach()
   set_target_properties(${target} PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${BREWMIRE_WEB_OUT}")
   target_link_options(${target} PRIVATE
-    -lopenal -lidbfs.js -sFORCE_FILESYSTEM=1 -sENVIRONMENT=web
+    -lopenal -lidbfs.js -sFETCH=1 -sFORCE_FILESYSTEM=1 -sENVIRONMENT=web
     -sEXPORTED_RUNTIME_METHODS=UTF8ToString
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
     "SHELL:--preload-file ${assets}@/assets"

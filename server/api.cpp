@@ -1,7 +1,7 @@
 #include "api.hpp"
 
 #include "digest.hpp"
-#include "player_name.hpp"
+#include "scores/player_name.hpp"
 #include "server_log.hpp"
 #include "submission_check.hpp"
 #include "verify_pool.hpp"
@@ -101,7 +101,7 @@ void Api::stop() { http_.stop(); }
 
 void Api::postRun(const httplib::Request& req, httplib::Response& res) {
     const std::string name = req.get_param_value("name");
-    if (!ValidPlayerName(name)) {
+    if (!scores::ValidPlayerName(name)) {
         Reply(res, 400, {{"error", "a name is 1 to 20 letters, digits, spaces, _ or -"}});
         return;
     }

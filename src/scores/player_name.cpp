@@ -1,6 +1,6 @@
-#include "player_name.hpp"
+#include "scores/player_name.hpp"
 
-namespace server {
+namespace scores {
 
 bool ValidPlayerName(std::string_view name) {
     if (name.empty() || name.size() > 20) return false;
@@ -15,4 +15,4 @@ bool ValidPlayerName(std::string_view name) {
     return visible;
 }
 
-}  // namespace server
+}  // namespace scores

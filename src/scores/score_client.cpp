@@ -1,0 +1,151 @@
+#include "scores/score_client.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <chrono>
+
+#include "engine/app/app.hpp"
+#include "engine/core/log.hpp"
+#include "engine/platform/data_folder.hpp"
+#include "engine/scene/world.hpp"
+#include "scores/http.hpp"
+#include "scores/outbox.hpp"
+#include "scores/score_settings.hpp"
+#include "scores/server_address.hpp"
+
+namespace scores {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct State {
+    PostOutcome last;
+    unsigned revision = 1;
+    bool sending = false;
+    Clock::time_point nextTry{};
+    int backoffSeconds = 0;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+Outbox outbox() { return Outbox(engine::dataFolder().path()); }
+
+void waitBeforeNext(int serverSaid) {
+    State& s = state();
+    s.backoffSeconds = std::clamp(s.backoffSeconds == 0 ? 10 : s.backoffSeconds * 2, 10, 600);
+    const int wait = serverSaid > 0 ? std::min(serverSaid, 3600) : s.backoffSeconds;
+    s.nextTry = Clock::now() + std::chrono::seconds(wait);
+}
+
+void changed(PostOutcome outcome) {
+    state().last = std::move(outcome);
+    ++state().revision;
+}
+
+void answered(const OutboxEntry& entry, const HttpReply& reply) {
+    State& s = state();
+    s.sending = false;
+    const auto body = nlohmann::json::parse(reply.body, nullptr, false);
+    if (reply.status == 200 || reply.status == 201) {
+        outbox().remove(entry);
+        s.backoffSeconds = 0;
+        PostOutcome out;
+        out.state = PostOutcome::State::Accepted;
+        if (body.is_object()) {
+            out.ordersCompleted = body.value("ordersCompleted", 0);
+            out.position = body.value("position", 0);
+            if (body.contains("daily") && body["daily"].is_string()) out.daily = body["daily"].get<std::string>();
+        }
+        engine::log::info("The board took the game: position {0}", out.position);
+        changed(out);
+        return;
+    }
+    if (reply.status == 400 || reply.status == 413 || reply.status == 422) {
+        // It will never be accepted: posting it again would only be refused again.
+        outbox().remove(entry);
+        PostOutcome out;
+        out.state = PostOutcome::State::Refused;
+        out.reason = body.is_object() ? body.value("reason", body.value("error", std::string())) : std::string();
+        engine::log::warn("The board refused the game: {0}", out.reason);
+        changed(out);
+        return;
+    }
+    engine::log::info("The board did not take the game now ({0}); it is tried again later", reply.status);
+    waitBeforeNext(reply.retryAfter);
+}
+
+}  // namespace
+
+void ScoreClient::postFinishedGame(const std::string& replay) {
+    if (!ScoreSettings::posting() || replay.empty()) return;
+    if (!outbox().add(ScoreSettings::values().name, replay)) return;
+    PostOutcome waiting;
+    waiting.state = PostOutcome::State::Waiting;
+    changed(waiting);
+    // A new game goes out now, whatever the back-off of an older one.
+    state().nextTry = Clock::time_point{};
+    pump();
+}
+
+const PostOutcome& ScoreClient::last() { return state().last; }
+unsigned ScoreClient::revision() { return state().revision; }
+
+void ScoreClient::pump() {
+    pollHttp();
+    State& s = state();
+    if (s.sending || Clock::now() < s.nextTry || !ScoreSettings::posting()) return;
+    const auto waiting = outbox().entries();
+    if (waiting.empty()) return;
+    const auto base = ServerBase(ScoreSettings::values().server);
+    s.sending = true;
+    const OutboxEntry entry = waiting.front();
+    httpRequest("POST", *base, "/api/runs?name=" + urlEncode(entry.name), entry.replay,
+                [entry](const HttpReply& reply) { answered(entry, reply); });
+}
+
+void ScoreClient::fetchDailyBoard(const std::string& date,
+                                  std::function<void(std::optional<std::vector<BoardRow>>)> done) {
+    const auto base = ServerBase(ScoreSettings::values().server);
+    if (!base) {
+        done(std::nullopt);
+        return;
+    }
+    httpRequest("GET", *base, "/api/boards/daily/" + urlEncode(date), {}, [done](const HttpReply& reply) {
+        const auto body = nlohmann::json::parse(reply.body, nullptr, false);
+        if (reply.status != 200 || !body.is_object() || !body.contains("entries") || !body["entries"].is_array()) {
+            done(std::nullopt);
+            return;
+        }
+        std::vector<BoardRow> rows;
+        for (const auto& e : body["entries"]) {
+            if (!e.is_object()) continue;
+            rows.push_back({e.value("name", std::string()), e.value("orders", 0), e.value("date", std::string())});
+        }
+        ++state().revision;
+        done(std::move(rows));
+    });
+}
+
+void ScoreClient::reset() { state() = State{}; }
+
+namespace {
+
+class ScoreSystem : public engine::Subsystem {
+public:
+    void beforeUpdate(engine::World&, float) override { ScoreClient::pump(); }
+};
+
+const bool registered = [] {
+    engine::App::addSetup(960, [](engine::World& w, const engine::Options&) {
+        w.addSubsystem(std::make_unique<ScoreSystem>());
+    });
+    return true;
+}();
+
+}  // namespace
+
+}  // namespace scores
