@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <sys/resource.h>
 #include <cstdlib>
 #include <thread>
 
@@ -79,9 +80,7 @@ void Api::routes() {
     http_.Get(R"(/api/boards/daily/([^/]+))", [this](const httplib::Request& q, httplib::Response& r) { board(q, r, true); });
     http_.Get("/api/boards/all-time", [this](const httplib::Request& q, httplib::Response& r) { board(q, r, false); });
     http_.Delete(R"(/api/runs/(\d{1,18}))", [this](const httplib::Request& q, httplib::Response& r) { removeRun(q, r); });
-    http_.Get("/healthz", [this](const httplib::Request&, httplib::Response& r) {
-        Reply(r, 200, {{"ok", true}, {"queued", store_.queued()}});
-    });
+    http_.Get("/healthz", [this](const httplib::Request&, httplib::Response& r) { health(r); });
     if (!options_.web.empty() && !http_.set_mount_point("/", options_.web))
         Log("--web {}: not a folder; the browser build is not served", options_.web);
 }
@@ -148,6 +147,16 @@ Outcome Api::awaitOutcome(std::int64_t jobId) {
         if (pool_) pool_->waitForNews(100);
         else std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
+}
+
+// Alive, and what verifying has cost this process so far (its finished verify children).
+void Api::health(httplib::Response& res) {
+    rusage children{};
+    getrusage(RUSAGE_CHILDREN, &children);
+    const double cpu = children.ru_utime.tv_sec + children.ru_stime.tv_sec +
+                       (children.ru_utime.tv_usec + children.ru_stime.tv_usec) / 1e6;
+    Reply(res, 200, {{"ok", true}, {"queued", store_.queued()}, {"verified", pool_ ? pool_->verified() : 0},
+                     {"verifyCpuSeconds", cpu}, {"verifyPeakKb", children.ru_maxrss}});
 }
 
 void Api::board(const httplib::Request& req, httplib::Response& res, bool dailyBoard) {

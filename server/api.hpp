@@ -26,6 +26,7 @@ private:
     void postRun(const httplib::Request& req, httplib::Response& res);
     void board(const httplib::Request& req, httplib::Response& res, bool daily);
     void removeRun(const httplib::Request& req, httplib::Response& res);
+    void health(httplib::Response& res);
     Outcome awaitOutcome(std::int64_t jobId);
 
     const ServerOptions& options_;

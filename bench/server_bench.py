@@ -1,0 +1,177 @@
+#!/usr/bin/env python3
+"""Loads brewmire-server on loopback: verified runs a second per core, board reads while
+verifying at full load, memory.
+
+Usage: bench/server_bench.py --build build/release [--workers N] [--games N] [--readers N]
+(make server-bench does this). Every request goes to 127.0.0.1 only; the run is bounded in
+count and time and stops by itself.
+
+Games are recorded first by the game itself (headless autoplay, one seed each, --record);
+then all are posted at once to a server with N verify threads while readers fetch the
+boards in a loop. The server says what its verify children cost (/healthz: their CPU
+seconds and peak memory), so the cost of one verification is measured, not estimated.
+"""
+import argparse
+import concurrent.futures
+import http.client
+import json
+import os
+import re
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+HEADLESS = {"SDL_VIDEODRIVER": "dummy", "SDL_AUDIODRIVER": "dummy", "SDL_FRAMEBUFFER_ACCELERATION": "0"}
+DEADLINE_SECONDS = 900  # the whole run, whatever happens
+
+
+def record(game, folder, seed, seconds, skill):
+    """One autoplayed game's replay; returns its bytes (None when no game was recorded)."""
+    out = os.path.join(folder, f"{seed}.replay")
+    data = tempfile.mkdtemp(dir=folder)
+    env = dict(os.environ, BREWMIRE_DATA_DIR=data, **HEADLESS)
+    subprocess.run([game, "--headless", f"--autoplay={skill}", "--seed", str(seed), "--seconds", str(seconds),
+                    "--record", out], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=600)
+    if not os.path.exists(out):
+        return None
+    with open(out, "rb") as f:
+        return f.read()
+
+
+def request(port, method, path, body=None, timeout=120):
+    c = http.client.HTTPConnection("127.0.0.1", port, timeout=timeout)
+    try:
+        c.request(method, path, body=body, headers={"Content-Type": "application/octet-stream"} if body else {})
+        r = c.getresponse()
+        return r.status, r.read()
+    finally:
+        c.close()
+
+
+def health(port):
+    return json.loads(request(port, "GET", "/healthz")[1])
+
+
+def peak_kb(pid):
+    with open(f"/proc/{pid}/status") as f:
+        for line in f:
+            if line.startswith("VmHWM:"):
+                return int(line.split()[1])
+    return 0
+
+
+def main():
+    a = argparse.ArgumentParser()
+    a.add_argument("--build", default="build/release")
+    a.add_argument("--workers", type=int, default=max(1, min(8, (os.cpu_count() or 2) // 2)))
+    a.add_argument("--games", type=int, default=48)
+    a.add_argument("--readers", type=int, default=4)
+    a.add_argument("--seconds", type=int, default=600, help="game time each recorded game may take")
+    a.add_argument("--skill", default="0.9")
+    args = a.parse_args()
+    game = os.path.join(args.build, "brewmire")
+    server = os.path.join(args.build, "server", "brewmire-server")
+    for p in (game, server):
+        if not os.access(p, os.X_OK):
+            sys.exit(f"server-bench: {p} is missing (make server builds it)")
+    started = time.monotonic()
+    work = tempfile.mkdtemp(prefix="brewmire-server-bench-")
+    try:
+        run(args, game, server, work, started)
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+def run(args, game, server, work, started):
+    print(f"Recording {args.games} autoplayed games (skill {args.skill}, up to {args.seconds} s of play each)...")
+    with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 2) as pool:
+        replays = [r for r in pool.map(lambda s: record(game, work, s, args.seconds, args.skill),
+                                       range(1, args.games + 1)) if r]
+    if not replays:
+        sys.exit("server-bench: the game recorded no replay")
+    sizes = [len(r) for r in replays]
+    print(f"  {len(replays)} replays, {statistics.mean(sizes) / 1024:.1f} KB on average")
+
+    proc = subprocess.Popen([server, "--port", "0", "--db", os.path.join(work, "bench.sqlite"),
+                             "--workers", str(args.workers), "--queue", "100000", "--rate", "1000000"],
+                            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    try:
+        port = int(re.search(r":(\d+)$", proc.stdout.readline().strip()).group(1))
+        measure(args, replays, port, proc, started)
+    finally:
+        proc.terminate()
+        proc.wait(timeout=30)
+
+
+def measure(args, replays, port, proc, started):
+    before = health(port)
+    # Idle board reads first: the floor the loaded ones are read against.
+    idle = [timed_read(port, i) for i in range(200)]
+    stop = threading.Event()
+    loaded = []
+
+    def reader(i):
+        while not stop.is_set() and time.monotonic() - started < DEADLINE_SECONDS:
+            loaded.append(timed_read(port, i))
+
+    readers = [threading.Thread(target=reader, args=(i,)) for i in range(args.readers)]
+    for t in readers:
+        t.start()
+    t0 = time.monotonic()
+    with concurrent.futures.ThreadPoolExecutor(max_workers=min(len(replays), 64)) as pool:
+        statuses = list(pool.map(lambda ir: request(port, "POST", f"/api/runs?name=bench{ir[0]}", ir[1])[0],
+                                 enumerate(replays)))
+    wall = time.monotonic() - t0
+    stop.set()
+    for t in readers:
+        t.join()
+    after = health(port)
+    accepted = sum(1 for s in statuses if s in (200, 201))
+    cpu = after["verifyCpuSeconds"] - before["verifyCpuSeconds"]
+    report(args, replays, statuses, accepted, wall, cpu, idle, loaded, after, proc)
+
+
+def timed_read(port, i):
+    path = "/api/boards/all-time" if i % 2 else "/api/boards/daily/" + time.strftime("%Y-%m-%d", time.gmtime())
+    t = time.perf_counter()
+    status, _ = request(port, "GET", path, timeout=30)
+    return (time.perf_counter() - t) * 1000 if status == 200 else float("inf")
+
+
+def pct(values, p):
+    values = sorted(values)
+    return values[min(len(values) - 1, int(round(p / 100 * (len(values) - 1))))] if values else float("nan")
+
+
+def report(args, replays, statuses, accepted, wall, cpu, idle, loaded, after, proc):
+    per_verification = cpu / max(1, len(replays))
+    rows = [
+        ("replays posted / accepted", f"{len(replays)} / {accepted}", ""),
+        ("verify threads", f"{args.workers}", ""),
+        ("wall time for all", f"{wall:.2f} s", ""),
+        ("verified runs a second", f"{accepted / wall:.2f}", ""),
+        ("verified runs a second per core", f"{accepted / wall / args.workers:.2f}", "goal >= 4"),
+        ("CPU per verification (child)", f"{per_verification * 1000:.0f} ms", ""),
+        ("runs a second per core from CPU", f"{1 / per_verification if per_verification else float('inf'):.2f}", ""),
+        ("board reads idle p50 / p99", f"{pct(idle, 50):.1f} / {pct(idle, 99):.1f} ms", ""),
+        ("board reads under load p50 / p99", f"{pct(loaded, 50):.1f} / {pct(loaded, 99):.1f} ms ({len(loaded)} reads)",
+         "goal p99 <= 50 ms"),
+        ("server peak memory", f"{peak_kb(proc.pid) / 1024:.1f} MB", ""),
+        ("one verify child's peak memory", f"{after['verifyPeakKb'] / 1024:.1f} MB", ""),
+    ]
+    others = sorted({s for s in statuses if s not in (200, 201)})
+    if others:
+        rows.append(("other answers", ", ".join(str(s) for s in others), ""))
+    width = max(len(r[0]) for r in rows)
+    for name, value, goal in rows:
+        print(f"  {name:<{width}}  {value:<32} {goal}")
+    with open(os.path.join(args.build, "server-bench.json"), "w") as f:
+        json.dump({r[0]: r[1] for r in rows}, f, indent=2)
+
+
+if __name__ == "__main__":
+    main()
