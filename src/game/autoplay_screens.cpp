@@ -46,12 +46,13 @@ bool Autoplay::screens(engine::World& world, float dt) {
             ++gamesStarted_;
         return true;
     }
-    GameManager* gm = GameManager::instance.get();
-    if (!gm || gm->session().currentState != GameManager::GAMEOVER || !gm->uiManager) {
+    UiManager* hud = UiManager::of(world);
+    GameManager* gm = hud ? hud->gameManager.get() : nullptr;
+    if (!gm || gm->session().currentState != GameManager::GAMEOVER) {
         screenSeen_ = 0;
         return false;
     }
-    UiManager& ui = *gm->uiManager;
+    UiManager& ui = *hud;
     if (!ui.gameOverShown()) return true;
     // The advert's card closes with the back control; the result screen goes on with confirm.
     if (ui.interstitialStarted()) pressAfter(world, dt, kLookAtAdvert, engine::Action::Back);

@@ -12,8 +12,6 @@
 #include "engine/ui/camera.hpp"
 #include "game/game_object_collections.hpp"
 #include "game/game_sounds.hpp"
-#include "hud/group_health_script.hpp"
-#include "hud/ui_manager.hpp"
 #include "shell/first_run_hint.hpp"
 #include "shell/game_result.hpp"
 #include "shell/save_load.hpp"
@@ -49,7 +47,16 @@ void GameManager::awake() {
     if (!collections)
         if (auto* holder = world().findWithTag("GameController"))
             collections = holder->get<GameObjectCollections>();
-    if (!uiManager) uiManager = object().get<UiManager>();
+}
+
+void GameManager::attachView(engine::Component& owner, GameView& view) {
+    viewOwner_ = &owner;
+    view_ = &view;
+}
+
+GameView& GameManager::view() {
+    if (viewOwner_) return *view_;
+    return noView_;
 }
 
 void GameManager::onDestroy() {
@@ -61,7 +68,7 @@ void GameManager::start() {
         music1->play(MusicData::RESOURCE_BGM_GAMEPLAY, 0, 0.25f);
     session_.Begin();
     SetHP(1);
-    if (uiManager) uiManager->currentMagicStoneUI = 0;
+    view().ResetCollectedResources();
     ingredientsCooldown = 0;
     ingredientsSpawnEvery = 0.3f;
     ingredientsSpawnGapX = 50;
@@ -140,11 +147,11 @@ engine::Promise GameManager::NewOrder() {
 void GameManager::update(float dt) {
     if (session_.currentState == PLAY) {
         DoCounterTimer(dt);
-        if (session_.HurryDue() && uiManager) uiManager->SpeedUpBGM();
+        if (session_.HurryDue()) view().SpeedUpBGM();
         CheckTimer();
     }
     SpawnCadence(dt);
-    if (uiManager) uiManager->ApplyRealtimeUI();
+    view().ApplyRealtimeUI();
 }
 
 void GameManager::CheckTimer() {
@@ -177,7 +184,7 @@ void GameManager::DoCounterTimer(float dt) {
 
 void GameManager::SetHP(int c) {
     session_.SetHP(c);
-    if (groupHealth) groupHealth->SetHealthUI(c);
+    view().SetHealthUI(c);
 }
 
 void GameManager::DecreaseHP() {
@@ -192,9 +199,8 @@ void GameManager::GameOver() {
     const bool newBest =
         first && game_result::record(session_.currentOrderComplete, session_.currentMagicStone).newBest;
     session_.EndGame();
-    if (!uiManager) return;
-    uiManager->ShowGameOver();
-    if (newBest) uiManager->ShowNewBest();
+    view().ShowGameOver();
+    if (newBest) view().ShowNewBest();
 }
 
 void GameManager::Pause(bool b) {

@@ -14,7 +14,7 @@
 #include "engine/scene/component.hpp"
 #include "engine/scene/handle.hpp"
 #include "engine/scene/scene_object.hpp"
-#include "engine/ui/label.hpp"
+#include "game/game_view.hpp"
 #include "orders/active_buff.hpp"
 #include "orders/level_manager.hpp"
 #include "orders/order.hpp"
@@ -26,12 +26,7 @@ class Camera;
 }  // namespace engine
 
 class GameObjectCollections;
-class GroupHealthScript;
 class IngredientSelectorTrigger;
-class OrderIngredientsBox;
-class RankScript;
-class RewardBUffScript;
-class UiManager;
 
 class GameManager : public engine::Component {
   public:
@@ -58,22 +53,12 @@ class GameManager : public engine::Component {
     // Kept for the scene's wiring; nothing reads it.
     engine::Ref<engine::Camera> camera2D;
     engine::Ref<GameObjectCollections> collections;
-    engine::Ref<engine::SceneObject> orderCharacterContainer;
-    engine::Ref<engine::SceneObject> orderCandyContainer;
-    engine::Ref<engine::SceneObject> orderIngredientsContainerVector;
-    engine::Ref<RankScript> rankScript;
-    engine::Ref<RewardBUffScript> orderBuffRewardScript;
-    engine::Ref<engine::Label> orderMagicStoneText;
-    engine::Ref<engine::Label> orderDescriptionText;
-    std::vector<engine::Ref<OrderIngredientsBox>> listOrderIngredientsObj;
     engine::Ref<IngredientSelectorTrigger> ingredientSelectorTrigger;
     engine::Ref<engine::SceneObject> groupIngredientsMover;
     engine::Ref<engine::SceneObject> groupIngredientsRequirement;
-    engine::Ref<GroupHealthScript> groupHealth;
     engine::Ref<engine::SceneObject> canvasWorldSpace;
     engine::Ref<engine::SceneObject> groupGotBuffContainer;
     engine::Ref<engine::SceneObject> gotBuffAnimationSamplePosition;
-    engine::Ref<UiManager> uiManager;
     engine::Ref<LevelManager> levelManager;
 
     // The one controller of the scene; null (and a log line) when there is none.
@@ -119,6 +104,10 @@ class GameManager : public engine::Component {
     GameSession& session() { return session_; }
     const GameSession& session() const { return session_; }
 
+    // What shows the round: the owner's view until the owner goes, then nothing.
+    void attachView(engine::Component& owner, GameView& view);
+    GameView& view();
+
   private:
     friend struct GameManagerTestAccess;
     enum class Ending { GameStart, AfterCompletion };
@@ -135,4 +124,7 @@ class GameManager : public engine::Component {
 
     GameSession session_;
     int sequencesRunning_ = 0;
+    engine::Ref<engine::Component> viewOwner_;
+    GameView* view_ = nullptr;
+    NullGameView noView_;
 };

@@ -1,7 +1,6 @@
 // Putting a reward buff into force.
 #include "game/game_manager.hpp"
 #include "game/game_sounds.hpp"
-#include "hud/ui_manager.hpp"
 
 void GameManager::ApplyBuff(const ActiveBuff* aBuff) {
     if (!session_.ApplyBuff(aBuff)) return;
@@ -21,5 +20,5 @@ void GameManager::ApplyBuff(const ActiveBuff* aBuff) {
 }
 
 void GameManager::ShowNotificationBuff(const ActiveBuff* aBuff) {
-    if (aBuff && uiManager) uiManager->ShowBuffReward(*aBuff);
+    if (aBuff) view().ShowBuffReward(*aBuff);
 }

@@ -1,25 +1,17 @@
 // Judging a selected ingredient and completing an order.
 #include "conveyor/ingredient_selector_trigger.hpp"
 #include "conveyor/ingredients_mover.hpp"
-#include "conveyor/order_ingredients_box.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/tween/tween.hpp"
 #include "game/game_manager.hpp"
 #include "game/game_sounds.hpp"
-#include "hud/ui_manager.hpp"
 
 bool GameManager::PutIngredient(Ingredient::TYPE selectedIngredient) {
     GameSession& s = session_;
     if (!s.currentOrder || s.currentOrder->ingredients.empty()) return false;
     bool result = false;
     if (s.Deliver(selectedIngredient)) {
-        if (!listOrderIngredientsObj.empty()) {
-            engine::Ref<OrderIngredientsBox> filled = listOrderIngredientsObj.front();
-            listOrderIngredientsObj.erase(listOrderIngredientsObj.begin());
-            if (filled) filled->AnimateDestroy();
-        }
-        for (std::size_t i = 0; i < listOrderIngredientsObj.size(); ++i)
-            if (auto* box = listOrderIngredientsObj[i].get()) box->object().setActive(i == 0);
+        view().FillRecipeSlot();
         result = true;
     } else {
         DecreaseHP();
@@ -38,13 +30,13 @@ void GameManager::TakeIngredientOnSelector() {
 void GameManager::OrderComplete() {
     game_sounds::playSfx(MusicData::SFX_QUEST_ORDER_CLEARED);
     session_.CloseOrder();
-    if (uiManager) uiManager->NormalizedBGM();
+    view().NormalizedBGM();
     CleanOrder();
     const ActiveBuff* reward = session_.lastOrderComplete->rewardBuff.get();
     ApplyBuff(reward);
     ShowNotificationBuff(reward);
     session_.CountCompletion();
-    if (uiManager) uiManager->CollectResources(UiManager::MAGIC_STONE, session_.currentMagicStone);
+    view().CollectResources(GameView::MAGIC_STONE, session_.currentMagicStone);
     engine::Ref<GameManager> self(this);
     world().tweens().wait(1.0f, &object()).setOnComplete([self] {
         if (self) self->RunNextOrderSequence(Ending::AfterCompletion);

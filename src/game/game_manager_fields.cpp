@@ -5,10 +5,6 @@
 #include "engine/ui/camera.hpp"
 #include "game/game_manager.hpp"
 #include "game/game_object_collections.hpp"
-#include "hud/group_health_script.hpp"
-#include "hud/rank_script.hpp"
-#include "hud/reward_buff_script.hpp"
-#include "hud/ui_manager.hpp"
 
 // Tunables and the scene's wiring; everything else starts from its creation value.
 BREW_COMPONENT(GameManager, "GameManager") {
@@ -23,20 +19,11 @@ BREW_COMPONENT(GameManager, "GameManager") {
         .field("waterEffectAnimator", &GameManager::waterEffectAnimator)
         .field("camera2D", &GameManager::camera2D)
         .field("collections", &GameManager::collections)
-        .field("orderCharacterContainer", &GameManager::orderCharacterContainer)
-        .field("orderCandyContainer", &GameManager::orderCandyContainer)
-        .field("orderIngredientsContainerVector", &GameManager::orderIngredientsContainerVector)
-        .field("rankScript", &GameManager::rankScript)
-        .field("orderBuffRewardScript", &GameManager::orderBuffRewardScript)
-        .field("orderMagicStoneText", &GameManager::orderMagicStoneText)
-        .field("orderDescriptionText", &GameManager::orderDescriptionText)
         .field("ingredientSelectorTrigger", &GameManager::ingredientSelectorTrigger)
         .field("groupIngredientsMover", &GameManager::groupIngredientsMover)
         .field("groupIngredientsRequirement", &GameManager::groupIngredientsRequirement)
-        .field("groupHealth", &GameManager::groupHealth)
         .field("canvasWorldSpace", &GameManager::canvasWorldSpace)
         .field("groupGotBuffContainer", &GameManager::groupGotBuffContainer)
         .field("gotBuffAnimationSamplePosition", &GameManager::gotBuffAnimationSamplePosition)
-        .field("uiManager", &GameManager::uiManager)
         .field("levelManager", &GameManager::levelManager);
 }

@@ -1,13 +1,5 @@
-// Unlocking candies with their ingredients, and the "New Item" popup that announces them.
-#include <string>
-
-#include "catalogue/pool_object_util.hpp"
-#include "conveyor/order_ingredients_box.hpp"
-#include "engine/scene/resources.hpp"
-#include "engine/ui/popup.hpp"
+// Unlocking candies with their ingredients; the view announces them.
 #include "game/game_manager.hpp"
-#include "game/game_sounds.hpp"
-#include "hud/ui_popup_new_item.hpp"
 
 bool GameManager::UnlockCandy(const Candy* candy) {
     return session_.UnlockCandy(candy);
@@ -18,39 +10,6 @@ void GameManager::UnlockIngredient(const Ingredient& ingredient) {
 }
 
 engine::Promise GameManager::UnlockCandyNotif(const Candy* candy) {
-    engine::Promise p;
-    if (!candy) {
-        p.resolve();
-        return p;
-    }
-    engine::Popup* popup = engine::Popup::create("New Item", &world());
-    // Without its popup the game must still go on to the next order.
-    if (!popup) {
-        p.resolve();
-        return p;
-    }
-    popup->setLabels({"New Candy", candy->name});
-    if (auto* content = popup->content<UIPopupNewItem>()) {
-        content->useIconContainer();
-        content->useListContainer(true);
-        content->clearIconContainer();
-        content->clearListContainer();
-        content->addToIconContainer(
-            engine::instantiate(PoolObjectUtil::createObject(candy->sPrefab)));
-        const auto boxTemplate =
-            PoolObjectUtil::createObject(std::string(OrderIngredientsBox::sPrefab));
-        for (Ingredient::TYPE type : candy->basicIngredients) {
-            engine::SceneObject* copy = engine::instantiate(boxTemplate);
-            if (!copy) continue;
-            content->addToListContainer(copy);
-            if (auto* box = copy->get<OrderIngredientsBox>()) {
-                box->SetIngredient(type);
-                box->ApplyUI();
-            }
-        }
-    }
-    popup->hidden().then([p] { p.resolve(); });
-    popup->show();
-    game_sounds::playSfx(MusicData::SFX_WINDOW_UI_SHOW);
-    return p;
+    if (!candy) return engine::Promise::resolved();
+    return view().UnlockCandyNotif(*candy);
 }

@@ -10,10 +10,10 @@
 #include "hud/ui_manager.hpp"
 
 void GameOverScreenScript::DoCountingOrderComplete(float duration) {
-    GameManager* gm = GameManager::getInstance();
+    UiManager* ui = UiManager::of(world());
+    GameManager* gm = ui ? ui->gameManager.get() : nullptr;
     if (!gm) return;
-    if (gm->uiManager && gm->uiManager->gameOverRankIcon)
-        gm->uiManager->gameOverRankIcon->SetRank(gm->session().currentRank);
+    if (ui->gameOverRankIcon) ui->gameOverRankIcon->SetRank(gm->session().currentRank);
     if (!gameOverOrderComplete) return;
     engine::Ref<GameOverScreenScript> self(this);
     world().tweens().value(&gameOverOrderComplete->object(), 0.0f,
@@ -28,8 +28,7 @@ void GameOverScreenScript::updateGameOverOrderComplete(std::int32_t i) {
 }
 
 void GameOverScreenScript::OnTimelineComplete() {
-    GameManager* gm = GameManager::getInstance();
-    if (gm && gm->uiManager) gm->uiManager->OnGameOverAnimationDone();
+    if (UiManager* ui = UiManager::of(world())) ui->OnGameOverAnimationDone();
 }
 
 bool GameOverScreenScript::onHook(std::string_view name, const engine::HookArg& arg) {

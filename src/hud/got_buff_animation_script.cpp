@@ -5,7 +5,6 @@
 #include "engine/scene/world.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/ui/animator.hpp"
-#include "game/game_manager.hpp"
 #include "game/placement.hpp"
 #include "hud/reward_buff_script.hpp"
 #include "hud/ui_manager.hpp"
@@ -25,10 +24,10 @@ const engine::Ref<BuffScript>* indicatorFor(const UiManager& ui, Buff::TYPE type
 }
 
 // Where the buff's indicator is on screen; the origin for a buff without one.
-engine::Vec3 slotFor(const Buff& buff) {
-    GameManager* gm = GameManager::getInstance();
-    if (!gm || !gm->uiManager) return {};
-    const auto* indicator = indicatorFor(*gm->uiManager, buff.type);
+engine::Vec3 slotFor(engine::World& world, const Buff& buff) {
+    UiManager* ui = UiManager::of(world);
+    if (!ui) return {};
+    const auto* indicator = indicatorFor(*ui, buff.type);
     if (!indicator || !*indicator) return {};
     return (*indicator)->object().worldPosition();
 }
@@ -52,7 +51,7 @@ void GotBuffAnimationScript::StartAnimation() {
 
 void GotBuffAnimationScript::MoveToSlot() {
     if (!buff || !container) return;
-    const engine::Vec3 target = slotFor(*buff);
+    const engine::Vec3 target = slotFor(world(), *buff);
     // The container's position lives in its parent's space.
     engine::SceneObject* parent = container->parent();
     const engine::Vec3 local = parent ? parent->toLocal(target) : target;

@@ -9,14 +9,23 @@
 #include "engine/tween/tween.hpp"
 #include "game/game_manager.hpp"
 #include "game/game_sounds.hpp"
+#include "hud/group_health_script.hpp"
 #include "hud/hud_panels.hpp"
+#include "hud/new_candy_card.hpp"
 #include "hud/rank_icon_sketch_script.hpp"
 #include "hud/rank_script.hpp"
+#include "hud/reward_buff_script.hpp"
 
 using hud_panels::setPanel;
 
+UiManager* UiManager::of(engine::World& world) {
+    engine::SceneObject* holder = world.findWithTag("GameController");
+    return holder ? holder->get<UiManager>() : nullptr;
+}
+
 void UiManager::awake() {
     if (!gameManager) gameManager = object().get<GameManager>();
+    if (gameManager) gameManager->attachView(*this, *this);
     if (object().activeInHierarchy()) subscribeAdverts();
 }
 
@@ -39,7 +48,7 @@ void UiManager::ApplyRealtimeUI() {
     if (magicStoneText) magicStoneText->setText(fmt::format("{0}", currentMagicStoneUI));
     if (!gameManager) return;
     if (orderRemainingText) {
-        const std::size_t left = gameManager->listOrderIngredientsObj.size();
+        const std::size_t left = panel.boxesLeft();
         orderRemainingText->setText(left > 0 ? fmt::format("{0} left", left) : "");
     }
     const float maxTimer = gameManager->session().maxTimer == 0.0f ? 1.0f : gameManager->session().maxTimer;
@@ -122,5 +131,18 @@ BREW_COMPONENT(UiManager, "UiManager") {
         .field("buffGuardUI", &UiManager::buffGuardUI)
         .field("buffTimeSlowUI", &UiManager::buffTimeSlowUI)
         .field("timerBarAnimator", &UiManager::timerBarAnimator)
-        .field("hurryColor", &UiManager::hurryColor);
+        .field("hurryColor", &UiManager::hurryColor)
+        .field("orderCharacterContainer", &UiManager::panel, &OrderPanel::orderCharacterContainer)
+        .field("orderCandyContainer", &UiManager::panel, &OrderPanel::orderCandyContainer)
+        .field("orderIngredientsContainerVector", &UiManager::panel,
+               &OrderPanel::orderIngredientsContainerVector)
+        .field("rankScript", &UiManager::panel, &OrderPanel::rankScript)
+        .field("orderBuffRewardScript", &UiManager::panel, &OrderPanel::orderBuffRewardScript)
+        .field("orderMagicStoneText", &UiManager::panel, &OrderPanel::orderMagicStoneText)
+        .field("orderDescriptionText", &UiManager::panel, &OrderPanel::orderDescriptionText)
+        .field("groupHealth", &UiManager::panel, &OrderPanel::groupHealth);
+}
+
+engine::Promise UiManager::UnlockCandyNotif(const Candy& candy) {
+    return new_candy_card::show(world(), candy);
 }

@@ -15,17 +15,21 @@
 #include "engine/ui/timeline.hpp"
 #include "hud/black_screen_on_click.hpp"
 #include "hud/buff_script.hpp"
+#include "hud/order_panel.hpp"
+#include "game/game_view.hpp"
 
 struct ActiveBuff;
 class GameManager;
 class RankIconSketchScript;
 class RankScript;
 
-class UiManager : public engine::Component, public BlackScreenOnClick::IBlackScreenOnClick {
+class UiManager : public engine::Component,
+                  public GameView,
+                  public BlackScreenOnClick::IBlackScreenOnClick {
   public:
-    enum CollectableResource : std::int32_t { MAGIC_STONE };
-
     engine::Ref<GameManager> gameManager;
+    // The order panel with the life pips and the rank widget (its keys are the HUD's own).
+    OrderPanel panel;
     engine::Ref<engine::Image> timerUI;
     engine::Ref<engine::Image> expbarUI;
     engine::Ref<engine::FadePanel> canvasUI;
@@ -76,14 +80,25 @@ class UiManager : public engine::Component, public BlackScreenOnClick::IBlackScr
     void onDisable() override;
     void onDestroy() override;
 
-    void ApplyRealtimeUI();
-    void SpeedUpBGM();
-    void SlowDownBGM();
-    void NormalizedBGM();
+    // The HUD of the scene's game (on the object tagged "GameController"); null when none.
+    static UiManager* of(engine::World& world);
+
+    // --- what the controller shows (GameView)
+    void ApplyRealtimeUI() override;
+    void SpeedUpBGM() override;
+    void NormalizedBGM() override;
+    void ResetCollectedResources() override { currentMagicStoneUI = 0; }
     // The counter rises to finalAmount as the order's stones fly in from its reward.
-    void CollectResources(CollectableResource type, std::int32_t finalAmount);
+    void CollectResources(CollectableResource type, std::int32_t finalAmount) override;
     // An order paid this buff: it flies into its indicator and a banner names it.
-    void ShowBuffReward(const ActiveBuff& reward);
+    void ShowBuffReward(const ActiveBuff& reward) override;
+    void ApplyOrderUI(const Order* order) override { panel.ApplyOrderUI(order); }
+    void ApplyOtherUI(std::int32_t lives, const Rank* rank) override { panel.ApplyOtherUI(lives, rank); }
+    void SetHealthUI(std::int32_t lives) override { panel.SetHealthUI(lives); }
+    void FillRecipeSlot() override { panel.FillRecipeSlot(); }
+    engine::Promise UnlockCandyNotif(const Candy& candy) override;
+
+    void SlowDownBGM();
     // Stones still on their way to the counter.
     std::int32_t stonesInFlight() const { return stonesFlying; }
 
@@ -91,7 +106,7 @@ class UiManager : public engine::Component, public BlackScreenOnClick::IBlackScr
     void ShowPause();
 
     // --- game over
-    void ShowGameOver();
+    void ShowGameOver() override;
     // The game-over timeline has ended: from now on the screen takes taps.
     void OnGameOverAnimationDone();
     // A tap on the game-over panel's click catcher.
@@ -99,7 +114,7 @@ class UiManager : public engine::Component, public BlackScreenOnClick::IBlackScr
     // Shares a screenshot once the current frame has been drawn.
     void Share();
     // Marks the result on the game-over card as a new best (the shell decides when).
-    void ShowNewBest();
+    void ShowNewBest() override;
     // The older presentation of the same screen, driven by tweens instead of the timeline.
     void ShowGameOver_Old();
     void updateGameOverMagicStone(std::int32_t i);
@@ -142,4 +157,3 @@ class UiManager : public engine::Component, public BlackScreenOnClick::IBlackScr
     engine::Color calmColor;
 };
 
-BREW_ENUM_NAMES(UiManager::CollectableResource, "MAGIC_STONE")

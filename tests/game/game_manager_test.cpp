@@ -21,9 +21,8 @@ class Controller : public ::testing::Test {
   protected:
     void SetUp() override {
         engine::SceneObject& obj = h.world->create("Game Controller");
-        ui = &obj.add<UiManager>();
         gm = &obj.add<GameManager>();
-        ui->gameManager = gm;
+        ui = &obj.add<UiManager>();
         game_sounds::setListener([this](std::string_view db, std::string_view name) {
             sounds.push_back(std::string(db) + "/" + std::string(name));
         });
@@ -62,7 +61,7 @@ TEST_F(Controller, CreationValues) {
     EXPECT_FLOAT_EQ(gm->ingredientsSpawnEvery, 0.3f);
     EXPECT_FLOAT_EQ(gm->ingredientsSpawnGapX, 50);
     EXPECT_EQ(gm->session().currentRank, nullptr);
-    EXPECT_EQ(gm->uiManager.get(), ui);
+    EXPECT_EQ(&gm->view(), static_cast<GameView*>(ui));
     EXPECT_EQ(GameManager::getInstance(), gm);
 }
 
@@ -77,6 +76,24 @@ TEST(ControllerInstance, NoneIsLogged) {
     testing_support::Harness h;
     EXPECT_EQ(GameManager::getInstance(), nullptr);
     EXPECT_TRUE(h.logged("Instance NULL !"));
+}
+
+// A scene without a HUD: nothing shows the game, and it still runs from its first order
+// to its end (the unlock card it cannot show is taken as closed).
+TEST(ControllerWithoutHud, BringsInAnOrderAndEndsTheGame) {
+    gametest::TempDataFolder data;
+    testing_support::Harness h;
+    gametest::returningPlayer();
+    engine::SceneObject& obj = h.world->create("Game Controller");
+    auto& level = obj.add<LevelManager>();
+    GameManager& gm = obj.add<GameManager>();
+    gm.levelManager = &level;
+    h.step(60);
+    ASSERT_EQ(gm.session().currentState, GameManager::PLAY);
+    EXPECT_EQ(gm.session().listUnlockedCandy.size(), 1u);
+    const Ingredient::TYPE next = gm.session().currentOrder->ingredients.front();
+    gm.PutIngredient(next == I::SALT ? I::SUGAR : I::SALT);
+    EXPECT_EQ(gm.session().currentState, GameManager::GAMEOVER);
 }
 
 TEST_F(Controller, BuffsSlowTheTimerToAThirdAndSpendTheirOwnTime) {

@@ -28,6 +28,7 @@ TEST(GameFlow, FirstOrderArrivesOnlyAfterTheStartPopupCloses) {
     ASSERT_TRUE(s.loaded);
     s.h.run(3);
     GameManager& gm = s.gm();
+    UiManager& hud = *UiManager::of(s.world());
     EXPECT_EQ(gm.session().currentState, GameManager::PREPARE);
     EXPECT_EQ(gm.session().currentOrder, nullptr);
     EXPECT_FALSE(s.h.logged("New Order"));
@@ -64,19 +65,19 @@ TEST(GameFlow, FirstOrderArrivesOnlyAfterTheStartPopupCloses) {
     ASSERT_NE(first, texts.end());
     EXPECT_NE(std::find(first, texts.end(), "New Order >> Done >> Otw Resolve"), texts.end());
     // The panel still shows nothing during the half second of the incoming order.
-    EXPECT_EQ(liveChildren(*gm.orderCandyContainer), 0u);
+    EXPECT_EQ(liveChildren(*hud.panel.orderCandyContainer), 0u);
 
     ASSERT_TRUE(s.runUntil([&] { return gm.session().currentState == GameManager::PLAY; }, 0.6f));
     EXPECT_FLOAT_EQ(gm.session().currentTimer, 6);
     EXPECT_EQ(gm.session().currentRank, &Rank::Get(Rank::F));
-    EXPECT_EQ(liveChildren(*gm.orderCandyContainer), 1u);
-    EXPECT_EQ(liveChildren(*gm.orderCharacterContainer), 1u);
-    ASSERT_EQ(gm.listOrderIngredientsObj.size(), 2u);
-    EXPECT_TRUE(gm.listOrderIngredientsObj[0]->object().activeSelf());
-    EXPECT_FALSE(gm.listOrderIngredientsObj[1]->object().activeSelf());
-    EXPECT_EQ(gm.orderMagicStoneText->text, std::to_string(gm.session().currentOrder->rewardMagicStone));
-    EXPECT_EQ(gm.orderDescriptionText->text, gm.session().currentOrder->description);
-    EXPECT_EQ(gm.rankScript->rank, &Rank::Get(Rank::F));
+    EXPECT_EQ(liveChildren(*hud.panel.orderCandyContainer), 1u);
+    EXPECT_EQ(liveChildren(*hud.panel.orderCharacterContainer), 1u);
+    ASSERT_EQ(hud.panel.listOrderIngredientsObj.size(), 2u);
+    EXPECT_TRUE(hud.panel.listOrderIngredientsObj[0]->object().activeSelf());
+    EXPECT_FALSE(hud.panel.listOrderIngredientsObj[1]->object().activeSelf());
+    EXPECT_EQ(hud.panel.orderMagicStoneText->text, std::to_string(gm.session().currentOrder->rewardMagicStone));
+    EXPECT_EQ(hud.panel.orderDescriptionText->text, gm.session().currentOrder->description);
+    EXPECT_EQ(hud.panel.rankScript->rank, &Rank::Get(Rank::F));
 }
 
 TEST(GameFlow, TheControllerFindsItsCameraTemplatesAndHudByFallback) {
@@ -86,13 +87,14 @@ TEST(GameFlow, TheControllerFindsItsCameraTemplatesAndHudByFallback) {
     EXPECT_EQ(gm.camera2D.get(), s.world().findWithTag("MainCamera")->get<engine::Camera>());
     EXPECT_EQ(gm.collections.get(),
               s.world().findWithTag("GameController")->get<GameObjectCollections>());
-    EXPECT_EQ(gm.uiManager.get(), gm.object().get<UiManager>());
+    EXPECT_EQ(&gm.view(), static_cast<GameView*>(gm.object().get<UiManager>()));
 }
 
 TEST(GameFlow, RightWrongAndRepeatedIngredientsByTap) {
     GameScene s(11);
     ASSERT_TRUE(s.startFirstOrder());
     GameManager& gm = s.gm();
+    UiManager& hud = *UiManager::of(s.world());
     gm.session().currentOrder->ingredients = {I::GRASS, I::WORM, I::GRASS};
     GameManagerTestAccess::ApplyOrderUI(gm);
     gm.session().activeBuffs.Apply(ActiveBuff(Buff::GUARD));
@@ -111,9 +113,9 @@ TEST(GameFlow, RightWrongAndRepeatedIngredientsByTap) {
 
     ASSERT_NE(s.tapWhenRiding(I::GRASS), nullptr);
     EXPECT_EQ(gm.session().currentOrder->ingredients, (std::vector<I::TYPE>{I::WORM, I::GRASS}));
-    ASSERT_EQ(gm.listOrderIngredientsObj.size(), 2u);
-    EXPECT_EQ(gm.listOrderIngredientsObj[0]->ingredient->type, I::WORM);
-    EXPECT_TRUE(gm.listOrderIngredientsObj[0]->object().activeSelf());
+    ASSERT_EQ(hud.panel.listOrderIngredientsObj.size(), 2u);
+    EXPECT_EQ(hud.panel.listOrderIngredientsObj[0]->ingredient->type, I::WORM);
+    EXPECT_TRUE(hud.panel.listOrderIngredientsObj[0]->object().activeSelf());
     s.h.run(0.45f);
     EXPECT_EQ(gm.waterDropAnimator->currentTrigger(), "Splash");
     EXPECT_EQ(gm.waterEffectAnimator->currentTrigger(), "Right");
@@ -129,7 +131,7 @@ TEST(GameFlow, RightWrongAndRepeatedIngredientsByTap) {
     EXPECT_EQ(gm.session().currentOrderComplete, 1);
     EXPECT_EQ(gm.session().currentChance, 1);
     EXPECT_EQ(gm.session().currentOrder, nullptr);
-    EXPECT_TRUE(gm.listOrderIngredientsObj.empty());
+    EXPECT_TRUE(hud.panel.listOrderIngredientsObj.empty());
 
     // One second later the next order comes in, and after its half second it is in play.
     ASSERT_TRUE(s.runUntil([&] { return gm.session().currentState == GameManager::PLAY; }, 1.6f));
@@ -164,14 +166,14 @@ TEST(GameFlow, AWrongIngredientOnTheLastLifeEndsTheGame) {
     EXPECT_EQ(gm.session().currentState, GameManager::GAMEOVER);
     EXPECT_EQ(gm.session().currentChance, 0);
     EXPECT_EQ(gm.session().currentOrderComplete, 0);
-    EXPECT_TRUE(gm.uiManager->canvasUIGameOver->shown());
-    EXPECT_EQ(gm.uiManager->gameOverOrderComplete->text, "0 Order Complete");
+    EXPECT_TRUE(UiManager::of(gm.world())->canvasUIGameOver->shown());
+    EXPECT_EQ(UiManager::of(gm.world())->gameOverOrderComplete->text, "0 Order Complete");
     // The conveyor goes on after the end.
     engine::Ref<engine::SceneObject> newest = gm.lastSpawnIngredientBox;
     s.h.run(1);
     EXPECT_FALSE(gm.lastSpawnIngredientBox == newest);
     // A tap on the game-over screen, once its reveal has played, leads back to the menu.
-    ASSERT_TRUE(s.runUntil([&] { return gm.uiManager->gameOverShown(); }, 5));
+    ASSERT_TRUE(s.runUntil([&] { return UiManager::of(gm.world())->gameOverShown(); }, 5));
     engine::Ref<GameManager> old(&gm);
     s.h.tap({540, 1500});
     s.h.step(2);

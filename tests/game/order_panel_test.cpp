@@ -9,6 +9,7 @@
 #include "hud/group_health_script.hpp"
 #include "hud/rank_script.hpp"
 #include "hud/reward_buff_script.hpp"
+#include "hud/ui_manager.hpp"
 #include "orders/order_dialog.hpp"
 
 namespace {
@@ -22,6 +23,7 @@ class Panel : public ::testing::Test {
   protected:
     void SetUp() override { ASSERT_TRUE(s.startFirstOrder()); }
     GameManager& gm() { return s.gm(); }
+    OrderPanel& panel() { return UiManager::of(s.world())->panel; }
     GameScene s{13};
 };
 
@@ -29,22 +31,22 @@ TEST_F(Panel, OneBoxPerEntryAtTheHolderOriginOnlyTheFirstShown) {
     gm().session().currentOrder->ingredients = {I::SALT, I::SUGAR};
     GameManagerTestAccess::ApplyOrderUI(gm());
     s.h.step();
-    ASSERT_EQ(gm().listOrderIngredientsObj.size(), 2u);
-    for (auto& box : gm().listOrderIngredientsObj)
+    ASSERT_EQ(panel().listOrderIngredientsObj.size(), 2u);
+    for (auto& box : panel().listOrderIngredientsObj)
         EXPECT_EQ(box->object().localPosition, (engine::Vec3{0, 0, 0}));
-    EXPECT_EQ(gm().listOrderIngredientsObj[0]->ingredient->type, I::SALT);
-    EXPECT_TRUE(gm().listOrderIngredientsObj[0]->object().activeSelf());
-    EXPECT_FALSE(gm().listOrderIngredientsObj[1]->object().activeSelf());
-    EXPECT_EQ(liveChildren(gm().listOrderIngredientsObj[0]->object()), 1u);
+    EXPECT_EQ(panel().listOrderIngredientsObj[0]->ingredient->type, I::SALT);
+    EXPECT_TRUE(panel().listOrderIngredientsObj[0]->object().activeSelf());
+    EXPECT_FALSE(panel().listOrderIngredientsObj[1]->object().activeSelf());
+    EXPECT_EQ(liveChildren(panel().listOrderIngredientsObj[0]->object()), 1u);
 }
 
 TEST_F(Panel, RebuiltTwiceInAFrameShowsOneOfEverything) {
     GameManagerTestAccess::ApplyOrderUI(gm());
     GameManagerTestAccess::ApplyOrderUI(gm());
     s.h.step();
-    EXPECT_EQ(liveChildren(*gm().orderCharacterContainer), 1u);
-    EXPECT_EQ(liveChildren(*gm().orderCandyContainer), 1u);
-    EXPECT_EQ(liveChildren(*gm().orderIngredientsContainerVector),
+    EXPECT_EQ(liveChildren(*panel().orderCharacterContainer), 1u);
+    EXPECT_EQ(liveChildren(*panel().orderCandyContainer), 1u);
+    EXPECT_EQ(liveChildren(*panel().orderIngredientsContainerVector),
               gm().session().currentOrder->ingredients.size());
 }
 
@@ -54,8 +56,8 @@ TEST_F(Panel, RewardTextAndBuffSlot) {
     order.rewardBuff = std::make_unique<ActiveBuff>(Buff::GUARD);
     GameManagerTestAccess::ApplyOrderUI(gm());
     s.h.step();
-    EXPECT_EQ(gm().orderMagicStoneText->text, "0");
-    const auto& bg = *gm().orderBuffRewardScript->buffBg;
+    EXPECT_EQ(panel().orderMagicStoneText->text, "0");
+    const auto& bg = *panel().orderBuffRewardScript->buffBg;
     EXPECT_EQ(liveChildren(bg), 1u);
 
     order.rewardBuff.reset();
@@ -65,30 +67,30 @@ TEST_F(Panel, RewardTextAndBuffSlot) {
 
     GameManagerTestAccess::CleanOrder(gm());
     s.h.step();
-    EXPECT_EQ(gm().orderMagicStoneText->text, "");
-    EXPECT_EQ(gm().orderDescriptionText->text, "");
-    EXPECT_EQ(liveChildren(*gm().orderCandyContainer), 0u);
+    EXPECT_EQ(panel().orderMagicStoneText->text, "");
+    EXPECT_EQ(panel().orderDescriptionText->text, "");
+    EXPECT_EQ(liveChildren(*panel().orderCandyContainer), 0u);
     EXPECT_NE(gm().session().lastOrderComplete, nullptr);
 }
 
 TEST_F(Panel, TheRankWidgetAnimatesOnlyWhenTheRankChanges) {
-    auto* animator = gm().rankScript->object().get<engine::Animator>();
+    auto* animator = panel().rankScript->object().get<engine::Animator>();
     s.h.run(1);
     ASSERT_FALSE(animator->isPlaying());
     GameManagerTestAccess::ApplyOtherUI(gm());
     EXPECT_FALSE(animator->isPlaying());
-    EXPECT_EQ(gm().rankScript->rank, &Rank::Get(Rank::F));
+    EXPECT_EQ(panel().rankScript->rank, &Rank::Get(Rank::F));
 
     gm().session().currentOrderComplete = 2;
     gm().CalculateRank();
     EXPECT_TRUE(animator->isPlaying());
-    EXPECT_EQ(gm().rankScript->rank, &Rank::Get(Rank::E));
+    EXPECT_EQ(panel().rankScript->rank, &Rank::Get(Rank::E));
     s.h.step();
-    EXPECT_EQ(liveChildren(*gm().rankScript->container), 1u);
+    EXPECT_EQ(liveChildren(*panel().rankScript->container), 1u);
 }
 
 TEST_F(Panel, EveryRequestFitsTheSpeechBubble) {
-    engine::Label& request = *gm().orderDescriptionText;
+    engine::Label& request = *panel().orderDescriptionText;
     for (std::string_view line : OrderDialog::DATA)
         for (Candy::TYPE c : {Candy::PEANUT_BUTTER, Candy::ABBRA, Candy::SPWEEN, Candy::COLORADO,
                               Candy::TEENY, Candy::HEDDY_S_LOAK}) {
@@ -106,7 +108,7 @@ TEST_F(Panel, EveryRequestFitsTheSpeechBubble) {
 }
 
 TEST_F(Panel, LifePipsFollowTheLives) {
-    auto& health = *gm().groupHealth;
+    auto& health = *panel().groupHealth;
     EXPECT_EQ(health.pipCount(), 1u);
     gm().SetHP(3);
     engine::Ref<engine::SceneObject> firstPip = health.pips()[0];

@@ -28,7 +28,7 @@ TEST(OrderTimer, RunningOutOnTheLastLifeEndsTheGameAtZero) {
     EXPECT_FLOAT_EQ(gm.session().currentTimer, 0);
     EXPECT_EQ(gm.session().currentChance, 0);
     EXPECT_TRUE(gm.session().isAlreadySpeedUpBGM);
-    EXPECT_FLOAT_EQ(gm.uiManager->timerUI->fill(), 0);
+    EXPECT_FLOAT_EQ(UiManager::of(gm.world())->timerUI->fill(), 0);
 }
 
 TEST(OrderTimer, AGuardRestartsTheSameOrderWithItsFullTime) {
@@ -57,7 +57,7 @@ TEST(Pause, DuringPlayTheTimerStandsWhileTheConveyorMovesAndSpawns) {
     s.h.step();
     ASSERT_EQ(gm.session().currentState, GameManager::PAUSE);
     EXPECT_EQ(gm.session().beforeStatePause, GameManager::PLAY);
-    EXPECT_TRUE(gm.uiManager->canvasUIPause->shown());
+    EXPECT_TRUE(UiManager::of(gm.world())->canvasUIPause->shown());
     const float timer = gm.session().currentTimer;
     engine::Ref<engine::SceneObject> newest = gm.lastSpawnIngredientBox;
     const float x = newest->localPosition.x;
@@ -98,13 +98,13 @@ TEST(Pause, SpanningTheNextOrderSequenceResumesIntoTheNewOrder) {
         completeOrder(gm);
         ASSERT_EQ(gm.session().currentState, GameManager::REWARDING_QUEST);
         s.h.run(c.pauseAfter);
-        gm.uiManager->ShowPause();
+        UiManager::of(gm.world())->ShowPause();
         s.h.run(3);
         EXPECT_EQ(gm.session().currentState, GameManager::PAUSE);
         EXPECT_EQ(gm.session().beforeStatePause, GameManager::PLAY);
         ASSERT_NE(gm.session().currentOrder, nullptr);
         EXPECT_FLOAT_EQ(gm.session().currentTimer, gm.session().currentOrder->timer);
-        gm.uiManager->ShowPause();
+        UiManager::of(gm.world())->ShowPause();
         s.h.run(0.35f);
         EXPECT_EQ(gm.session().currentState, GameManager::PLAY);
         s.h.step(10);
@@ -117,9 +117,9 @@ TEST(Pause, EndingBeforeTheNextOrderArrivesLetsTheSequenceFinish) {
     ASSERT_TRUE(s.startFirstOrder());
     GameManager& gm = s.gm();
     completeOrder(gm);
-    gm.uiManager->ShowPause();
+    UiManager::of(gm.world())->ShowPause();
     s.h.run(0.5f);
-    gm.uiManager->ShowPause();
+    UiManager::of(gm.world())->ShowPause();
     s.h.run(0.35f);
     EXPECT_EQ(gm.session().currentState, GameManager::REWARDING_QUEST);
     ASSERT_TRUE(s.runUntil([&] { return gm.session().currentState == GameManager::PLAY; }, 2));

@@ -32,7 +32,7 @@ struct BuffHud {
         return true;
     }
     GameManager& gm() { return s.gm(); }
-    UiManager& ui() { return *gm().uiManager; }
+    UiManager& ui() { return *UiManager::of(gm().world()); }
     float pitch() { return MusicMixer::getMusicPlayer(MusicMixer::MUSIC_1)->source()->pitch(); }
     ActiveBuff& give(Buff::TYPE t, int stack, float stackTime) {
         ActiveBuff b(t);

@@ -40,7 +40,7 @@ struct GameOverFixture : ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(s->startFirstOrder());
         gm = engine::Ref<GameManager>(&s->gm());
-        ui = gm->uiManager.get();
+        ui = UiManager::of(gm->world());
     }
     // A fresh game scene over the same facility.
     void restart() {

@@ -31,7 +31,7 @@ struct PauseFixture : ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(s.startFirstOrder());
         gm = &s.gm();
-        ui = gm->uiManager.get();
+        ui = UiManager::of(gm->world());
     }
     float black() const { return ui->blackUI->opacity(); }
     float panel() const { return ui->canvasUIPause->opacity(); }
@@ -120,7 +120,7 @@ TEST(PauseUnderAPopup, IsRefusedAndThePopupStillCloses) {
     GameScene s{4};
     s.h.step(2);
     ASSERT_NE(s.openPopup(), nullptr);
-    UiManager& ui = *s.gm().uiManager;
+    UiManager& ui = *UiManager::of(s.gm().world());
     ui.ShowPause();
     s.h.step(30);
     EXPECT_FALSE(ui.paused());
@@ -153,7 +153,7 @@ TEST(ClickCatcher, TheGameOverPanelsCatcherReportsToTheHud) {
     GameScene s(4);
     ASSERT_TRUE(s.loaded);
     s.h.step();
-    UiManager& ui = *s.gm().uiManager;
+    UiManager& ui = *UiManager::of(s.gm().world());
     auto* catcher = ui.canvasUIGameOver->object().get<BlackScreenOnClick>();
     ASSERT_NE(catcher, nullptr);
     // Before the game is over a click reaches the HUD, which ignores it.

@@ -30,7 +30,7 @@ TEST(StoneFlight, TheCounterRisesAsStonesLandAndEndsOnTheTotal) {
     GameScene s(3);
     ASSERT_TRUE(s.startFirstOrder());
     GameManager& gm = s.gm();
-    UiManager& ui = *gm.uiManager;
+    UiManager& ui = *UiManager::of(gm.world());
     gm.session().currentMagicStone = ui.currentMagicStoneUI = 12;
     gm.session().currentOrder->rewardMagicStone = 5;
     completeOrder(gm);
@@ -60,7 +60,7 @@ TEST(StoneFlight, TheCounterRisesAsStonesLandAndEndsOnTheTotal) {
 TEST(StoneFlight, AGainWhileStonesFlyIsCountedOnce) {
     GameScene s(3);
     ASSERT_TRUE(s.startFirstOrder());
-    UiManager& ui = *s.gm().uiManager;
+    UiManager& ui = *UiManager::of(s.gm().world());
     ui.CollectResources(UiManager::MAGIC_STONE, 30);
     s.h.run(0.5f);
     ui.CollectResources(UiManager::MAGIC_STONE, 45);
@@ -78,7 +78,7 @@ TEST(StoneFlight, AGainWhileStonesFlyIsCountedOnce) {
 TEST(StoneFlight, WithoutAStoneTemplateOrAGainTheCounterTakesTheTotalAtOnce) {
     GameScene s(3);
     ASSERT_TRUE(s.startFirstOrder());
-    UiManager& ui = *s.gm().uiManager;
+    UiManager& ui = *UiManager::of(s.gm().world());
     ui.currentMagicStoneUI = 17;
     ui.CollectResources(UiManager::MAGIC_STONE, 17);
     EXPECT_EQ(ui.currentMagicStoneUI, 17);
@@ -112,7 +112,7 @@ TEST(GotBuff, AnOrderPayingABuffFliesItIntoItsIndicatorUnderABanner) {
     EXPECT_EQ(banner->text->text, "Time Slow! 8 s of slow clock");
 
     // It pops up, slides into the time slow indicator and goes.
-    const engine::Vec3 slot = gm.uiManager->buffTimeSlowUI->object().worldPosition();
+    const engine::Vec3 slot = UiManager::of(gm.world())->buffTimeSlowUI->object().worldPosition();
     engine::Ref<engine::SceneObject> flying(&flyIn->object());
     engine::Ref<engine::SceneObject> container(flyIn->container.get());
     s.h.run(0.7f);
@@ -126,7 +126,7 @@ TEST(GotBuff, AnOrderPayingABuffFliesItIntoItsIndicatorUnderABanner) {
 TEST(GotBuff, MoveToSlotSlidesTheContainerInAFifthOfASecond) {
     GameScene s(3);
     ASSERT_TRUE(s.startFirstOrder());
-    UiManager& ui = *s.gm().uiManager;
+    UiManager& ui = *UiManager::of(s.gm().world());
     engine::SceneObject& host = s.world().create("Fly-in", s.gm().groupGotBuffContainer.get());
     host.localPosition = {200, 300, 0};
     engine::SceneObject& box = s.world().create("Container", &host);

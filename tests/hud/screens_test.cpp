@@ -75,7 +75,7 @@ TEST(OrderPanel, BubbleRewardAndIngredientsLeftShowOnlyWithARequest) {
 
     // Beside the one recipe box: how many ingredients are still to go.
     GameManager& gm = s.gm();
-    const engine::Label& remaining = *gm.uiManager->orderRemainingText;
+    const engine::Label& remaining = *UiManager::of(gm.world())->orderRemainingText;
     EXPECT_EQ(remaining.text, "2 left");
     gm.PutIngredient(gm.session().currentOrder->ingredients.front());
     s.h.step();
@@ -92,7 +92,7 @@ TEST(OrderPanel, ACompletedOrderThanksThePlayerAndShowsTheStonesGained) {
         GameScene s(3);
         ASSERT_TRUE(s.startFirstOrder());
         GameManager& gm = s.gm();
-        UiManager& ui = *gm.uiManager;
+        UiManager& ui = *UiManager::of(gm.world());
         gm.session().currentOrder->rewardMagicStone = reward;
         while (gm.session().currentOrder && !gm.session().currentOrder->ingredients.empty())
             gm.PutIngredient(gm.session().currentOrder->ingredients.front());
@@ -109,7 +109,7 @@ TEST(TimerBar, WarnsWhenTimeRunsShortAndCalmsWithTheNextOrder) {
     GameScene s(3);
     ASSERT_TRUE(s.startFirstOrder());
     GameManager& gm = s.gm();
-    UiManager& ui = *gm.uiManager;
+    UiManager& ui = *UiManager::of(gm.world());
     const engine::Color calm = ui.timerUI->color;
     s.h.step();
     EXPECT_FALSE(ui.hurrying());
@@ -150,7 +150,7 @@ TEST(GameOverScreen, ShowsWhatHappenedThenCountsAndOnlyThenTakesATap) {
     GameScene s(5);
     ASSERT_TRUE(s.startFirstOrder());
     GameManager& gm = s.gm();
-    UiManager& ui = *gm.uiManager;
+    UiManager& ui = *UiManager::of(gm.world());
     gm.session().currentOrderComplete = 7;
     gm.CalculateRank();
     const Ingredient::TYPE next = gm.session().currentOrder->ingredients.front();
@@ -190,7 +190,7 @@ TEST(GameOverScreen, SaysWhenTimeRanOut) {
     ASSERT_TRUE(s.startFirstOrder());
     GameManager& gm = s.gm();
     ASSERT_TRUE(s.runUntil([&] { return gm.session().currentState == GameManager::GAMEOVER; }, 7));
-    EXPECT_EQ(gm.uiManager->gameOverReason->text, "Time ran out!");
+    EXPECT_EQ(UiManager::of(gm.world())->gameOverReason->text, "Time ran out!");
 }
 
 }  // namespace

@@ -45,6 +45,15 @@ public:
                                 }});
         return *this;
     }
+    // A field of a part the component holds by value, under a key of the component's own:
+    // a field can move into a part while its key in the data stays where it is.
+    template <class P, class F>
+    ComponentType& field(std::string name, P T::*part, F P::*member) {
+        info_.fields.push_back({std::move(name), [part, member](Component& c, const nlohmann::json& j, LoadContext& ctx) {
+                                    return FieldCodec<F>::read(j, (static_cast<T&>(c).*part).*member, ctx);
+                                }});
+        return *this;
+    }
     // A field that goes through a setter (the component reacts to the new value).
     template <class V>
     ComponentType& setter(std::string name, void (T::*set)(V)) {

@@ -11,11 +11,11 @@ class PauseOnFocusLoss final : public engine::Subsystem {
   public:
     void beforeUpdate(engine::World& world, float) override {
         if (!world.input().focusLost()) return;
-        GameManager* gm = GameManager::instance.get();
-        if (!gm || !gm->uiManager) return;
+        UiManager* ui = UiManager::of(world);
+        if (!ui || !ui->gameManager) return;
         // Paused already, or a finished game: nothing to do. A resume still fading pauses again.
-        if (gm->uiManager->paused() || gm->session().currentState == GameManager::GAMEOVER) return;
-        gm->uiManager->ShowPause();
+        if (ui->paused() || ui->gameManager->session().currentState == GameManager::GAMEOVER) return;
+        ui->ShowPause();
     }
 };
 

@@ -1,4 +1,4 @@
-#include "game/game_button.hpp"
+#include "hud/game_button.hpp"
 
 #include "engine/scene/registry.hpp"
 #include "engine/scene/scene_object.hpp"
@@ -19,11 +19,12 @@ void GameButton::awake() {
 }
 
 void GameButton::invoke() {
-    GameManager* gm = GameManager::getInstance();
-    if (!gm) return;
-    if (call == "TakeIngredientOnSelector") return gm->TakeIngredientOnSelector();
-    UiManager* ui = gm->uiManager.get();
+    UiManager* ui = UiManager::of(world());
     if (!ui) return;
+    if (call == "TakeIngredientOnSelector") {
+        if (ui->gameManager) ui->gameManager->TakeIngredientOnSelector();
+        return;
+    }
     if (call == "ShowPause") return ui->ShowPause();
     if (call == "Share") return ui->Share();
     engine::log::warn("{0}: no control named \"{1}\"", object().path(), call);
