@@ -4,6 +4,7 @@
 #include "engine/ui/hit_area.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/popup.hpp"
+#include "engine/ui/ui_system.hpp"
 #include "engine/scene/resources.hpp"
 
 #include <gtest/gtest.h>
@@ -54,6 +55,15 @@ TEST(Popups, KeyboardClosesAndUnknownDesignsAreLogged) {
     h.press(Action::Confirm);
     h.step();
     EXPECT_TRUE(popup->isHiding());
+    // Back closes the card on top too, and counts as taken (no first press of a quit).
+    Popup* second = Popup::create("Message");
+    ASSERT_NE(second, nullptr);
+    second->show();
+    h.run(0.3f);
+    h.press(Action::Back);
+    h.step();
+    EXPECT_TRUE(second->isHiding());
+    EXPECT_TRUE(h.world->subsystem<UiSystem>()->actionTaken(Action::Back));
     EXPECT_EQ(Popup::create("No Such Popup"), nullptr);
     EXPECT_TRUE(h.logged("Popup \"No Such Popup\": no design at Prefabs/Popups/No Such Popup"));
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "game/game_scene.hpp"
+#include "shell/player_progress.hpp"
+#include "shell/save_load.hpp"
 
 namespace {
 
@@ -36,6 +38,36 @@ TEST(FocusLoss, LeavesAFinishedGameAlone) {
     s.world().input().pushFocusLost();
     s.h.step();
     EXPECT_EQ(s.gm().session().currentState, GameManager::GAMEOVER);
+}
+
+// What the next start would read from the save file.
+std::int64_t stonesOnDisk() {
+    auto& current = PlayerProgress::currentPlayerProgress();
+    auto kept = std::move(current);
+    current = std::make_unique<PlayerProgress>();
+    EXPECT_TRUE(SaveLoad::Load().ok());
+    const std::int64_t stones = current->magicStone;
+    current = std::move(kept);
+    return stones;
+}
+
+// Sent to the background (a hidden browser page) the game may be ended there without a
+// word: it pauses and the record is saved. A window merely losing focus writes nothing.
+TEST(FocusLoss, SentToTheBackgroundItPausesAndSaves) {
+    GameScene s(4);
+    ASSERT_TRUE(s.startFirstOrder());
+    const std::int64_t before = stonesOnDisk();
+    PlayerProgress::currentPlayerProgress()->magicStone = before + 30;
+    s.world().input().pushFocusLost();
+    s.h.step();
+    EXPECT_EQ(stonesOnDisk(), before);
+    s.h.press(engine::Action::Pause);
+    s.h.run(0.4f);
+    ASSERT_EQ(s.gm().currentState, GameManager::PLAY);
+    s.world().input().pushBackgrounded();
+    s.h.step();
+    EXPECT_EQ(s.gm().currentState, GameManager::PAUSE);
+    EXPECT_EQ(stonesOnDisk(), before + 30);
 }
 
 TEST(PauseKeys, EscapePausesAndEnterOrSpaceResume) {

@@ -11,7 +11,8 @@ import zlib from 'node:zlib';
 import { Browser } from './cdp.mjs';
 import { serve } from './serve.mjs';
 import {
-  audioStates, expect, inspect, openGame, orderLine, screenshot, tap, tapAndSee, tappableConveyor,
+  PHONE, audioStates, expect, inspect, openGame, orderLine, screenshot, sleep, tap, tapAndSee, tappableConveyor,
+  waitForArea,
 } from './phone.mjs';
 
 const arg = (name, fallback) => {
@@ -96,14 +97,21 @@ async function touchOnTakeButton(t) {
   return take.path;
 }
 
+// The items ride on while the tap is on its way: a tap that met nothing (the item moved
+// off under a slow frame) is tried again on a freshly placed one, up to three times.
 async function touchOnConveyorItem(t) {
-  const page = await openGame(t.browser, `${t.base}/?scene=Game&seed=7`);
-  // The item moves between being found and being touched: on a loaded machine the touch can
-  // arrive after it has left that spot, so a freshly found item is tried again, up to 3 times.
+  const page = await runningGame(t);
   let item;
-  for (let attempt = 1; ; attempt++) {
+  for (let attempt = 1; ; ++attempt) {
     item = (await tappableConveyor(page))[0];
-    try { await tapAndSee(page, item); break; } catch (e) { if (attempt === 3 || !/timed out/.test(e.message)) throw e; }
+    const before = (await inspect(page)).presses;
+    try {
+      await tapAndSee(page, item);
+      break;
+    } catch (err) {
+      const met = (await inspect(page)).presses > before;
+      if (met || attempt === 3) throw err;
+    }
   }
   await screenshot(page, t.out, 'touch.png');
   fs.writeFileSync(path.join(t.out, 'touch.log'), page.console.join('\n') + '\n');
@@ -123,6 +131,106 @@ async function soundStartsWithFirstTap(t) {
   } finally {
     await strict.close();
   }
+}
+
+const RESUME = /^Canvas UI\/Pause Panel\/Resume$/;
+const resumeShown = async (page) => (await inspect(page)).hitAreas.some((a) => a.topmost && RESUME.test(a.path));
+async function waitUntil(test, timeoutMs, what) {
+  const end = Date.now() + timeoutMs;
+  while (!(await test())) {
+    expect(Date.now() < end, `timed out after ${timeoutMs / 1000} s waiting for ${what}`);
+    await sleep(100);
+  }
+}
+const storedCount = (page) => page.console.filter((l) => l.includes('stored in IndexedDB')).length;
+
+// A game with an order running and no card open (a new player's first game shows how to
+// play first), in a new tab.
+async function runningGame(t, browser = t.browser) {
+  const page = await openGame(browser, `${t.base}/?scene=Game&seed=7`);
+  const cardOpen = async () => (await inspect(page)).hitAreas.some((a) => a.topmost && /^Popups\//.test(a.path));
+  do {
+    await tappableConveyor(page);
+    await sleep(700);
+  } while (await cardOpen());
+  return page;
+}
+
+// Another tab in front hides the page, as another app or the home screen would.
+async function hideBehindAnotherTab(t, page) {
+  const other = await t.browser.newPage();
+  await t.browser.send('Target.activateTarget', { targetId: other.targetId });
+  await page.waitFor(`document.visibilityState === 'hidden'`, 5000, 'the page to be hidden');
+  return async () => {
+    await other.close();
+    await t.browser.send('Target.activateTarget', { targetId: page.targetId });
+    await page.waitFor(`document.visibilityState === 'visible'`, 5000, 'the page to be shown again');
+  };
+}
+
+async function leavingPausesAndSilences(t) {
+  const page = await runningGame(t);
+  expect(!(await resumeShown(page)), 'the pause card is up before the page was left');
+  expect(/^(running,?)+$/.test(await audioStates(page)), `the sound is "${await audioStates(page)}" before leaving`);
+  const stored = storedCount(page);
+  const comeBack = await hideBehindAnotherTab(t, page);
+  await page.waitFor(`window.audioContextsSeen.every((c) => c.state === 'suspended')`, 3000, 'the sound to stop');
+  await page.waitForConsole(() => storedCount(page) > stored, 3000, 'the save to be stored on leaving');
+  const hiddenFrame = (await inspect(page)).frame;
+  await sleep(1000);
+  expect((await inspect(page)).frame === hiddenFrame, 'the game ran on while the page was hidden');
+  await comeBack();
+  await waitForArea(page, RESUME, 3000, 'pause card after coming back');
+  await page.waitFor(`window.audioContextsSeen.every((c) => c.state === 'running')`, 3000, 'the sound to come back');
+  await screenshot(page, t.out, 'back-on-page.png');
+  await page.close();
+  return 'paused, silent and stored while hidden (back-on-page.png)';
+}
+
+// One step back in the tab's history, as the browser's back button or gesture does.
+async function goBack(page) {
+  const { currentIndex, entries } = await page.send('Page.getNavigationHistory');
+  expect(currentIndex > 0, 'no history entry to go back to');
+  await page.send('Page.navigateToHistoryEntry', { entryId: entries[currentIndex - 1].id });
+  await sleep(500);
+}
+
+async function backGesturePausesAndLeavesOnlyFromTheMenu(t) {
+  const game = await runningGame(t);
+  const started = await game.eval('window.brewmire.firstFrameMs');
+  await goBack(game);
+  await waitForArea(game, RESUME, 3000, 'pause card after going back');
+  await goBack(game);
+  await waitUntil(async () => !(await resumeShown(game)), 3000, 'a second back to close the pause card');
+  expect(await game.eval('window.brewmire.firstFrameMs') === started, 'going back in a game left or reloaded the page');
+  await game.close();
+
+  const menu = await openGame(t.browser, `${t.base}/?scene=${encodeURIComponent('Main Menu')}&seed=7`);
+  await sleep(1500);  // the menu's fade from black
+  await tap(menu, 540, 200);  // the page's first gesture, on nothing pressable
+  await goBack(menu);
+  expect(await menu.eval('!!window.brewmire && !window.brewmire.ended'), 'one back in the menu left the page');
+  await goBack(menu);
+  await menu.waitFor(`location.href === 'about:blank'`, 5000, 'the second back in the menu to leave the page');
+  await menu.close();
+  return 'game: pause, then resume; menu: the second back leaves';
+}
+
+async function sidewaysShowsTheUprightCard(t) {
+  const page = await runningGame(t);
+  const shown = `!document.getElementById('upright').classList.contains('hidden')`;
+  expect(!(await page.eval(shown)), 'the upright card is up on a phone held upright');
+  await page.send('Emulation.setDeviceMetricsOverride', {
+    ...PHONE, width: PHONE.height, height: PHONE.width, screenOrientation: { type: 'landscapePrimary', angle: 90 },
+  });
+  await page.waitFor(shown, 3000, 'the card asking for the phone upright');
+  expect(/turn your phone upright/.test(await page.eval(`document.getElementById('upright').textContent`)), 'the card says nothing of turning');
+  await screenshot(page, t.out, 'sideways.png');
+  await page.send('Emulation.setDeviceMetricsOverride', { ...PHONE, screenOrientation: { type: 'portraitPrimary', angle: 0 } });
+  await page.waitFor(`!(${shown})`, 3000, 'the card to go once upright');
+  await waitForArea(page, RESUME, 3000, 'pause card once upright');
+  await page.close();
+  return 'sideways.png';
 }
 
 // The order and difficulty lines of a log, up to (not including) order number `count + 1`.
@@ -173,6 +281,9 @@ const CHECKS = [
   ['a touch on the take button registers', touchOnTakeButton],
   ['a touch on a conveyor item registers', touchOnConveyorItem],
   ['the sound starts with the first tap', soundStartsWithFirstTap],
+  ['leaving the page pauses, silences and saves', leavingPausesAndSilences],
+  ['back pauses in a game and leaves only from the menu', backGesturePausesAndLeavesOnlyFromTheMenu],
+  ['a phone turned sideways gets the upright card and a pause', sidewaysShowsTheUprightCard],
   [`seed 7 gives the desktop's first ${COMPARED_ORDERS} orders`, seededOrdersMatchDesktop],
 ];
 

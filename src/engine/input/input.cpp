@@ -9,11 +9,13 @@ void Input::pushAction(Action a, bool down) {
     queued_.push_back({down ? Event::ActionDown : Event::ActionUp, {}, a});
 }
 void Input::pushFocusLost() { queued_.push_back({Event::FocusLost, {}}); }
+void Input::pushBackgrounded() { queued_.push_back({Event::Backgrounded, {}}); }
 
 void Input::beginFrame() {
     downs_.clear();
     upCount_ = 0;
     focusLost_ = false;
+    backgrounded_ = false;
     for (auto& s : actions_) s.down = s.up = false;
     for (const Event& e : queued_) {
         switch (e.kind) {
@@ -28,6 +30,9 @@ void Input::beginFrame() {
                 ++upCount_;
                 break;
             case Event::Move: position_ = e.position; break;
+            case Event::Backgrounded:
+                backgrounded_ = true;
+                [[fallthrough]];
             case Event::FocusLost:
                 focusLost_ = true;
                 // Keys let go in another window never come back to this one.

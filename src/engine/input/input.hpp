@@ -22,6 +22,9 @@ public:
     void pushAction(Action a, bool down);
     // The window lost the player's attention (focus gone, minimised).
     void pushFocusLost();
+    // The app went to the background, where the platform may end it without a word (a
+    // hidden browser page): focus is lost too.
+    void pushBackgrounded();
 
     // Moves everything pushed since the last frame into this frame's state.
     void beginFrame();
@@ -38,13 +41,15 @@ public:
     bool actionHeld(Action a) const { return state(a).held; }
     // Whether the window lost focus or was minimised since the last frame.
     bool focusLost() const { return focusLost_; }
+    // Whether the app was sent to the background since the last frame.
+    bool backgrounded() const { return backgrounded_; }
 
 private:
     struct ActionState {
         bool held = false, down = false, up = false;
     };
     struct Event {
-        enum Kind { Down, Up, Move, ActionDown, ActionUp, FocusLost } kind;
+        enum Kind { Down, Up, Move, ActionDown, ActionUp, FocusLost, Backgrounded } kind;
         Vec2 position;
         Action action = Action::Count;
     };
@@ -55,6 +60,7 @@ private:
     int upCount_ = 0;
     bool held_ = false;
     bool focusLost_ = false;
+    bool backgrounded_ = false;
     Vec2 position_;
     std::array<ActionState, static_cast<int>(Action::Count)> actions_{};
 };

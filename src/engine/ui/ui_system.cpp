@@ -1,5 +1,7 @@
 #include "engine/ui/ui_system.hpp"
 
+#include "engine/ui/popup.hpp"
+
 #include "engine/app/app.hpp"
 #include "engine/ui/draw_order.hpp"
 #include "engine/ui/hit_area.hpp"
@@ -71,6 +73,14 @@ void UiSystem::beforeUpdate(World& world, float) {
             taken_[i] = true;
             b->click();
         }
+    }
+    // Back that no button took closes the card on top, as a phone's back key does.
+    const auto back = static_cast<std::size_t>(Action::Back);
+    if (!in.actionDown(Action::Back) || taken_[back]) return;
+    Popup* top = Popup::firstOpen(world);
+    if (top && top->closeButton && top->closeButton->interactable) {
+        taken_[back] = true;
+        top->closeButton->click();
     }
 }
 

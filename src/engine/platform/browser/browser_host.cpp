@@ -8,6 +8,7 @@
 
 #include "engine/app/app.hpp"
 #include "engine/core/log.hpp"
+#include "engine/input/input.hpp"
 #include "engine/platform/data_folder.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/ui/draw_order.hpp"
@@ -29,7 +30,11 @@ struct Host {
     std::unique_ptr<App> app;
     bool storageRead = false;
     bool started = false;
+    bool ended = false;
     bool firstFrameShown = false;
+    // The back gesture is a press of the back key, let go on the frame after the one that
+    // saw it go down: frames left until then.
+    int backRelease = 0;
     // What the latest frames cost (ms of the page's time inside the game), oldest first.
     std::deque<double> tickMs;
 };
@@ -50,6 +55,9 @@ EM_JS(void, mountStorage, (const char* folder), {
     // it), never while another sync is in flight, and none for the files the read-back
     // itself writes.
     let queued = false, reading = true;
+    // The page is being left: what is queued is stored now, not after a frame that may
+    // never come.
+    Module.brewmireStoreNow = () => { if (queued) store(); };
     const store = () => {
         if (FS.syncFSRequests > 0) { setTimeout(store, 50); return; }
         queued = false;
@@ -87,10 +95,14 @@ void frame() {
     if (!h.started) {
         h.started = true;
         if (!h.app->start()) {
+            h.ended = true;
             emscripten_cancel_main_loop();
             tellPage("failed");  // start() said why in the log
         }
         return;
+    }
+    if (h.backRelease > 0 && --h.backRelease == 0) {
+        for (Action a : {Action::Back, Action::Pause}) h.app->world()->input().pushAction(a, false);
     }
     // A headless run (?headless=1) shows nothing, so it takes as many fixed steps as fit in
     // most of a frame: a long seeded autoplay replays in seconds.
@@ -101,6 +113,7 @@ void frame() {
         h.tickMs.push_back(emscripten_get_now() - began);
         if (h.tickMs.size() > 600) h.tickMs.pop_front();
         if (!more) {
+            h.ended = true;
             h.app->finish();
             emscripten_cancel_main_loop();
             tellPage("ended");
@@ -132,6 +145,35 @@ int hostApp(std::unique_ptr<App> app) {
 
 extern "C" EMSCRIPTEN_KEEPALIVE void brewmire_storage_read() {
     engine::host().storageRead = true;
+}
+
+namespace {
+engine::World* runningWorld() {
+    engine::Host& h = engine::host();
+    return h.started && !h.ended && h.app ? h.app->world() : nullptr;
+}
+}  // namespace
+
+// The page is being left (hidden, closed or frozen): one frame runs now, so the game pauses
+// and saves before the page goes dark (a hidden page gets no animation frames).
+extern "C" EMSCRIPTEN_KEEPALIVE void brewmire_page_left() {
+    engine::World* world = runningWorld();
+    if (!world) return;
+    world->input().pushBackgrounded();
+    engine::frame();
+}
+
+// The page lost the player without being left (a phone turned sideways): the game pauses.
+extern "C" EMSCRIPTEN_KEEPALIVE void brewmire_page_unfocused() {
+    if (engine::World* world = runningWorld()) world->input().pushFocusLost();
+}
+
+// The browser's back gesture, as the back key of a phone: down now, up on the next frame.
+extern "C" EMSCRIPTEN_KEEPALIVE void brewmire_back() {
+    engine::World* world = runningWorld();
+    if (!world) return;
+    for (engine::Action a : {engine::Action::Back, engine::Action::Pause}) world->input().pushAction(a, true);
+    engine::host().backRelease = 2;
 }
 
 // A look at the running game from the page (the browser test, a developer's console):
