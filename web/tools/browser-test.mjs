@@ -98,25 +98,29 @@ async function touchOnTakeButton(t) {
 }
 
 // The items ride on while the tap is on its way: a tap that met nothing (the item moved
-// off under a slow frame) is tried again on a freshly placed one, up to three times.
+// off under a slow frame, or a late touch ended the game on a wrong one) is tried again in
+// a fresh game, up to three times. A tap that met something else fails at once.
 async function touchOnConveyorItem(t) {
-  const page = await runningGame(t);
-  let item;
   for (let attempt = 1; ; ++attempt) {
-    item = (await tappableConveyor(page))[0];
-    const before = (await inspect(page)).presses;
+    const page = await runningGame(t);
     try {
-      await tapAndSee(page, item);
-      break;
-    } catch (err) {
-      const met = (await inspect(page)).presses > before;
-      if (met || attempt === 3) throw err;
+      let item, before = Infinity;
+      try {
+        item = (await tappableConveyor(page))[0];
+        before = (await inspect(page)).presses;
+        await tapAndSee(page, item);
+      } catch (err) {
+        const met = (await inspect(page)).presses > before;
+        if (met || attempt === 3) throw err;
+        continue;
+      }
+      await screenshot(page, t.out, 'touch.png');
+      fs.writeFileSync(path.join(t.out, 'touch.log'), page.console.join('\n') + '\n');
+      return `${item.path} at x ${Math.round(item.x)}, attempt ${attempt} (touch.png)`;
+    } finally {
+      await page.close();
     }
   }
-  await screenshot(page, t.out, 'touch.png');
-  fs.writeFileSync(path.join(t.out, 'touch.log'), page.console.join('\n') + '\n');
-  await page.close();
-  return `${item.path} at x ${Math.round(item.x)} (touch.png)`;
 }
 
 async function soundStartsWithFirstTap(t) {
