@@ -63,10 +63,10 @@ TEST(FocusLoss, SentToTheBackgroundItPausesAndSaves) {
     EXPECT_EQ(stonesOnDisk(), before);
     s.h.press(engine::Action::Pause);
     s.h.run(0.4f);
-    ASSERT_EQ(s.gm().currentState, GameManager::PLAY);
+    ASSERT_EQ(s.gm().session().currentState, GameManager::PLAY);
     s.world().input().pushBackgrounded();
     s.h.step();
-    EXPECT_EQ(s.gm().currentState, GameManager::PAUSE);
+    EXPECT_EQ(s.gm().session().currentState, GameManager::PAUSE);
     EXPECT_EQ(stonesOnDisk(), before + 30);
 }
 
