@@ -1,15 +1,10 @@
 #include "conveyor/ingredients_mover.hpp"
 
-#include "engine/physics/zone.hpp"
 #include "engine/scene/registry.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/tween/tween.hpp"
-#include "engine/ui/animator.hpp"
-#include "game/game_manager.hpp"
 #include "game/game_sounds.hpp"
-#include "game/moments.hpp"
 #include "game/placement.hpp"
-#include "orders/game_utils.hpp"
 
 void IngredientsMover::start() {
     rectTransform = &object();
@@ -29,31 +24,25 @@ void IngredientsMover::onPointerDown() {
 }
 
 void IngredientsMover::SelectIngredient() {
-    GameManager* gm = GameManager::getInstance();
-    if (!gm || gm->session().currentState != GameManager::PLAY || state != MOVE_TO_RIGHT) return;
+    if (!belt) belt = Belt::of(world());
+    if (!belt || !belt->Accepting() || state != MOVE_TO_RIGHT) return;
     game_sounds::playSfx(MusicData::SFX_INGREDIENT_CLICK);
     state = NO_MOVE;
     ChangeToWorldSpace();
-    const bool right = ingredientScript && gm->PutIngredient(ingredientScript->type);
-    moments::judged(object(), right);
+    const bool right = ingredientScript && belt->Judge(ingredientScript->type);
+    if (belt) belt->judged.emit(object(), right);
     MoveToCauldron(right);
 }
 
 void IngredientsMover::ChangeToWorldSpace() {
-    GameManager* gm = GameManager::getInstance();
-    if (!gm || !gm->canvasWorldSpace) return;
-    placement::moveUnder(object(), *gm->canvasWorldSpace);
+    if (!belt || !belt->canvasWorldSpace) return;
+    placement::moveUnder(object(), *belt->canvasWorldSpace);
 }
 
 void IngredientsMover::MoveToCauldron(bool isRightIngredient) {
     state = MOVE_TO_CAULDRON;
-    GameManager* gm = GameManager::getInstance();
-    engine::Vec3 target = object().worldPosition();
-    if (gm && gm->ingredientsDropPoint)
-        if (auto* zone = gm->ingredientsDropPoint->get<engine::Zone2D>()) {
-            engine::Vec2 p = GameUtils::GetRandomPointInCollider(*zone);
-            target = {p.x, p.y, target.z};
-        }
+    const engine::Vec3 from = object().worldPosition();
+    const engine::Vec3 target = belt ? belt->DropTarget(from) : from;
     engine::Ref<IngredientsMover> self(this);
     world()
         .tweens()
@@ -62,19 +51,11 @@ void IngredientsMover::MoveToCauldron(bool isRightIngredient) {
         .setOnComplete([self, isRightIngredient] {
             if (!self) return;
             game_sounds::playSfx(MusicData::SFX_INGREDIENT_DROP);
-            moments::landed(self->object().worldPosition(), isRightIngredient);
-            GameManager* gm = GameManager::getInstance();
-            auto fire = [](const engine::Ref<engine::Animator>& a, const char* trigger) {
-                if (a) a->setTrigger(trigger);
-            };
-            if (isRightIngredient) {
-                game_sounds::playSfx(MusicData::SFX_INGREDIENT_RIGHT);
-                if (gm)
-                    fire(gm->waterDropAnimator, "Splash"), fire(gm->waterEffectAnimator, "Right");
-            } else {
-                game_sounds::playSfx(MusicData::SFX_INGREDIENT_WRONG);
-                if (gm) fire(gm->waterDropAnimator, "Failed");
-            }
+            Belt* belt = self->belt.get();
+            if (belt) belt->landed.emit(self->object().worldPosition(), isRightIngredient);
+            game_sounds::playSfx(isRightIngredient ? MusicData::SFX_INGREDIENT_RIGHT
+                                                   : MusicData::SFX_INGREDIENT_WRONG);
+            if (belt) belt->React(isRightIngredient);
             self->StartDestroy();
         });
 }

@@ -2,6 +2,7 @@
 // One conveyor item: rides to the right, and once selected flies into the cauldron.
 #include <cstdint>
 
+#include "conveyor/belt.hpp"
 #include "conveyor/ingredient_script.hpp"
 #include "engine/core/log.hpp"
 #include "engine/scene/component.hpp"
@@ -14,6 +15,8 @@ class IngredientsMover : public engine::Component {
 
     bool enableClickIngredient = false;
     engine::Ref<IngredientScript> ingredientScript;
+    // The belt it rides (set by the spawner; else the scene's).
+    engine::Ref<Belt> belt;
 
     void awake() override { state = NO_MOVE; }
     void start() override;

@@ -1,7 +1,9 @@
 #include "feel/juice.hpp"
 
 #include <algorithm>
+#include <utility>
 
+#include "conveyor/belt.hpp"
 #include "engine/scene/registry.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/tween/tween.hpp"
@@ -12,46 +14,46 @@
 namespace feel {
 
 void Juice::start() {
-    moments::listener() = this;
     makeLayers();
-    if (GameManager* gm = GameManager::instance.get()) {
-        ordersDone_ = gm->session().currentOrderComplete;
-        rank_ = gm->session().currentRank;
+    listen();
+}
+
+// Slots only note what happened; the effects come in update, where the polling used to be.
+void Juice::listen() {
+    engine::Ref<Juice> self(this);
+    if (Belt* belt = Belt::of(world())) {
+        belt->judged.connect(self, [this](engine::SceneObject& item, bool right) { judged(item, right); });
+        belt->landed.connect(self, [this](engine::Vec3 where, bool right) { landed(where, right); });
     }
+    engine::SceneObject* holder = world().findWithTag("GameController");
+    game_ = holder ? holder->get<GameManager>() : nullptr;
+    if (!game_) return;
+    GameSession& round = game_->session();
+    round.hitTaken.connect(self, [this](const ActiveBuff* absorbedBy, std::int32_t) {
+        if (absorbedBy) shieldHit_ = true;
+    });
+    round.orderCompleted.connect(self, [this](const Order&, std::int32_t, std::int32_t) { orderDone_ = true; });
+    // S is 0: a smaller type is a better rank. The first rank of a game is no rank-up.
+    round.rankChanged.connect(self, [this](const Rank* from, const Rank* to) {
+        if (from && to && to->type < from->type) rankUp_ = true;
+    });
+    round.gameEnded.connect(self, [this](const RoundResult&) { over_ = true; });
 }
 
 void Juice::onDestroy() {
-    if (moments::listener() == this) moments::listener() = nullptr;
     if (bedPlaying_) stopBed();
 }
 
 void Juice::update(float dt) {
-    GameManager* gm = GameManager::instance.get();
-    if (!gm) return;
-    auto stackOf = [gm](Buff::TYPE t) {
-        const ActiveBuff* buff = gm->session().activeBuffs.Find(t);
-        return buff ? buff->stack : -1;
-    };
-    // A charge used up while the buff stays in the map is a hit the shield took; the map is
-    // emptied when an order is completed, which is no hit.
-    const int guard = stackOf(Buff::GUARD), combo = stackOf(Buff::COMBO_TIME_SHOW_GUARD);
-    if ((guard >= 0 && guard < guardStack_) || (combo >= 0 && combo < comboStack_)) shieldBreaks();
-    guardStack_ = guard, comboStack_ = combo;
-
-    followMoods(*gm, dt);
-
-    if (gm->session().currentOrderComplete > ordersDone_) {
+    if (!game_) return;
+    if (std::exchange(shieldHit_, false)) shieldBreaks();
+    followMoods(game_->session(), dt);
+    if (std::exchange(orderDone_, false)) {
         streakEnds_ = true;
         orderCompleted();
     }
-    ordersDone_ = gm->session().currentOrderComplete;
-
-    // S is 0: a smaller type is a better rank. The first rank of a game is no rank-up.
-    if (gm->session().currentRank != rank_) {
-        if (rank_ && gm->session().currentRank && gm->session().currentRank->type < rank_->type) rankWon();
-        rank_ = gm->session().currentRank;
-    }
-    if (gm->session().currentState == GameManager::GAMEOVER && !ended_) gameEnded();
+    if (std::exchange(rankUp_, false)) rankWon();
+    if (over_ && !ended_) gameEnded();
 }
 
 void Juice::judged(engine::SceneObject& item, bool right) {

@@ -1,7 +1,8 @@
 #pragma once
 // The game scene's juice: what the player sees and hears at every moment that matters, on
-// top of the rules and never changing them. It watches the game controller each frame (buffs,
-// completed orders, rank, the end) and hears the conveyor's taps through `moments`.
+// top of the rules and never changing them. It hears the round's moments (a hit the shield
+// took, a completed order, a better rank, the end) and the belt's taps through their
+// signals, and follows the buffs in force each frame.
 #include <deque>
 
 #include "engine/scene/component.hpp"
@@ -9,14 +10,14 @@
 #include "engine/ui/camera.hpp"
 #include "engine/ui/fade_panel.hpp"
 #include "engine/ui/image.hpp"
-#include "game/moments.hpp"
 
 class GameManager;
+class GameSession;
 class Rank;
 
 namespace feel {
 
-class Juice : public engine::Component, public moments::Listener {
+class Juice : public engine::Component {
   public:
     // Wired by the scene.
     engine::Ref<engine::SceneObject> cauldron;
@@ -30,8 +31,10 @@ class Juice : public engine::Component, public moments::Listener {
     void update(float dt) override;
     void onDestroy() override;
 
-    void judged(engine::SceneObject& item, bool right) override;
-    void landed(engine::Vec3 where, bool right) override;
+    // A conveyor item was just judged, right or wrong, before its flight to the cauldron.
+    void judged(engine::SceneObject& item, bool right);
+    // A judged item reached the cauldron at `where` (world position).
+    void landed(engine::Vec3 where, bool right);
 
     // Right ingredients in a row within the order of the latest tap.
     int streak() const { return streak_; }
@@ -43,7 +46,8 @@ class Juice : public engine::Component, public moments::Listener {
     void shake(float strength);
     // juice_buffs.cpp: the shield, the frost and the combo aura.
     void shieldBreaks();
-    void followMoods(const GameManager& gm, float dt);
+    void followMoods(const GameSession& round, float dt);
+    void listen();
     // juice_progress.cpp: orders, rank, the end of the game.
     void orderCompleted();
     void rankWon();
@@ -64,9 +68,9 @@ class Juice : public engine::Component, public moments::Listener {
     // The streak each item in flight was judged with, oldest first: every flight takes
     // the same time, so they land in the order they were judged.
     std::deque<int> inFlight_;
-    int guardStack_ = 0, comboStack_ = 0;
-    int ordersDone_ = 0;
-    const Rank* rank_ = nullptr;
+    engine::Ref<GameManager> game_;
+    // What the round said since the last frame; acted on in update.
+    bool shieldHit_ = false, orderDone_ = false, rankUp_ = false, over_ = false;
     bool ended_ = false;
     bool bedPlaying_ = false;
 };

@@ -19,12 +19,12 @@ namespace {
 constexpr engine::Vec2 kShardWay[] = {
     {0.75f, 0.65f}, {0.9f, -0.45f}, {0.05f, -1.0f}, {-0.9f, -0.4f}, {-0.7f, 0.7f}};
 
-bool slowed(const GameManager& gm) {
-    return gm.session().activeBuffs.SlowingClock();
+bool slowed(const GameSession& round) {
+    return round.activeBuffs.SlowingClock();
 }
 
-bool comboOn(const GameManager& gm) {
-    return gm.session().activeBuffs.InForce(Buff::COMBO_TIME_SHOW_GUARD);
+bool comboOn(const GameSession& round) {
+    return round.activeBuffs.InForce(Buff::COMBO_TIME_SHOW_GUARD);
 }
 
 // Moves a level towards on (1) or off (0) over the mood time.
@@ -98,11 +98,11 @@ void Juice::shieldBreaks() {
     }
 }
 
-void Juice::followMoods(const GameManager& gm, float dt) {
+void Juice::followMoods(const GameSession& round, float dt) {
     // The end of the game ends every mood, whatever buff was left.
-    const bool playing = gm.session().currentState != GameManager::GAMEOVER;
-    frostLevel_ = approach(frostLevel_, playing && slowed(gm), dt);
-    auraLevel_ = approach(auraLevel_, playing && comboOn(gm), dt);
+    const bool playing = round.currentState != GameSession::GAMEOVER;
+    frostLevel_ = approach(frostLevel_, playing && slowed(round), dt);
+    auraLevel_ = approach(auraLevel_, playing && comboOn(round), dt);
     if (frost_) {
         float shown = engine::ease(engine::Ease::InOutSine, frostLevel_);
         frost_->setOpacity(shown);

@@ -4,6 +4,7 @@
 
 #include "audio/music_mixer.hpp"
 #include "audio/music_player.hpp"
+#include "conveyor/belt.hpp"
 #include "catalogue/pool_object_util.hpp"
 #include "engine/core/log.hpp"
 #include "engine/platform/advertising.hpp"
@@ -47,6 +48,15 @@ void GameManager::awake() {
     if (!collections)
         if (auto* holder = world().findWithTag("GameController"))
             collections = holder->get<GameObjectCollections>();
+    if (!belt) belt = object().get<Belt>();
+    if (belt) takeFrom(*belt);
+}
+
+// The belt's items are taken in play only, and judged here.
+void GameManager::takeFrom(Belt& b) {
+    engine::Ref<GameManager> self(this);
+    b.accepting = [self] { return self && self->session_.currentState == PLAY; };
+    b.judge = [self](Ingredient::TYPE type) { return self && self->PutIngredient(type); };
 }
 
 void GameManager::attachView(engine::Component& owner, GameView& view) {

@@ -25,6 +25,7 @@ class Animator;
 class Camera;
 }  // namespace engine
 
+class Belt;
 class GameObjectCollections;
 class IngredientSelectorTrigger;
 
@@ -47,16 +48,14 @@ class GameManager : public engine::Component {
     float ingredientsSpawnGapX = 50;
     engine::Ref<engine::SceneObject> lastSpawnIngredientBox;
     engine::Ref<engine::SceneObject> ingredientsSpawnerBox;
-    engine::Ref<engine::SceneObject> ingredientsDropPoint;
-    engine::Ref<engine::Animator> waterDropAnimator;
-    engine::Ref<engine::Animator> waterEffectAnimator;
+    // The conveyor: the cauldron it feeds and the layer taken items fly in.
+    engine::Ref<Belt> belt;
     // Kept for the scene's wiring; nothing reads it.
     engine::Ref<engine::Camera> camera2D;
     engine::Ref<GameObjectCollections> collections;
     engine::Ref<IngredientSelectorTrigger> ingredientSelectorTrigger;
     engine::Ref<engine::SceneObject> groupIngredientsMover;
     engine::Ref<engine::SceneObject> groupIngredientsRequirement;
-    engine::Ref<engine::SceneObject> canvasWorldSpace;
     engine::Ref<engine::SceneObject> groupGotBuffContainer;
     engine::Ref<engine::SceneObject> gotBuffAnimationSamplePosition;
     engine::Ref<LevelManager> levelManager;
@@ -103,6 +102,9 @@ class GameManager : public engine::Component {
     // The round this controller plays: its rules, its state and its signals.
     GameSession& session() { return session_; }
     const GameSession& session() const { return session_; }
+
+    // Items of this belt are judged by this controller.
+    void takeFrom(Belt& belt);
 
     // What shows the round: the owner's view until the owner goes, then nothing.
     void attachView(engine::Component& owner, GameView& view);

@@ -1,4 +1,5 @@
 // The controller's fields that the scene file sets.
+#include "conveyor/belt.hpp"
 #include "conveyor/ingredient_selector_trigger.hpp"
 #include "engine/scene/registry.hpp"
 #include "engine/ui/animator.hpp"
@@ -14,15 +15,12 @@ BREW_COMPONENT(GameManager, "GameManager") {
                     return engine::FieldCodec<std::int32_t>::read(j, gm.session().currentExp, ctx);
                 })
         .field("ingredientsSpawnerBox", &GameManager::ingredientsSpawnerBox)
-        .field("ingredientsDropPoint", &GameManager::ingredientsDropPoint)
-        .field("waterDropAnimator", &GameManager::waterDropAnimator)
-        .field("waterEffectAnimator", &GameManager::waterEffectAnimator)
         .field("camera2D", &GameManager::camera2D)
         .field("collections", &GameManager::collections)
+        .field("belt", &GameManager::belt)
         .field("ingredientSelectorTrigger", &GameManager::ingredientSelectorTrigger)
         .field("groupIngredientsMover", &GameManager::groupIngredientsMover)
         .field("groupIngredientsRequirement", &GameManager::groupIngredientsRequirement)
-        .field("canvasWorldSpace", &GameManager::canvasWorldSpace)
         .field("groupGotBuffContainer", &GameManager::groupGotBuffContainer)
         .field("gotBuffAnimationSamplePosition", &GameManager::gotBuffAnimationSamplePosition)
         .field("levelManager", &GameManager::levelManager);

@@ -89,6 +89,7 @@ void GameManager::SpawnIngredient() {
     IngredientScript& script = carry(*item, picture, *ingredient);
     if (auto* mover = item->get<IngredientsMover>()) {
         mover->ingredientScript = &script;
+        mover->belt = belt;
         mover->MoveToRight();
     }
     lastSpawnIngredientBox = item;

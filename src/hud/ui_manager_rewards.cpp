@@ -5,6 +5,7 @@
 
 #include "catalogue/buff.hpp"
 #include "catalogue/pool_object_util.hpp"
+#include "conveyor/belt.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/tween/tween.hpp"
 #include "game/game_manager.hpp"
@@ -51,7 +52,8 @@ void UiManager::CollectResources(CollectableResource type, std::int32_t finalAmo
         if (stoneGainFx) stoneGainFx->setTrigger("Show");
     }
     GameObjectCollections* templates = gameManager ? gameManager->collections.get() : nullptr;
-    const bool canFly = templates && templates->magicStone && gameManager->canvasWorldSpace;
+    const bool canFly = templates && templates->magicStone && gameManager->belt &&
+                        gameManager->belt->canvasWorldSpace;
     if (!canFly || gain <= 0) {
         currentMagicStoneUI = finalAmount - stonesFlying;
         return;
@@ -64,7 +66,7 @@ void UiManager::flyStone(std::int32_t part, float delay) {
     engine::SceneObject* stone = engine::instantiate(gameManager->collections->magicStone);
     if (!stone) return landStone(part);
     stonesFlying += part;
-    placement::moveUnder(*stone, *gameManager->canvasWorldSpace);
+    placement::moveUnder(*stone, *gameManager->belt->canvasWorldSpace);
     const engine::Vec3 start = worldOf(orderRewardStartPoint);
     stone->setWorldPosition(start);
     // A point in the unit disc, scaled to 30..70 % of the scatter radius.

@@ -54,10 +54,9 @@ TEST_F(Mover, IgnoresTapsWhenClickingIsOffAndSelectionWithoutAGame) {
     h.tap(item->worldPosition().xy());
     h.step();
     EXPECT_EQ(mover->currentState(), IngredientsMover::MOVE_TO_RIGHT);
-    // No controller in this world: a selection has nobody to report to and does nothing.
+    // No belt in this world: a selection has nobody to judge it and does nothing.
     mover->SelectIngredient();
     EXPECT_EQ(mover->currentState(), IngredientsMover::MOVE_TO_RIGHT);
-    EXPECT_TRUE(h.logged("Instance NULL !"));
 }
 
 }  // namespace

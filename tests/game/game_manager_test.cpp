@@ -21,6 +21,8 @@ class Controller : public ::testing::Test {
   protected:
     void SetUp() override {
         engine::SceneObject& obj = h.world->create("Game Controller");
+        obj.tag = "GameController";
+        obj.add<Belt>();
         gm = &obj.add<GameManager>();
         ui = &obj.add<UiManager>();
         game_sounds::setListener([this](std::string_view db, std::string_view name) {

@@ -109,7 +109,7 @@ TEST(GameFlow, RightWrongAndRepeatedIngredientsByTap) {
     EXPECT_EQ(gm.session().currentChance, 1);
     EXPECT_EQ(gm.session().currentOrder->ingredients, (std::vector<I::TYPE>{I::GRASS, I::WORM, I::GRASS}));
     s.h.run(0.45f);
-    EXPECT_EQ(gm.waterDropAnimator->currentTrigger(), "Failed");
+    EXPECT_EQ(gm.belt->waterDropAnimator->currentTrigger(), "Failed");
 
     ASSERT_NE(s.tapWhenRiding(I::GRASS), nullptr);
     EXPECT_EQ(gm.session().currentOrder->ingredients, (std::vector<I::TYPE>{I::WORM, I::GRASS}));
@@ -117,8 +117,8 @@ TEST(GameFlow, RightWrongAndRepeatedIngredientsByTap) {
     EXPECT_EQ(hud.panel.listOrderIngredientsObj[0]->ingredient->type, I::WORM);
     EXPECT_TRUE(hud.panel.listOrderIngredientsObj[0]->object().activeSelf());
     s.h.run(0.45f);
-    EXPECT_EQ(gm.waterDropAnimator->currentTrigger(), "Splash");
-    EXPECT_EQ(gm.waterEffectAnimator->currentTrigger(), "Right");
+    EXPECT_EQ(gm.belt->waterDropAnimator->currentTrigger(), "Splash");
+    EXPECT_EQ(gm.belt->waterEffectAnimator->currentTrigger(), "Right");
 
     // A second GRASS is wrong while WORM is next.
     ASSERT_NE(s.tapWhenRiding(I::GRASS), nullptr);
@@ -199,7 +199,7 @@ TEST(GameFlow, TheTakeControlTakesTheOldestItemInTheSelectorZone) {
     s.h.press(engine::Action::Take);
     s.h.step();
     EXPECT_EQ(mover->currentState(), IngredientsMover::MOVE_TO_CAULDRON);
-    EXPECT_EQ(oldest->parent(), gm.canvasWorldSpace.get());
+    EXPECT_EQ(oldest->parent(), gm.belt->canvasWorldSpace.get());
     EXPECT_EQ(gm.session().currentOrder->ingredients.size(), type == next ? before - 1 : before);
     // It lands in the cauldron's drop zone 0.4 s later and is gone.
     engine::Ref<engine::SceneObject> ref(oldest);
@@ -212,7 +212,7 @@ TEST(GameFlow, TheTakeControlTakesTheOldestItemInTheSelectorZone) {
     }
     EXPECT_FALSE(ref);
     EXPECT_NEAR(frames, 24, 1);
-    engine::Bounds2 drop = gm.ingredientsDropPoint->get<engine::Zone2D>()->bounds();
+    engine::Bounds2 drop = gm.belt->ingredientsDropPoint->get<engine::Zone2D>()->bounds();
     drop.extents =
         drop.extents + engine::Vec2{4, 4};  // the last frame seen is just short of landing
     EXPECT_TRUE(drop.contains(last.xy())) << last.x << "," << last.y;

@@ -21,7 +21,7 @@ void completeOrder(GameManager& gm) {
 
 std::vector<engine::SceneObject*> flyingStones(GameScene& s) {
     std::vector<engine::SceneObject*> out;
-    for (auto& c : s.gm().canvasWorldSpace->children())
+    for (auto& c : s.gm().belt->canvasWorldSpace->children())
         if (c->name == "Magic Stone" && !c->destroyed()) out.push_back(c.get());
     return out;
 }
