@@ -19,8 +19,8 @@ constexpr float kReadPopup = 0.8f;
 
 std::vector<IngredientsMover*> ridingItems(const GameManager& gm, float screenWidth) {
     std::vector<IngredientsMover*> out;
-    if (!gm.groupIngredientsMover) return out;
-    for (auto& child : gm.groupIngredientsMover->children()) {
+    if (!gm.spawner.groupIngredientsMover) return out;
+    for (auto& child : gm.spawner.groupIngredientsMover->children()) {
         auto* mover = child->get<IngredientsMover>();
         if (!mover || child->destroyed() ||
             mover->currentState() != IngredientsMover::MOVE_TO_RIGHT)

@@ -79,9 +79,7 @@ void GameManager::start() {
     session_.Begin();
     SetHP(1);
     view().ResetCollectedResources();
-    ingredientsCooldown = 0;
-    ingredientsSpawnEvery = 0.3f;
-    ingredientsSpawnGapX = 50;
+    spawner.Reset();
     ApplyUI();
     RunNextOrderSequence(Ending::GameStart);
 }
@@ -230,4 +228,18 @@ void GameManager::CleanOrder() {
 void GameManager::CalculateRank() {
     session_.CalculateRank();
     ApplyOtherUI();
+}
+
+// ------------------------------------------------------------------ the conveyor
+
+Spawner::Site GameManager::spawnSite() const {
+    return {collections ? collections->IngredientMoverBox : nullptr, belt};
+}
+
+void GameManager::SpawnCadence(float dt) {
+    spawner.SpawnCadence(dt, session_, spawnSite());
+}
+
+void GameManager::SpawnIngredient() {
+    spawner.SpawnIngredient(session_, spawnSite());
 }

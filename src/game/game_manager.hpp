@@ -15,6 +15,7 @@
 #include "engine/scene/handle.hpp"
 #include "engine/scene/scene_object.hpp"
 #include "game/game_view.hpp"
+#include "game/spawner.hpp"
 #include "orders/active_buff.hpp"
 #include "orders/level_manager.hpp"
 #include "orders/order.hpp"
@@ -42,19 +43,13 @@ class GameManager : public engine::Component {
 
     static engine::Ref<GameManager> instance;
 
-    bool isIngredientSpawnUsingGap = true;
-    float ingredientsCooldown = 0;
-    float ingredientsSpawnEvery = 0.3f;
-    float ingredientsSpawnGapX = 50;
-    engine::Ref<engine::SceneObject> lastSpawnIngredientBox;
-    engine::Ref<engine::SceneObject> ingredientsSpawnerBox;
+    Spawner spawner;
     // The conveyor: the cauldron it feeds and the layer taken items fly in.
     engine::Ref<Belt> belt;
     // Kept for the scene's wiring; nothing reads it.
     engine::Ref<engine::Camera> camera2D;
     engine::Ref<GameObjectCollections> collections;
     engine::Ref<IngredientSelectorTrigger> ingredientSelectorTrigger;
-    engine::Ref<engine::SceneObject> groupIngredientsMover;
     engine::Ref<engine::SceneObject> groupIngredientsRequirement;
     engine::Ref<engine::SceneObject> groupGotBuffContainer;
     engine::Ref<engine::SceneObject> gotBuffAnimationSamplePosition;
@@ -119,6 +114,7 @@ class GameManager : public engine::Component {
     void DoCounterTimer(float dt);
     void CheckTimer();
     void SpawnCadence(float dt);
+    Spawner::Site spawnSite() const;
     void CleanOrder();
     void ApplyUI();
     void ApplyOrderUI();

@@ -9,17 +9,17 @@
 
 // Tunables and the scene's wiring; everything else starts from its creation value.
 BREW_COMPONENT(GameManager, "GameManager") {
-    type.field("isIngredientSpawnUsingGap", &GameManager::isIngredientSpawnUsingGap)
+    type.field("isIngredientSpawnUsingGap", &GameManager::spawner, &Spawner::isIngredientSpawnUsingGap)
         .custom("currentExp",
                 [](GameManager& gm, const nlohmann::json& j, engine::LoadContext& ctx) {
                     return engine::FieldCodec<std::int32_t>::read(j, gm.session().currentExp, ctx);
                 })
-        .field("ingredientsSpawnerBox", &GameManager::ingredientsSpawnerBox)
+        .field("ingredientsSpawnerBox", &GameManager::spawner, &Spawner::ingredientsSpawnerBox)
         .field("camera2D", &GameManager::camera2D)
         .field("collections", &GameManager::collections)
         .field("belt", &GameManager::belt)
         .field("ingredientSelectorTrigger", &GameManager::ingredientSelectorTrigger)
-        .field("groupIngredientsMover", &GameManager::groupIngredientsMover)
+        .field("groupIngredientsMover", &GameManager::spawner, &Spawner::groupIngredientsMover)
         .field("groupIngredientsRequirement", &GameManager::groupIngredientsRequirement)
         .field("groupGotBuffContainer", &GameManager::groupGotBuffContainer)
         .field("gotBuffAnimationSamplePosition", &GameManager::gotBuffAnimationSamplePosition)

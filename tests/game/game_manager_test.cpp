@@ -59,9 +59,9 @@ TEST_F(Controller, CreationValues) {
     EXPECT_EQ(gm->session().currentState, GameManager::PREPARE);
     EXPECT_EQ(gm->session().currentChance, 1);
     EXPECT_FLOAT_EQ(gm->session().maxTimer, 1);
-    EXPECT_TRUE(gm->isIngredientSpawnUsingGap);
-    EXPECT_FLOAT_EQ(gm->ingredientsSpawnEvery, 0.3f);
-    EXPECT_FLOAT_EQ(gm->ingredientsSpawnGapX, 50);
+    EXPECT_TRUE(gm->spawner.isIngredientSpawnUsingGap);
+    EXPECT_FLOAT_EQ(gm->spawner.ingredientsSpawnEvery, 0.3f);
+    EXPECT_FLOAT_EQ(gm->spawner.ingredientsSpawnGapX, 50);
     EXPECT_EQ(gm->session().currentRank, nullptr);
     EXPECT_EQ(&gm->view(), static_cast<GameView*>(ui));
     EXPECT_EQ(GameManager::getInstance(), gm);

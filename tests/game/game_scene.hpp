@@ -107,7 +107,7 @@ class GameScene {
     // Items still riding the conveyor whose centre is on screen.
     std::vector<IngredientsMover*> ridingOnScreen() {
         std::vector<IngredientsMover*> out;
-        for (auto& child : gm().groupIngredientsMover->children()) {
+        for (auto& child : gm().spawner.groupIngredientsMover->children()) {
             auto* m = child->get<IngredientsMover>();
             if (!m || child->destroyed() || m->currentState() != IngredientsMover::MOVE_TO_RIGHT)
                 continue;

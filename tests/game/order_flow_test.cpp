@@ -169,9 +169,9 @@ TEST(GameFlow, AWrongIngredientOnTheLastLifeEndsTheGame) {
     EXPECT_TRUE(UiManager::of(gm.world())->canvasUIGameOver->shown());
     EXPECT_EQ(UiManager::of(gm.world())->gameOverOrderComplete->text, "0 Order Complete");
     // The conveyor goes on after the end.
-    engine::Ref<engine::SceneObject> newest = gm.lastSpawnIngredientBox;
+    engine::Ref<engine::SceneObject> newest = gm.spawner.lastSpawnIngredientBox;
     s.h.run(1);
-    EXPECT_FALSE(gm.lastSpawnIngredientBox == newest);
+    EXPECT_FALSE(gm.spawner.lastSpawnIngredientBox == newest);
     // A tap on the game-over screen, once its reveal has played, leads back to the menu.
     ASSERT_TRUE(s.runUntil([&] { return UiManager::of(gm.world())->gameOverShown(); }, 5));
     engine::Ref<GameManager> old(&gm);

@@ -59,14 +59,14 @@ TEST(Pause, DuringPlayTheTimerStandsWhileTheConveyorMovesAndSpawns) {
     EXPECT_EQ(gm.session().beforeStatePause, GameManager::PLAY);
     EXPECT_TRUE(UiManager::of(gm.world())->canvasUIPause->shown());
     const float timer = gm.session().currentTimer;
-    engine::Ref<engine::SceneObject> newest = gm.lastSpawnIngredientBox;
+    engine::Ref<engine::SceneObject> newest = gm.spawner.lastSpawnIngredientBox;
     const float x = newest->localPosition.x;
 
     s.h.run(2);
     EXPECT_FLOAT_EQ(gm.session().currentTimer, timer);
     ASSERT_TRUE(newest);
     EXPECT_NEAR(newest->localPosition.x - x, 200, 2);
-    EXPECT_NE(gm.lastSpawnIngredientBox.get(), newest.get());
+    EXPECT_NE(gm.spawner.lastSpawnIngredientBox.get(), newest.get());
     // A tap on an item is not taken while paused.
     IngredientsMover* item = s.ridingOnScreen().front();
     s.h.tap(item->object().worldPosition().xy());

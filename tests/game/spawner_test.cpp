@@ -29,9 +29,9 @@ std::map<I::TYPE, int> spawnMany(GameScene& s, int n) {
     std::map<I::TYPE, int> counts;
     for (int i = 0; i < n; ++i) {
         gm.SpawnIngredient();
-        auto* mover = gm.lastSpawnIngredientBox->get<IngredientsMover>();
+        auto* mover = gm.spawner.lastSpawnIngredientBox->get<IngredientsMover>();
         ++counts[mover->ingredientScript->type];
-        s.world().destroy(gm.lastSpawnIngredientBox.get());
+        s.world().destroy(gm.spawner.lastSpawnIngredientBox.get());
         if (i % 200 == 199) s.h.step();  // lets the destroyed items go
     }
     return counts;
@@ -121,7 +121,7 @@ TEST(Spawner, DrawBoundaries) {
         gm.session().currentOrder->ingredients = c.recipe;
         engine::random::seed(seed);
         gm.SpawnIngredient();
-        EXPECT_EQ(gm.lastSpawnIngredientBox->get<IngredientsMover>()->ingredientScript->type,
+        EXPECT_EQ(gm.spawner.lastSpawnIngredientBox->get<IngredientsMover>()->ingredientScript->type,
                   c.expected);
     }
 }
@@ -131,9 +131,9 @@ TEST(Spawner, ANewItemSitsAtTheSpawnerWithItsPictureAtItsOrigin) {
     GameManager& gm = s.gm();
     s.h.step();
     gm.SpawnIngredient();
-    engine::SceneObject& item = *gm.lastSpawnIngredientBox;
-    EXPECT_EQ(item.parent(), gm.groupIngredientsMover.get());
-    EXPECT_EQ(item.localPosition, gm.ingredientsSpawnerBox->localPosition);
+    engine::SceneObject& item = *gm.spawner.lastSpawnIngredientBox;
+    EXPECT_EQ(item.parent(), gm.spawner.groupIngredientsMover.get());
+    EXPECT_EQ(item.localPosition, gm.spawner.ingredientsSpawnerBox->localPosition);
     EXPECT_EQ(item.localScale, (engine::Vec3{1, 1, 1}));
     EXPECT_FLOAT_EQ(item.localRotation.z, 0);
     s.h.step();  // the template's placeholder goes at the end of the frame
@@ -148,9 +148,9 @@ TEST(Spawner, NothingUnlockedSpawnsNothing) {
     GameScene s(3);
     GameManager& gm = s.gm();
     gm.session().listUnlockedIngredients.clear();
-    gm.lastSpawnIngredientBox.reset();
+    gm.spawner.lastSpawnIngredientBox.reset();
     gm.SpawnIngredient();
-    EXPECT_FALSE(gm.lastSpawnIngredientBox);
+    EXPECT_FALSE(gm.spawner.lastSpawnIngredientBox);
 }
 
 TEST(Spawner, GapModeSpawnsEveryFiftyUnitsAndCooldownModeEveryPointThreeSeconds) {
@@ -158,23 +158,23 @@ TEST(Spawner, GapModeSpawnsEveryFiftyUnitsAndCooldownModeEveryPointThreeSeconds)
     GameManager& gm = s.gm();
     // Gap mode: 50 units at 100 units/s, a spawn once the newest item is more than 50 away.
     s.h.step();
-    engine::Ref<engine::SceneObject> first = gm.lastSpawnIngredientBox;
+    engine::Ref<engine::SceneObject> first = gm.spawner.lastSpawnIngredientBox;
     ASSERT_TRUE(first);
     int frames = 0;
-    while (gm.lastSpawnIngredientBox == first && frames < 100) s.h.step(), ++frames;
-    first = gm.lastSpawnIngredientBox;
+    while (gm.spawner.lastSpawnIngredientBox == first && frames < 100) s.h.step(), ++frames;
+    first = gm.spawner.lastSpawnIngredientBox;
     frames = 0;
-    while (gm.lastSpawnIngredientBox == first && frames < 100) s.h.step(), ++frames;
+    while (gm.spawner.lastSpawnIngredientBox == first && frames < 100) s.h.step(), ++frames;
     EXPECT_NEAR(frames, 31, 1) << frames;
-    EXPECT_NEAR(first->localPosition.x - gm.ingredientsSpawnerBox->localPosition.x, 50, 2);
+    EXPECT_NEAR(first->localPosition.x - gm.spawner.ingredientsSpawnerBox->localPosition.x, 50, 2);
 
-    gm.isIngredientSpawnUsingGap = false;
-    gm.ingredientsCooldown = 0;
+    gm.spawner.isIngredientSpawnUsingGap = false;
+    gm.spawner.ingredientsCooldown = 0;
     int spawns = 0;
-    engine::Ref<engine::SceneObject> last = gm.lastSpawnIngredientBox;
+    engine::Ref<engine::SceneObject> last = gm.spawner.lastSpawnIngredientBox;
     for (int i = 0; i < 60; ++i) {
         s.h.step(1, 0.05f);
-        if (!(gm.lastSpawnIngredientBox == last)) ++spawns, last = gm.lastSpawnIngredientBox;
+        if (!(gm.spawner.lastSpawnIngredientBox == last)) ++spawns, last = gm.spawner.lastSpawnIngredientBox;
     }
     // 3 s at one spawn per 0.3 s, the first at once; rounding may push the last past the end.
     EXPECT_GE(spawns, 9);
@@ -192,7 +192,7 @@ TEST(Spawner, AnIngredientWithoutItsPictureStillRidesAsAPlainTile) {
     gm.session().listUnlockedIngredients = {&I::DATA[I::WORM]};
     gm.session().currentState = GameManager::REWARDING_QUEST;
     gm.SpawnIngredient();
-    engine::SceneObject& item = *gm.lastSpawnIngredientBox;
+    engine::SceneObject& item = *gm.spawner.lastSpawnIngredientBox;
     auto* mover = item.get<IngredientsMover>();
     ASSERT_TRUE(mover->ingredientScript);
     EXPECT_EQ(mover->ingredientScript->type, I::WORM);

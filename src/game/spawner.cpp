@@ -1,4 +1,5 @@
-// The conveyor's spawner: when a new item comes, and which ingredient it carries.
+#include "game/spawner.hpp"
+
 #include <cmath>
 
 #include "catalogue/pool_object_util.hpp"
@@ -7,9 +8,8 @@
 #include "engine/core/random.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/ui/image.hpp"
-#include "game/game_manager.hpp"
-#include "game/game_object_collections.hpp"
 #include "game/placement.hpp"
+#include "session/game_session.hpp"
 
 namespace {
 // An item that is gone, or goes at the end of this frame, counts as none.
@@ -34,31 +34,37 @@ IngredientScript& carry(engine::SceneObject& item, engine::SceneObject* picture,
 }
 }  // namespace
 
-void GameManager::SpawnCadence(float dt) {
+void Spawner::Reset() {
+    ingredientsCooldown = 0;
+    ingredientsSpawnEvery = 0.3f;
+    ingredientsSpawnGapX = 50;
+}
+
+void Spawner::SpawnCadence(float dt, const GameSession& round, const Site& site) {
     if (!isIngredientSpawnUsingGap) {
         ingredientsCooldown -= dt;
         if (ingredientsCooldown > 0) return;
         ingredientsCooldown = ingredientsSpawnEvery;
-        SpawnIngredient();
+        SpawnIngredient(round, site);
         return;
     }
-    if (!alive(lastSpawnIngredientBox)) SpawnIngredient();
+    if (!alive(lastSpawnIngredientBox)) SpawnIngredient(round, site);
     if (!alive(lastSpawnIngredientBox) || !ingredientsSpawnerBox) return;
     const float d =
         std::fabs(lastSpawnIngredientBox->localPosition.x - ingredientsSpawnerBox->localPosition.x);
-    if (d > ingredientsSpawnGapX) SpawnIngredient();
+    if (d > ingredientsSpawnGapX) SpawnIngredient(round, site);
 }
 
-void GameManager::SpawnIngredient() {
-    const auto& listUnlockedIngredients = session_.listUnlockedIngredients;
+void Spawner::SpawnIngredient(const GameSession& round, const Site& site) {
+    const auto& listUnlockedIngredients = round.listUnlockedIngredients;
     if (listUnlockedIngredients.empty()) return;
     auto randomPick = [&listUnlockedIngredients] {
         const int n = static_cast<int>(listUnlockedIngredients.size());
         return listUnlockedIngredients[engine::random::range(0, n)];
     };
     const Ingredient* ingredient = nullptr;
-    if (session_.currentOrder && session_.currentState == PLAY) {
-        const auto& r = session_.currentOrder->ingredients;
+    if (round.currentOrder && round.currentState == GameSession::PLAY) {
+        const auto& r = round.currentOrder->ingredients;
         const std::size_t n = r.size();
         if (engine::random::range(0, 100) >= 26 && n >= 1) {
             ingredient = &Ingredient::DATA[r[0]];
@@ -72,13 +78,13 @@ void GameManager::SpawnIngredient() {
     } else {
         ingredient = randomPick();
     }
-    if (!collections || !collections->IngredientMoverBox || !groupIngredientsMover) return;
+    if (!site.item || !groupIngredientsMover) return;
 
     engine::SceneObject* picture =
         engine::instantiate(PoolObjectUtil::createObject(ingredient->sPrefab));
-    engine::SceneObject* item = engine::instantiate(collections->IngredientMoverBox);
+    engine::SceneObject* item = engine::instantiate(site.item);
     if (!item) {
-        if (picture) world().destroy(picture);
+        if (picture) picture->world().destroy(picture);
         return;
     }
     placement::clearChildren(*item);
@@ -89,7 +95,7 @@ void GameManager::SpawnIngredient() {
     IngredientScript& script = carry(*item, picture, *ingredient);
     if (auto* mover = item->get<IngredientsMover>()) {
         mover->ingredientScript = &script;
-        mover->belt = belt;
+        mover->belt = site.belt;
         mover->MoveToRight();
     }
     lastSpawnIngredientBox = item;
