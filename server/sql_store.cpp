@@ -236,6 +236,6 @@ std::int64_t UnixNow() {
     return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
-std::string TodayUtc() { return daily::FormatIsoDate(daily::UtcDate(UnixNow())); }
+std::string TodayUtc() { return daily::TodayUtc(); }
 
 }  // namespace server

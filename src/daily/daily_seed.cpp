@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
+
 namespace daily {
 namespace {
 
@@ -62,6 +64,11 @@ IsoDate UtcDate(std::int64_t unixSeconds) {
     d.month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
     d.year = static_cast<int>(yoe + era * 400 + (d.month <= 2 ? 1 : 0));
     return d;
+}
+
+std::string TodayUtc() {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return FormatIsoDate(UtcDate(std::chrono::duration_cast<std::chrono::seconds>(now).count()));
 }
 
 std::uint64_t DailySeed(std::string_view isoDate) {

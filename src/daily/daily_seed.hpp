@@ -20,6 +20,8 @@ bool ParseIsoDate(std::string_view text, IsoDate& out);
 std::string FormatIsoDate(const IsoDate& date);
 // The UTC date `unixSeconds` falls on.
 IsoDate UtcDate(std::int64_t unixSeconds);
+// Today's UTC date, "YYYY-MM-DD", by the system clock.
+std::string TodayUtc();
 // Days since 1970-01-01 (negative before it).
 std::int64_t DaysSinceEpoch(const IsoDate& date);
 

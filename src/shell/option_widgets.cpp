@@ -8,6 +8,8 @@
 #include "engine/scene/registry.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/ui/hit_area.hpp"
+#include "scores/name_field.hpp"
+#include "scores/score_settings.hpp"
 #include "shell/settings.hpp"
 
 // ------------------------------------------------------------------ volume slider
@@ -57,14 +59,31 @@ void VolumeSlider::show() {
 // ------------------------------------------------------------------ on/off switch
 
 bool OptionToggle::value() const {
+    if (option == "dailyBoard") return scores::ScoreSettings::values().takePart;
     return option == "fullScreen" ? Settings::fullScreen() : Settings::reduceMotion();
 }
 
+// Either file's change may show on a switch.
+static unsigned revisions() { return Settings::revision() + scores::ScoreSettings::revision(); }
+
 void OptionToggle::toggle() {
-    if (option == "fullScreen") Settings::setFullScreen(!value());
+    if (option == "dailyBoard") toggleBoard();
+    else if (option == "fullScreen") Settings::setFullScreen(!value());
     else if (option == "reduceMotion") Settings::setReduceMotion(!value());
     else engine::log::warn("{0}: no option named \"{1}\"", object().path(), option);
     show();
+}
+
+// Taking part needs a name: without one, the switch asks for it first.
+void OptionToggle::toggleBoard() {
+    if (value()) {
+        scores::ScoreSettings::setTakePart(false);
+        return;
+    }
+    if (scores::ScoreSettings::setTakePart(true)) return;
+    scores::askName([](bool named) {
+        if (named) scores::ScoreSettings::setTakePart(true);
+    });
 }
 
 void OptionToggle::awake() {
@@ -81,11 +100,11 @@ void OptionToggle::start() {
 }
 
 void OptionToggle::update(float) {
-    if (shown_ != Settings::revision()) show();
+    if (shown_ != revisions()) show();
 }
 
 void OptionToggle::show() {
-    shown_ = Settings::revision();
+    shown_ = revisions();
     const bool on = value();
     if (knob) knob->localPosition.x = on ? travel : -travel;
     if (track) track->color = on ? onColor : offColor;

@@ -38,7 +38,7 @@ class VolumeSlider : public engine::Component {
 
 class OptionToggle : public engine::Component {
   public:
-    // "reduceMotion" or "fullScreen".
+    // "reduceMotion", "fullScreen" or "dailyBoard" (taking part in the boards).
     std::string option;
     engine::Ref<engine::SceneObject> knob;
     engine::Ref<engine::Image> track;
@@ -56,5 +56,6 @@ class OptionToggle : public engine::Component {
 
   private:
     void show();
+    void toggleBoard();
     unsigned shown_ = 0;
 };

@@ -19,7 +19,9 @@ TEST(IsoDate, AcceptsOnlyRealDaysInTheExactForm) {
     for (const auto& c : cases) {
         daily::IsoDate d;
         EXPECT_EQ(daily::ParseIsoDate(c.text, d), c.ok) << c.text;
-        if (c.ok) EXPECT_EQ(daily::FormatIsoDate(d), c.text);
+        if (c.ok) {
+            EXPECT_EQ(daily::FormatIsoDate(d), c.text);
+        }
     }
 }
 

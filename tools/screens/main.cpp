@@ -125,6 +125,14 @@ const std::vector<Shot>& shots() {
              s.run(1.5f);
              return true;
          }},
+        {"board", "the board screen over the menu (no score server set)",
+         [](Stage& s) {
+             if (!s.load("Main Menu")) return false;
+             s.run(1.2f);
+             if (!s.tap("View Main/Board")) return false;
+             s.run(1.5f);
+             return true;
+         }},
         {"first-run-hint", "a new player's first game: the hint after the first candy",
          [](Stage& s) {
              PlayerProgress::currentPlayerProgress() = std::make_unique<PlayerProgress>();

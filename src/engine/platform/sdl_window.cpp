@@ -3,6 +3,7 @@
 #include "engine/core/log.hpp"
 #include "engine/platform/display.hpp"
 #include "engine/platform/input_map.hpp"
+#include "engine/platform/text_entry.hpp"
 #include "engine/platform/x11_guard.hpp"
 #include "engine/render/canvas.hpp"
 #include "engine/render/pixels.hpp"
@@ -93,6 +94,12 @@ private:
         return Viewport::fit(pw, ph).toWorld(static_cast<float>(x) * sx, static_cast<float>(y) * sy);
     }
 
+    static void typingKey(SDL_Keycode key) {
+        if (key == SDLK_BACKSPACE) textEntry::key(textEntry::Key::Backspace);
+        if (key == SDLK_RETURN || key == SDLK_KP_ENTER) textEntry::key(textEntry::Key::Enter);
+        if (key == SDLK_ESCAPE) textEntry::key(textEntry::Key::Escape);
+    }
+
     void pushActions(Input& in, const std::vector<Action>& actions, bool down) {
         for (Action a : actions) in.pushAction(a, down);
     }
@@ -125,8 +132,16 @@ private:
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
                     in.pushFocusLost();
                 break;
+            case SDL_TEXTINPUT:
+                textEntry::typed(e.text.text);
+                break;
             case SDL_KEYDOWN:
             case SDL_KEYUP:
+                // While the player types a name, keys edit it and play nothing.
+                if (textEntry::active()) {
+                    if (e.type == SDL_KEYDOWN) typingKey(e.key.keysym.sym);
+                    break;
+                }
                 if (e.key.repeat) break;
                 if (e.key.keysym.sym == SDLK_F11) {
                     if (e.type == SDL_KEYDOWN) display::toggleFullScreen();
@@ -216,6 +231,8 @@ std::unique_ptr<Backend> openWindow(World& world, const Options&) {
     }
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer, &info) == 0) log::info("Window {0}x{1}, renderer {2}", w, h, info.name);
+    // A window has a keyboard to type a name on (SDL hands typed text to every window).
+    textEntry::setKeyboard(true);
     return std::make_unique<SdlWindowBackend>(world, window, renderer);
 }
 
