@@ -1,0 +1,102 @@
+// Taking part in the boards from the options card, as a player does it: the switch asks for
+// a name first, typed on the keyboard; a name the boards would refuse is not kept.
+#include "support/harness.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/platform/data_folder.hpp"
+#include "engine/platform/text_entry.hpp"
+#include "engine/scene/world.hpp"
+#include "engine/ui/label.hpp"
+#include "scores/score_settings.hpp"
+
+namespace {
+
+using scores::ScoreSettings;
+
+struct OptionsCard {
+    OptionsCard() {
+        engine::textEntry::setKeyboard(true);
+        ScoreSettings::load(engine::dataFolder().path());
+        EXPECT_TRUE(h.load("Main Menu"));
+        h.run(1.2f);
+        tap("View Main/Options");
+        h.run(1.0f);
+    }
+    ~OptionsCard() {
+        engine::textEntry::key(engine::textEntry::Key::Escape);
+        engine::textEntry::setKeyboard(false);
+        ScoreSettings::load({});
+    }
+    void tap(const char* path) {
+        h.tap(h.world->find(path)->worldPosition().xy());
+        h.step(2);
+    }
+    void type(const std::string& text) {
+        engine::textEntry::typed(text.c_str());
+        h.step();
+    }
+    testing_support::Harness h;
+};
+
+TEST(OptionsBoard, TheSwitchAsksForANameFirstAndKeepsIt) {
+    OptionsCard card;
+    EXPECT_FALSE(ScoreSettings::values().takePart);
+    card.tap("View Options/Daily Board");
+    ASSERT_TRUE(engine::textEntry::active()) << "no name was asked for";
+    EXPECT_FALSE(ScoreSettings::values().takePart);
+    card.type("Ann B");
+    engine::textEntry::key(engine::textEntry::Key::Backspace);
+    card.type("ee");
+    engine::textEntry::key(engine::textEntry::Key::Enter);
+    card.h.step(2);
+    EXPECT_TRUE(ScoreSettings::values().takePart);
+    EXPECT_EQ(ScoreSettings::values().name, "Ann ee");
+    EXPECT_EQ(card.h.world->find("View Options/Daily Board/State")->get<engine::Label>()->text, "On");
+    EXPECT_EQ(card.h.world->find("View Options/Name/Text")->get<engine::Label>()->text, "Ann ee");
+    // Kept for the next session.
+    ScoreSettings::load(engine::dataFolder().path());
+    EXPECT_TRUE(ScoreSettings::values().takePart);
+    EXPECT_EQ(ScoreSettings::values().name, "Ann ee");
+    card.tap("View Options/Daily Board");
+    EXPECT_FALSE(ScoreSettings::values().takePart);
+    EXPECT_FALSE(engine::textEntry::active());
+}
+
+TEST(OptionsBoard, ARefusedOrCancelledNameLeavesItAsItWas) {
+    OptionsCard card;
+    struct Case { std::string typed; bool enter; };
+    const Case cases[] = {{"Robert'); DROP TABLE", true}, {"caf\xc3\xa9", true}, {"   ", true}, {"Fine", false}};
+    for (const auto& c : cases) {
+        card.tap("View Options/Name");
+        ASSERT_TRUE(engine::textEntry::active());
+        card.type(c.typed);
+        engine::textEntry::key(c.enter ? engine::textEntry::Key::Enter : engine::textEntry::Key::Escape);
+        card.h.step(2);
+        EXPECT_EQ(ScoreSettings::values().name, "") << c.typed;
+        EXPECT_FALSE(ScoreSettings::values().takePart) << c.typed;
+    }
+    // Typing stops at the longest name there is.
+    card.tap("View Options/Name");
+    card.type(std::string(40, 'x'));
+    EXPECT_EQ(engine::textEntry::typing().size(), 20u);
+    engine::textEntry::key(engine::textEntry::Key::Enter);
+    EXPECT_EQ(ScoreSettings::values().name, std::string(20, 'x'));
+}
+
+TEST(OptionsBoard, ADamagedSettingsFileMeansNotTakingPart) {
+    const auto file = engine::dataFolder().path() / std::string(ScoreSettings::FILE_NAME);
+    const std::string damaged[] = {"{not json", R"({"takePart": true, "name": ""})",
+                                   R"({"takePart": true, "name": "x'; --"})", R"([1, 2])"};
+    for (const auto& text : damaged) {
+        std::ofstream(file) << text;
+        ScoreSettings::load(engine::dataFolder().path());
+        EXPECT_FALSE(ScoreSettings::values().takePart) << text;
+        EXPECT_FALSE(ScoreSettings::posting()) << text;
+    }
+    ScoreSettings::load({});
+}
+
+}  // namespace
