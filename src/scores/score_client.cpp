@@ -93,6 +93,7 @@ void ScoreClient::postFinishedGame(const std::string& replay) {
 
 const PostOutcome& ScoreClient::last() { return state().last; }
 unsigned ScoreClient::revision() { return state().revision; }
+bool ScoreClient::sending() { return state().sending; }
 
 void ScoreClient::pump() {
     pollHttp();

@@ -37,6 +37,8 @@ public:
     // The day's top entries ("YYYY-MM-DD"); `done` gets none when the server did not answer.
     static void fetchDailyBoard(const std::string& date, std::function<void(std::optional<std::vector<BoardRow>>)> done);
 
+    // A post is out and not answered yet.
+    static bool sending();
     // Sends what waits when it is time; called every frame (the scores subsystem does).
     static void pump();
     // For tests: forget the session (outcome, back-off); the outbox stays on disk.

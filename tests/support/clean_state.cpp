@@ -19,6 +19,9 @@
 #include "engine/platform/data_folder.hpp"
 #include "engine/platform/device.hpp"
 #include "engine/platform/share.hpp"
+#include "engine/platform/text_entry.hpp"
+#include "scores/score_client.hpp"
+#include "scores/score_settings.hpp"
 #include "shell/local_clock.hpp"
 #include "shell/player_progress.hpp"
 #include "shell/settings.hpp"
@@ -35,6 +38,10 @@ void resetProcessState() {
     engine::setLifecycle(nullptr);
     localClock::set({});
     Settings::load({});
+    scores::ScoreSettings::load({});
+    scores::ScoreClient::reset();
+    engine::textEntry::key(engine::textEntry::Key::Escape);
+    engine::textEntry::setKeyboard(false);
     engine::AudioSettings::reset();
     PlayerProgress::currentPlayerProgress() = std::make_unique<PlayerProgress>();
     engine::random::seed(0x5eedb1e55ull);

@@ -1,0 +1,91 @@
+// The game's side against the real server: a finished game waits in the outbox until the
+// server has answered for it, whether the network, the server or the next session is next.
+#include "server_process.hpp"
+
+#include "engine/platform/data_folder.hpp"
+#include "scores/outbox.hpp"
+#include "scores/score_client.hpp"
+#include "scores/score_settings.hpp"
+
+namespace {
+
+using namespace server_test;
+using scores::PostOutcome;
+using scores::ScoreClient;
+using scores::ScoreSettings;
+
+// Pumps the client (as the game's frames do) until `done` or a few seconds went by.
+bool PumpUntil(const std::function<bool()>& done, double seconds = 20) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < deadline) {
+        ScoreClient::pump();
+        if (done()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+size_t Waiting() { return scores::Outbox(engine::dataFolder().path()).entries().size(); }
+
+void TakePart(int port) {
+    ScoreSettings::load(engine::dataFolder().path());
+    ASSERT_TRUE(ScoreSettings::setName("Ann"));
+    ASSERT_TRUE(ScoreSettings::setTakePart(true));
+    ScoreSettings::setServer("http://127.0.0.1:" + std::to_string(port));
+}
+
+TEST(ScoreClient, NothingIsPostedWithoutTakingPart) {
+    ScoreSettings::load(engine::dataFolder().path());
+    ScoreClient::postFinishedGame("a finished game");
+    EXPECT_EQ(Waiting(), 0u);
+    EXPECT_EQ(ScoreClient::last().state, PostOutcome::State::None);
+}
+
+TEST(ScoreClient, AGameNobodyAnsweredForWaitsAndGoesOutInTheNextSession) {
+    TempDir dir;
+    // A port nothing listens on: bind one, note it, let it go.
+    int port = 0;
+    {
+        httplib::Server probe;
+        port = probe.bind_to_any_port("127.0.0.1");
+    }
+    TakePart(port);
+    ScoreClient::postFinishedGame("not a replay at all");
+    EXPECT_EQ(ScoreClient::last().state, PostOutcome::State::Waiting);
+    // The request fails; the game stays, and is not tried again at once.
+    ASSERT_TRUE(ScoreClient::sending());
+    ASSERT_TRUE(PumpUntil([] { return !ScoreClient::sending(); }));
+    EXPECT_EQ(Waiting(), 1u);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ScoreClient::pump();
+    EXPECT_EQ(Waiting(), 1u);
+    EXPECT_EQ(ScoreClient::last().state, PostOutcome::State::Waiting);
+    // Next session: a server is there now, and it says no for good to what is not a replay.
+    Server server(dir, (dir / "scores.sqlite").string());
+    ScoreClient::reset();
+    ScoreSettings::setServer("http://127.0.0.1:" + std::to_string(server.port()));
+    ASSERT_TRUE(PumpUntil([] { return ScoreClient::last().state == PostOutcome::State::Refused; }))
+        << "state " << static_cast<int>(ScoreClient::last().state);
+    EXPECT_EQ(Waiting(), 0u);
+    EXPECT_FALSE(ScoreClient::last().reason.empty());
+}
+
+TEST(ScoreClient, ADamagedOutboxEntryIsDroppedAndTheRestKept) {
+    const auto folder = engine::dataFolder().path() / scores::Outbox::FOLDER;
+    scores::Outbox outbox(engine::dataFolder().path());
+    ASSERT_TRUE(outbox.add("Ann", "game one"));
+    ASSERT_TRUE(outbox.add("Bob", "game two"));
+    WriteFile(folder / "0001.post", "no name line");
+    WriteFile(folder / "0002.post", "bad;name\nbytes");
+    const auto entries = outbox.entries();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].name, "Ann");
+    EXPECT_EQ(entries[0].replay, "game one");
+    EXPECT_EQ(entries[1].replay, "game two");
+    EXPECT_FALSE(fs::exists(folder / "0001.post"));
+    for (int i = 0; i < 50; ++i) outbox.add("Cy", "game " + std::to_string(i));
+    EXPECT_EQ(outbox.entries().size(), scores::Outbox::MAX_ENTRIES);
+    EXPECT_EQ(outbox.entries().back().replay, "game 49");
+}
+
+}  // namespace
