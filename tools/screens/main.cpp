@@ -103,6 +103,15 @@ bool inState(Stage& s, GameManager::STATE st) {
     return GameManager::instance && s.game().session().currentState == st;
 }
 
+// A view the menu's button at `button` opens, once it has faded in.
+bool overMenu(Stage& s, const char* button) {
+    if (!s.load("Main Menu")) return false;
+    s.run(1.2f);
+    if (!s.tap(button)) return false;
+    s.run(1.5f);
+    return true;
+}
+
 // A game played by the computer from the first order on.
 bool playing(Stage& s, float seconds, float skill = 0.6f) {
     s.returningPlayer();
@@ -117,22 +126,9 @@ const std::vector<Shot>& shots() {
         {"splash", "the splash", [](Stage& s) { return s.load("Splash") && (s.run(0.9f), true); }},
         {"menu", "the main menu",
          [](Stage& s) { return s.load("Main Menu") && (s.run(1.5f), true); }},
-        {"options", "the options view over the menu",
-         [](Stage& s) {
-             if (!s.load("Main Menu")) return false;
-             s.run(1.2f);
-             if (!s.tap("View Main/Options")) return false;
-             s.run(1.5f);
-             return true;
-         }},
+        {"options", "the options view over the menu", [](Stage& s) { return overMenu(s, "View Main/Options"); }},
         {"board", "the board screen over the menu (no score server set)",
-         [](Stage& s) {
-             if (!s.load("Main Menu")) return false;
-             s.run(1.2f);
-             if (!s.tap("View Main/Board")) return false;
-             s.run(1.5f);
-             return true;
-         }},
+         [](Stage& s) { return overMenu(s, "View Main/Board"); }},
         {"first-run-hint", "a new player's first game: the hint after the first candy",
          [](Stage& s) {
              PlayerProgress::currentPlayerProgress() = std::make_unique<PlayerProgress>();
