@@ -4,6 +4,7 @@
 #include <emscripten.h>
 #endif
 
+#include <cstdint>
 #include <cstdlib>
 
 namespace engine::textEntry {
@@ -32,7 +33,8 @@ void finish(std::optional<std::string> answer) {
 
 #ifdef __EMSCRIPTEN__
 std::optional<std::string> pagePrompt(const std::string& prompt, const std::string& initial) {
-    char* answer = static_cast<char*>(EM_ASM_PTR(
+    // (A wasm32 pointer fits the int this emscripten's EM_ASM_INT gives back.)
+    char* answer = reinterpret_cast<char*>(static_cast<std::uintptr_t>(EM_ASM_INT(
         {
             const r = window.prompt(UTF8ToString($0), UTF8ToString($1));
             if (r === null) return 0;
@@ -41,7 +43,7 @@ std::optional<std::string> pagePrompt(const std::string& prompt, const std::stri
             stringToUTF8(r, p, n);
             return p;
         },
-        prompt.c_str(), initial.c_str()));
+        prompt.c_str(), initial.c_str())));
     if (!answer) return std::nullopt;
     std::string out(answer);
     std::free(answer);
