@@ -1,12 +1,30 @@
 // brewmire: the game, in a window or headless.
 #include "engine/app/app.hpp"
+#include "engine/platform/data_folder.hpp"
+#include "engine/scene/resources.hpp"
+#include "records/achievements.hpp"
+#include "records/records_file.hpp"
+#include "records/stats_text.hpp"
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
+namespace {
+
+// The player's statistics, top 10 and achievements, read from the data folder.
+int printStats() {
+    const auto file = engine::Resources::findFile("goals/achievements", {".json"});
+    const auto all = file ? records::loadAchievements(*file) : std::vector<records::Achievement>{};
+    std::fputs(records::statsText(records::load(engine::dataFolder().path()), all).c_str(), stdout);
+    return 0;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() == 1 && args[0] == "--stats") return printStats();
     auto parsed = engine::parseOptions(args);
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "brewmire: %s\n\n%s", parsed.error.c_str(), engine::usage().c_str());

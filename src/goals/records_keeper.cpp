@@ -1,0 +1,100 @@
+#include "goals/records_keeper.hpp"
+
+#include <ctime>
+
+#include "engine/app/app.hpp"
+#include "engine/core/log.hpp"
+#include "engine/platform/data_folder.hpp"
+#include "engine/scene/resources.hpp"
+#include "game/game_manager.hpp"
+#include "records/records_file.hpp"
+
+namespace goals {
+namespace {
+
+std::vector<records::Achievement> shippedAchievements() {
+    const auto file = engine::Resources::findFile("goals/achievements", {".json"});
+    if (!file) {
+        engine::log::error("goals/achievements.json is missing; no achievement can be earned this run");
+        return {};
+    }
+    return records::loadAchievements(*file);
+}
+
+}  // namespace
+
+std::string utcDate(std::chrono::system_clock::time_point t) {
+    const std::time_t secs = std::chrono::system_clock::to_time_t(t);
+    std::tm tm{};
+    gmtime_r(&secs, &tm);
+    char buf[16];
+    std::strftime(buf, sizeof buf, "%Y-%m-%d", &tm);
+    return buf;
+}
+
+RecordsKeeper::RecordsKeeper() : achievements_(shippedAchievements()) {}
+
+RecordsKeeper::~RecordsKeeper() { count(); }
+
+RecordsKeeper* RecordsKeeper::of(engine::World& world) { return world.subsystem<RecordsKeeper>(); }
+
+void RecordsKeeper::componentAttached(engine::Component& c) {
+    if (auto* gm = dynamic_cast<GameManager*>(&c)) follow(*gm);
+}
+
+void RecordsKeeper::follow(GameManager& gm) {
+    count();  // a game still open is over once another begins
+    gm_ = engine::Ref<GameManager>(&gm);
+    game_ = {};
+    started_ = counted_ = false;
+    connections_.clear();
+    GameSession& s = gm.session();
+    connections_.push_back(s.orderStarted.connect([this](const Order&) { started_ = true; }));
+    connections_.push_back(s.orderCompleted.connect([this](const Order& order, std::int32_t, std::int32_t) {
+        if (order.candy) game_.candies[order.candy->name]++;
+    }));
+    connections_.push_back(s.gameEnded.connect([this](const RoundResult&) { count(); }));
+}
+
+void RecordsKeeper::beforeUpdate(engine::World&, float dt) {
+    GameManager* gm = gm_.get();
+    if (!gm || !started_ || counted_) return;
+    const auto state = gm->session().currentState;
+    if (state != GameSession::PAUSE && state != GameSession::GAMEOVER) game_.seconds += dt;
+}
+
+void RecordsKeeper::objectDestroyed(engine::SceneObject& o) {
+    GameManager* gm = gm_.get();
+    if (gm && &gm->object() == &o) count();
+}
+
+// Counts the followed game once: at its game over, or when it is cut short.
+void RecordsKeeper::count() {
+    GameManager* gm = gm_.get();
+    if (!gm || !started_ || counted_) return;
+    counted_ = true;
+    const RoundResult result = gm->session().Result();
+    game_.orders = result.ordersCompleted;
+    game_.stones = result.stones;
+    game_.rank = result.rank ? fmt::format("{}", result.rank->type) : "";
+    game_.date = utcDate(std::chrono::system_clock::now());
+
+    // Read again before adding: another copy of the game may have counted games meanwhile.
+    const auto folder = engine::dataFolder().path();
+    records::Records r = records::load(folder);
+    r.add(game_);
+    lastEarned_ = records::award(achievements_, r, game_, game_.date);
+    for (const auto* a : lastEarned_) engine::log::info("Achievement earned: {0}", a->name);
+    records::save(folder, r);
+}
+
+}  // namespace goals
+
+namespace {
+[[maybe_unused]] const bool registered = [] {
+    engine::App::addSetup(210, [](engine::World& w, const engine::Options&) {
+        w.addSubsystem(std::make_unique<goals::RecordsKeeper>());
+    });
+    return true;
+}();
+}  // namespace

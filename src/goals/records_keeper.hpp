@@ -1,0 +1,48 @@
+#pragma once
+// Follows each game through its session's signals and counts it into the player's records
+// (statistics, top 10, achievements) when it ends — also when the program or the scene ends
+// it before its game over.
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "engine/core/signal.hpp"
+#include "engine/scene/handle.hpp"
+#include "engine/scene/world.hpp"
+#include "records/achievements.hpp"
+#include "records/records.hpp"
+
+class GameManager;
+
+namespace goals {
+
+// "YYYY-MM-DD" of a moment, in UTC.
+std::string utcDate(std::chrono::system_clock::time_point t);
+
+class RecordsKeeper final : public engine::Subsystem {
+  public:
+    RecordsKeeper();
+    ~RecordsKeeper() override;
+
+    void componentAttached(engine::Component& c) override;
+    void beforeUpdate(engine::World& world, float dt) override;
+    void objectDestroyed(engine::SceneObject& o) override;
+
+    // The achievements the last counted game earned, in file order.
+    const std::vector<const records::Achievement*>& lastEarned() const { return lastEarned_; }
+    static RecordsKeeper* of(engine::World& world);
+
+  private:
+    void follow(GameManager& gm);
+    void count();
+
+    engine::Ref<GameManager> gm_;
+    std::vector<engine::Connection> connections_;
+    records::GameSummary game_;
+    bool started_ = false;
+    bool counted_ = false;
+    std::vector<records::Achievement> achievements_;
+    std::vector<const records::Achievement*> lastEarned_;
+};
+
+}  // namespace goals

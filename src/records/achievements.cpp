@@ -1,0 +1,102 @@
+#include "records/achievements.hpp"
+
+#include <algorithm>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.hpp"
+#include "engine/core/text_file.hpp"
+
+namespace records {
+namespace {
+
+constexpr const char* kKinds[] = {"orders_in_game", "rank",           "games",         "orders_total",
+                                  "stones_total",   "scoring_streak", "candy_in_game", "seconds_played"};
+
+// F is 0, S is 6: a higher number is a better rank; -1 for no rank.
+int rankValue(const std::string& letter) {
+    static const std::string order = "FEDCBAS";
+    const auto at = letter.size() == 1 ? order.find(letter[0]) : std::string::npos;
+    return at == std::string::npos ? -1 : static_cast<int>(at);
+}
+
+std::int32_t bestCandyIn(const GameSummary& game) {
+    std::int32_t best = 0;
+    for (const auto& [candy, count] : game.candies) best = std::max(best, count);
+    return best;
+}
+
+bool readEntry(const nlohmann::json& e, Achievement& a, std::string& problem) {
+    if (!e.is_object()) return problem = "not an object", false;
+    for (const char* key : {"id", "name", "text", "kind"}) {
+        auto it = e.find(key);
+        if (it == e.end() || !it->is_string() || it->get<std::string>().empty())
+            return problem = std::string("no \"") + key + "\"", false;
+    }
+    a.id = e["id"], a.name = e["name"], a.text = e["text"], a.kind = e["kind"];
+    if (!knownKind(a.kind)) return problem = "unknown kind \"" + a.kind + "\"", false;
+    const auto value = e.find("value");
+    if (a.kind == "rank") {
+        if (value == e.end() || !value->is_string() || rankValue(value->get<std::string>()) < 0)
+            return problem = "\"value\" is not a rank letter", false;
+        a.value = rankValue(value->get<std::string>());
+        return true;
+    }
+    if (value == e.end() || !value->is_number_integer() || value->get<std::int64_t>() < 1)
+        return problem = "\"value\" is not a whole number from 1", false;
+    a.value = value->get<std::int64_t>();
+    return true;
+}
+
+}  // namespace
+
+bool knownKind(const std::string& kind) {
+    return std::find(std::begin(kKinds), std::end(kKinds), kind) != std::end(kKinds);
+}
+
+std::vector<Achievement> loadAchievements(const std::filesystem::path& file) {
+    std::vector<Achievement> out;
+    const engine::TextFile text = engine::readTextFile(file);
+    const nlohmann::json j = text.ok() ? nlohmann::json::parse(text.text, nullptr, false) : nlohmann::json();
+    if (!j.is_object() || !j.contains("achievements") || !j["achievements"].is_array()) {
+        engine::log::error("{0}: no list of achievements; none can be earned this run", file.string());
+        return out;
+    }
+    std::set<std::string> ids;
+    std::size_t index = 0;
+    for (const auto& e : j["achievements"]) {
+        Achievement a;
+        std::string problem;
+        if (readEntry(e, a, problem) && !ids.insert(a.id).second) problem = "the id \"" + a.id + "\" is taken";
+        if (problem.empty()) out.push_back(std::move(a));
+        else engine::log::error("{0}: achievement {1}: {2}; left out", file.string(), index, problem);
+        index++;
+    }
+    return out;
+}
+
+bool reached(const Achievement& a, const Records& r, const GameSummary& game) {
+    if (a.kind == "orders_in_game") return game.orders >= a.value;
+    if (a.kind == "rank") return rankValue(game.rank) >= a.value;
+    if (a.kind == "games") return r.games >= a.value;
+    if (a.kind == "orders_total") return r.orders >= a.value;
+    if (a.kind == "stones_total") return r.stonesEarned >= a.value;
+    if (a.kind == "scoring_streak") return r.scoringStreak >= a.value;
+    if (a.kind == "candy_in_game") return bestCandyIn(game) >= a.value;
+    if (a.kind == "seconds_played") return r.secondsPlayed >= static_cast<double>(a.value);
+    return false;
+}
+
+std::vector<const Achievement*> award(const std::vector<Achievement>& all, Records& r, const GameSummary& game,
+                                      const std::string& date) {
+    std::vector<const Achievement*> earned;
+    for (const Achievement& a : all) {
+        if (r.achievements.count(a.id) || !reached(a, r, game)) continue;
+        r.achievements[a.id] = date;
+        earned.push_back(&a);
+    }
+    return earned;
+}
+
+}  // namespace records

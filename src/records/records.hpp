@@ -1,0 +1,56 @@
+#pragma once
+// What the player has done over all games: lifetime statistics, the local top 10 and the
+// achievements earned. Kept in "records.json" beside the save (whose layout never changes).
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace records {
+
+// One finished game, as the top 10 and the achievements see it.
+struct GameSummary {
+    std::int32_t orders = 0;
+    std::int32_t stones = 0;
+    std::string rank;  // the rank's letter ("F" .. "S")
+    std::string date;  // UTC, "YYYY-MM-DD"
+    float seconds = 0;
+    bool relaxed = false;  // played with relaxed timers
+    bool daily = false;
+    // Completed orders per candy name in this game.
+    std::map<std::string, std::int32_t> candies;
+    bool operator==(const GameSummary&) const = default;
+};
+
+struct Records {
+    static constexpr int VERSION = 1;
+    static constexpr std::size_t TOP = 10;
+
+    std::int64_t games = 0;
+    std::int64_t orders = 0;
+    std::int64_t stonesEarned = 0;
+    double secondsPlayed = 0;
+    // Most of one candy completed in a single game, by candy name.
+    std::map<std::string, std::int32_t> bestPerCandy;
+    // Games in a row that completed at least one order: now, and the longest.
+    std::int32_t scoringStreak = 0;
+    std::int32_t bestScoringStreak = 0;
+    // Games in a row that ended with no order (the relaxed-timers offer counts these).
+    std::int32_t emptyGamesInARow = 0;
+    // Best first, ties by the earlier game.
+    std::vector<GameSummary> top;
+    // Achievement id -> the UTC date it was earned.
+    std::map<std::string, std::string> achievements;
+
+    // Counts a finished game in; true when it entered the top 10.
+    bool add(const GameSummary& game);
+    bool operator==(const Records&) const = default;
+};
+
+nlohmann::json toJson(const Records& r);
+// Fields missing or of the wrong type keep their defaults; throws nothing.
+Records fromJson(const nlohmann::json& j);
+
+}  // namespace records
