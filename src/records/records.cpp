@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "daily/daily_seed.hpp"
+
 namespace records {
 namespace {
 
@@ -44,6 +46,27 @@ GameSummary summaryFrom(const nlohmann::json& j) {
     return g;
 }
 
+nlohmann::json dailyJson(const std::map<std::string, DailyResult>& days) {
+    nlohmann::json out = nlohmann::json::object();
+    for (const auto& [date, result] : days) out[date] = {{"orders", result.orders}, {"rank", result.rank}};
+    return out;
+}
+
+std::map<std::string, DailyResult> dailyFrom(const nlohmann::json& j) {
+    std::map<std::string, DailyResult> out;
+    if (!j.is_object()) return out;
+    for (const auto& [date, value] : j.items()) {
+        daily::IsoDate day;
+        if (!daily::ParseIsoDate(date, day) || !value.is_object()) continue;
+        DailyResult result;
+        read(value, "orders", result.orders);
+        read(value, "rank", result.rank);
+        result.orders = std::max(0, result.orders);
+        out[date] = result;
+    }
+    return out;
+}
+
 bool better(const GameSummary& a, const GameSummary& b) { return a.orders > b.orders; }
 
 }  // namespace
@@ -76,6 +99,31 @@ bool Records::add(const GameSummary& game) {
     return entered;
 }
 
+bool Records::scoreDaily(const std::string& date, const GameSummary& game) {
+    daily::IsoDate day;
+    if (!daily::ParseIsoDate(date, day) || !dailyOpen(date)) return false;
+    daily[date] = {game.orders, game.rank};
+    while (daily.size() > DAILY_KEPT) daily.erase(daily.begin());
+    // The streak is the run of days in a row that ends at the latest day scored.
+    dailyStreak = 0;
+    std::int64_t next = 0;
+    for (auto it = daily.rbegin(); it != daily.rend(); ++it) {
+        daily::IsoDate d;
+        daily::ParseIsoDate(it->first, d);
+        const std::int64_t n = daily::DaysSinceEpoch(d);
+        if (dailyStreak > 0 && n + 1 != next) break;
+        dailyStreak++, next = n;
+    }
+    bestDailyStreak = std::max(bestDailyStreak, dailyStreak);
+    return true;
+}
+
+std::string dailyShareText(const std::string& date, const DailyResult& result, std::int32_t streak) {
+    return "Brewmire daily " + date + " - " + std::to_string(result.orders) +
+           (result.orders == 1 ? " order" : " orders") + " - rank " + (result.rank.empty() ? "-" : result.rank) +
+           " - streak " + std::to_string(streak);
+}
+
 nlohmann::json toJson(const Records& r) {
     nlohmann::json top = nlohmann::json::array();
     for (const auto& g : r.top) top.push_back(summaryJson(g));
@@ -89,7 +137,10 @@ nlohmann::json toJson(const Records& r) {
             {"bestScoringStreak", r.bestScoringStreak},
             {"emptyGamesInARow", r.emptyGamesInARow},
             {"top", top},
-            {"achievements", r.achievements}};
+            {"achievements", r.achievements},
+            {"daily", dailyJson(r.daily)},
+            {"dailyStreak", r.dailyStreak},
+            {"bestDailyStreak", r.bestDailyStreak}};
 }
 
 Records fromJson(const nlohmann::json& j) {
@@ -104,6 +155,9 @@ Records fromJson(const nlohmann::json& j) {
     read(j, "bestScoringStreak", r.bestScoringStreak);
     read(j, "emptyGamesInARow", r.emptyGamesInARow);
     read(j, "achievements", r.achievements);
+    read(j, "dailyStreak", r.dailyStreak);
+    read(j, "bestDailyStreak", r.bestDailyStreak);
+    if (auto it = j.find("daily"); it != j.end()) r.daily = dailyFrom(*it);
     if (auto it = j.find("top"); it != j.end() && it->is_array())
         for (const auto& g : *it) r.top.push_back(summaryFrom(g));
     // impossible values from a hand-edited file are brought back into range

@@ -24,6 +24,13 @@ struct GameSummary {
     bool operator==(const GameSummary&) const = default;
 };
 
+// The scored attempt of one daily game.
+struct DailyResult {
+    std::int32_t orders = 0;
+    std::string rank;
+    bool operator==(const DailyResult&) const = default;
+};
+
 struct Records {
     static constexpr int VERSION = 1;
     static constexpr std::size_t TOP = 10;
@@ -44,10 +51,24 @@ struct Records {
     // Achievement id -> the UTC date it was earned.
     std::map<std::string, std::string> achievements;
 
+    // Daily games: the scored attempt of each date played, and the days in a row with one.
+    std::map<std::string, DailyResult> daily;
+    std::int32_t dailyStreak = 0;
+    std::int32_t bestDailyStreak = 0;
+    static constexpr std::size_t DAILY_KEPT = 366;
+
     // Counts a finished game in; true when it entered the top 10.
     bool add(const GameSummary& game);
+    // Whether the daily game of `date` still has its scored attempt (else a run is practice).
+    bool dailyOpen(const std::string& date) const { return !daily.count(date); }
+    // Keeps the day's first attempt as its score and extends (or restarts) the streak;
+    // false, changing nothing, when the day was scored already or the date is not one.
+    bool scoreDaily(const std::string& date, const GameSummary& game);
     bool operator==(const Records&) const = default;
 };
+
+// "Brewmire daily 2026-12-25 - 23 orders - rank B - streak 3"
+std::string dailyShareText(const std::string& date, const DailyResult& result, std::int32_t streak);
 
 nlohmann::json toJson(const Records& r);
 // Fields missing or of the wrong type keep their defaults; throws nothing.

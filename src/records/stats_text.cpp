@@ -32,6 +32,12 @@ std::string statsText(const Records& r, const std::vector<Achievement>& all) {
         out += "  most of one candy in a game\n";
         for (const auto& [candy, count] : r.bestPerCandy) out += fmt::format("    {:<16} {}\n", candy, count);
     }
+    if (!r.daily.empty()) {
+        const auto& [date, last] = *r.daily.rbegin();
+        out += fmt::format("  daily games          {} (days in a row {}, longest {}; last {}: {} orders, rank {})\n",
+                           r.daily.size(), r.dailyStreak, r.bestDailyStreak, date, last.orders,
+                           last.rank.empty() ? "-" : last.rank);
+    }
     out += "\nTop 10\n";
     if (r.top.empty()) out += "  no game yet\n";
     for (std::size_t i = 0; i < r.top.size(); i++) out += fmt::format("  {:>2}. {}\n", i + 1, gameLine(r.top[i]));

@@ -165,3 +165,33 @@ TEST(RecordsKeeper, CountsEveryGameOnceIncludingTheOneTheRunEndsIn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DailyRecords, TheFirstAttemptOfADayScoresAndDaysInARowMakeTheStreak) {
+    records::Records r;
+    struct Step { const char* date; int orders; bool scored; int streak; };
+    const Step steps[] = {
+        {"2026-12-23", 5, true, 1},  {"2026-12-23", 9, false, 1},  // a second try is practice
+        {"2026-12-24", 3, true, 2},  {"2026-12-25", 8, true, 3},
+        {"2026-12-27", 4, true, 1},  // a day missed starts again
+        {"2026-12-26", 6, true, 5},  // played late (the clock went back): the gap is filled
+        {"2026-02-30", 1, false, 5},  // no such day
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.date);
+        EXPECT_EQ(r.scoreDaily(s.date, game(s.orders, s.date)), s.scored);
+        EXPECT_EQ(r.dailyStreak, s.streak);
+    }
+    EXPECT_EQ(r.daily["2026-12-23"].orders, 5);
+    EXPECT_EQ(r.bestDailyStreak, 5);
+    EXPECT_FALSE(r.dailyOpen("2026-12-25"));
+    EXPECT_EQ(records::dailyShareText("2026-12-25", {23, "B"}, 3), "Brewmire daily 2026-12-25 - 23 orders - rank B - streak 3");
+    EXPECT_EQ(records::dailyShareText("2026-12-25", {1, ""}, 1), "Brewmire daily 2026-12-25 - 1 order - rank - - streak 1");
+
+    engine::TestDataFolder folder;
+    ASSERT_TRUE(records::save(folder.path(), r));
+    EXPECT_EQ(records::load(folder.path()), r);
+}
+
+}  // namespace
