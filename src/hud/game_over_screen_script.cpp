@@ -13,7 +13,7 @@ void GameOverScreenScript::DoCountingOrderComplete(float duration) {
     UiManager* ui = UiManager::of(world());
     GameManager* gm = ui ? ui->gameManager.get() : nullptr;
     if (!gm) return;
-    if (ui->gameOverRankIcon) ui->gameOverRankIcon->SetRank(gm->session().currentRank);
+    if (ui->gameOver.gameOverRankIcon) ui->gameOver.gameOverRankIcon->SetRank(gm->session().currentRank);
     if (!gameOverOrderComplete) return;
     engine::Ref<GameOverScreenScript> self(this);
     world().tweens().value(&gameOverOrderComplete->object(), 0.0f,

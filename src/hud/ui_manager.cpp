@@ -1,12 +1,7 @@
 #include "hud/ui_manager.hpp"
 
-#include <fmt/format.h>
-
-#include "audio/music_mixer.hpp"
-#include "audio/music_player.hpp"
 #include "engine/scene/registry.hpp"
 #include "engine/scene/world.hpp"
-#include "engine/tween/tween.hpp"
 #include "game/game_manager.hpp"
 #include "game/game_sounds.hpp"
 #include "hud/group_health_script.hpp"
@@ -30,108 +25,69 @@ void UiManager::awake() {
 }
 
 void UiManager::start() {
-    ShowCanvasUI(false);
-    setPanel(canvasUIPause, false, 0);
-    setPanel(canvasUIGameOver, false, 0);
-    if (canvasUIGameOver)
-        if (auto* catcher = canvasUIGameOver->object().get<::BlackScreenOnClick>())
+    overlay.ShowCanvasUI(false);
+    setPanel(pauseScreen.canvasUIPause, false, 0);
+    setPanel(gameOver.canvasUIGameOver, false, 0);
+    if (gameOver.canvasUIGameOver)
+        if (auto* catcher = gameOver.canvasUIGameOver->object().get<::BlackScreenOnClick>())
             catcher->setCallback(this);
-    isGameOverDoneShowing = false;
+    gameOver.isGameOverDoneShowing = false;
 }
 
 void UiManager::update(float) {
     // The frame of the request has been drawn by the time the next one updates.
-    if (sharePending && world().frameCount() > shareRequestFrame) shareNow();
+    share.Update(world().frameCount());
 }
 
 void UiManager::ApplyRealtimeUI() {
-    if (magicStoneText) magicStoneText->setText(fmt::format("{0}", currentMagicStoneUI));
+    counters.ShowStones(currentMagicStoneUI);
     if (!gameManager) return;
-    if (orderRemainingText) {
-        const std::size_t left = panel.boxesLeft();
-        orderRemainingText->setText(left > 0 ? fmt::format("{0} left", left) : "");
-    }
-    const float maxTimer = gameManager->session().maxTimer == 0.0f ? 1.0f : gameManager->session().maxTimer;
-    if (timerUI) timerUI->setFill(gameManager->session().currentTimer / maxTimer);
-    showHurry(gameManager->session().currentTimer / maxTimer);
-    // Experience is the percent of the way to the next rank, shown as a share of the bar.
-    if (expbarUI) expbarUI->setFill(static_cast<float>(gameManager->session().currentExp) / 100.0f);
+    counters.Refresh(gameManager->session(), panel.boxesLeft());
     RefreshBuffIndicators();
 }
 
-void UiManager::showHurry(float timeLeft) {
-    const bool hurry = gameManager->session().currentOrder &&
-                       gameManager->session().currentState != GameManager::GAMEOVER &&
-                       timeLeft <= GameSession::kHurryShare;
-    if (hurry == isHurrying) return;
-    isHurrying = hurry;
-    if (timerUI) {
-        if (hurry) calmColor = timerUI->color;
-        timerUI->color = hurry ? hurryColor : calmColor;
-    }
-    if (timerBarAnimator) timerBarAnimator->setTrigger(hurry ? "Hurry" : "Calm");
-}
-
-// Tempo tweens are bound to the channel's host, so cancelling the host's tweens stops them.
-void UiManager::tempoTween(float to, float duration) {
-    MusicPlayer* music = hud_panels::music1();
-    if (!music) return;
-    engine::Ref<MusicPlayer> channel(music);
-    world().tweens().value(&music->object(), 1.0f, to, duration, [channel](float v) {
-        if (channel) channel->setPitch(v);
-    });
-}
-
 void UiManager::SpeedUpBGM() {
-    tempoTween(1.35f, 0.5f);
+    tempo.SpeedUp();
 }
 void UiManager::SlowDownBGM() {
-    tempoTween(0.5f, 0.65f);
+    tempo.SlowDown();
 }
-
 void UiManager::NormalizedBGM() {
-    MusicPlayer* music = hud_panels::music1();
-    if (!music) return;
-    world().tweens().cancelAll(music->object());
-    music->setPitch(1.0f);
-}
-
-void UiManager::ShowCanvasUI(bool b) {
-    setPanel(canvasUI, b, b ? 1.0f : 0.0f);
+    tempo.Normalize();
 }
 
 BREW_COMPONENT(UiManager, "UiManager") {
     type.field("gameManager", &UiManager::gameManager)
-        .field("timerUI", &UiManager::timerUI)
-        .field("expbarUI", &UiManager::expbarUI)
-        .field("canvasUI", &UiManager::canvasUI)
-        .field("canvasUIPause", &UiManager::canvasUIPause)
-        .field("canvasUIGameOver", &UiManager::canvasUIGameOver)
-        .field("blackUI", &UiManager::blackUI)
-        .field("gameOverMagicStone", &UiManager::gameOverMagicStone)
-        .field("gameOverOrderComplete", &UiManager::gameOverOrderComplete)
-        .field("gameOverRank", &UiManager::gameOverRank)
-        .field("gameOverMedal", &UiManager::gameOverMedal)
-        .field("gameOverMagicStoneContainer", &UiManager::gameOverMagicStoneContainer)
-        .field("gameOverRankIcon_old", &UiManager::gameOverRankIcon_old)
-        .field("gameOverRankIcon", &UiManager::gameOverRankIcon)
-        .field("gameoverDirector", &UiManager::gameoverDirector)
-        .field("gameOverReason", &UiManager::gameOverReason)
-        .field("gameOverHint", &UiManager::gameOverHint)
-        .field("gameOverNewBest", &UiManager::gameOverNewBest)
-        .field("shareLink", &UiManager::shareLink)
-        .field("magicStoneText", &UiManager::magicStoneText)
+        .field("timerUI", &UiManager::counters, &HudCounters::timerUI)
+        .field("expbarUI", &UiManager::counters, &HudCounters::expbarUI)
+        .field("canvasUI", &UiManager::overlay, &Overlay::canvasUI)
+        .field("canvasUIPause", &UiManager::pauseScreen, &PauseScreen::canvasUIPause)
+        .field("canvasUIGameOver", &UiManager::gameOver, &GameOverScreen::canvasUIGameOver)
+        .field("blackUI", &UiManager::overlay, &Overlay::blackUI)
+        .field("gameOverMagicStone", &UiManager::gameOver, &GameOverScreen::gameOverMagicStone)
+        .field("gameOverOrderComplete", &UiManager::gameOver, &GameOverScreen::gameOverOrderComplete)
+        .field("gameOverRank", &UiManager::gameOver, &GameOverScreen::gameOverRank)
+        .field("gameOverMedal", &UiManager::gameOver, &GameOverScreen::gameOverMedal)
+        .field("gameOverMagicStoneContainer", &UiManager::gameOver, &GameOverScreen::gameOverMagicStoneContainer)
+        .field("gameOverRankIcon_old", &UiManager::gameOver, &GameOverScreen::gameOverRankIcon_old)
+        .field("gameOverRankIcon", &UiManager::gameOver, &GameOverScreen::gameOverRankIcon)
+        .field("gameoverDirector", &UiManager::gameOver, &GameOverScreen::gameoverDirector)
+        .field("gameOverReason", &UiManager::gameOver, &GameOverScreen::gameOverReason)
+        .field("gameOverHint", &UiManager::gameOver, &GameOverScreen::gameOverHint)
+        .field("gameOverNewBest", &UiManager::gameOver, &GameOverScreen::gameOverNewBest)
+        .field("shareLink", &UiManager::share, &ShareControl::shareLink)
+        .field("magicStoneText", &UiManager::counters, &HudCounters::magicStoneText)
         .field("magicStoneIcon", &UiManager::magicStoneIcon)
         .field("orderRewardStartPoint", &UiManager::orderRewardStartPoint)
         .field("orderCompleteFx", &UiManager::orderCompleteFx)
         .field("stoneGainFx", &UiManager::stoneGainFx)
         .field("stoneGainText", &UiManager::stoneGainText)
-        .field("orderRemainingText", &UiManager::orderRemainingText)
+        .field("orderRemainingText", &UiManager::counters, &HudCounters::orderRemainingText)
         .field("buffComboUI", &UiManager::buffComboUI)
         .field("buffGuardUI", &UiManager::buffGuardUI)
         .field("buffTimeSlowUI", &UiManager::buffTimeSlowUI)
-        .field("timerBarAnimator", &UiManager::timerBarAnimator)
-        .field("hurryColor", &UiManager::hurryColor)
+        .field("timerBarAnimator", &UiManager::counters, &HudCounters::timerBarAnimator)
+        .field("hurryColor", &UiManager::counters, &HudCounters::hurryColor)
         .field("orderCharacterContainer", &UiManager::panel, &OrderPanel::orderCharacterContainer)
         .field("orderCandyContainer", &UiManager::panel, &OrderPanel::orderCandyContainer)
         .field("orderIngredientsContainerVector", &UiManager::panel,

@@ -14,7 +14,11 @@
 #include "engine/ui/label.hpp"
 #include "engine/ui/timeline.hpp"
 #include "hud/black_screen_on_click.hpp"
+#include "audio/music_tempo.hpp"
 #include "hud/buff_script.hpp"
+#include "hud/hud_counters.hpp"
+#include "hud/screens.hpp"
+#include "hud/share_control.hpp"
 #include "hud/order_panel.hpp"
 #include "game/game_view.hpp"
 
@@ -28,32 +32,15 @@ class UiManager : public engine::Component,
                   public BlackScreenOnClick::IBlackScreenOnClick {
   public:
     engine::Ref<GameManager> gameManager;
-    // The order panel with the life pips and the rank widget (its keys are the HUD's own).
+    // Its parts (their scene keys are the HUD's own): the order panel with the life pips and
+    // the rank widget, the counters and bars, the overlay screens and the share control.
     OrderPanel panel;
-    engine::Ref<engine::Image> timerUI;
-    engine::Ref<engine::Image> expbarUI;
-    engine::Ref<engine::FadePanel> canvasUI;
-    engine::Ref<engine::FadePanel> canvasUIPause;
-    engine::Ref<engine::FadePanel> canvasUIGameOver;
-    engine::Ref<engine::FadePanel> blackUI;
-    // The tween-driven game-over presentation (ShowGameOver_Old) uses these five.
-    engine::Ref<engine::Label> gameOverMagicStone;
-    engine::Ref<engine::Label> gameOverOrderComplete;
-    engine::Ref<engine::Label> gameOverRank;
-    engine::Ref<engine::FadePanel> gameOverMedal;
-    engine::Ref<engine::FadePanel> gameOverMagicStoneContainer;
-    engine::Ref<RankScript> gameOverRankIcon_old;
-    engine::Ref<RankIconSketchScript> gameOverRankIcon;
-    engine::Ref<engine::TimelinePlayer> gameoverDirector;
-    // Why the game ended (time or a wrong ingredient), and what a tap does next.
-    engine::Ref<engine::Label> gameOverReason;
-    engine::Ref<engine::Label> gameOverHint;
-    // The game-over card's "new best" mark: hidden at game over, shown by ShowNewBest.
-    engine::Ref<engine::SceneObject> gameOverNewBest;
-    // The game's web page, after the share message.
-    std::string shareLink = "https://brewmire.games";
+    HudCounters counters;
+    Overlay overlay;
+    PauseScreen pauseScreen;
+    GameOverScreen gameOver;
+    ShareControl share;
     std::int32_t currentMagicStoneUI = 0;
-    engine::Ref<engine::Label> magicStoneText;
     engine::Ref<engine::SceneObject> magicStoneIcon;
     engine::Ref<engine::SceneObject> orderRewardStartPoint;
     engine::Ref<BuffScript> buffComboUI;
@@ -63,15 +50,6 @@ class UiManager : public engine::Component,
     engine::Ref<engine::Animator> orderCompleteFx;
     engine::Ref<engine::Animator> stoneGainFx;
     engine::Ref<engine::Label> stoneGainText;
-    // How many ingredients the order still needs, beside the one recipe box the panel shows.
-    engine::Ref<engine::Label> orderRemainingText;
-    // Time running short: the bar's animator gets "Hurry" (then "Calm") and its fill this tint.
-    engine::Ref<engine::Animator> timerBarAnimator;
-    engine::Color hurryColor{1.0f, 0.35f, 0.35f, 1.0f};
-
-    static constexpr const char* kShareMessage =
-        "Lets play brewmire and show me how big your score is!";
-    static constexpr const char* kShareSubject = "Trick or Treat!";
 
     void awake() override;
     void start() override;
@@ -120,21 +98,17 @@ class UiManager : public engine::Component,
     void updateGameOverMagicStone(std::int32_t i);
     void updateGameOverOrderComplete(std::int32_t i);
 
-    bool gameOverShown() const { return isGameOverDoneShowing; }
-    bool hurrying() const { return isHurrying; }
-    bool paused() const { return isPaused; }
-    bool interstitialStarted() const { return isDoneInterestitialAds; }
+    bool gameOverShown() const { return gameOver.isGameOverDoneShowing; }
+    bool hurrying() const { return counters.hurrying(); }
+    bool paused() const { return pauseScreen.isPaused; }
+    bool interstitialStarted() const { return gameOver.isDoneInterestitialAds; }
 
   private:
-    void ShowCanvasUI(bool b);
     void InterstitialAdCompletedHandler(const std::string& network, const std::string& placement);
     // Steps 4 to 6 of the refresh: the combo, time slow and guard indicators.
     void RefreshBuffIndicators();
-    void tempoTween(float to, float duration);
-    void showHurry(float timeLeft);
     void endResume();
     void leaveGameOver();
-    void shareNow();
     void subscribeAdverts();
     void unsubscribeAdverts();
     void flyStone(std::int32_t part, float delay);
@@ -142,18 +116,10 @@ class UiManager : public engine::Component,
     void showOldResults();
     void countOldResults();
 
-    bool isGameOverDoneShowing = false;
-    bool isGameOverStarted = false;
-    bool isPaused = false;
-    bool isDoneInterestitialAds = false;
-    bool isHurrying = false;
-    bool sharePending = false;
-    std::uint64_t shareRequestFrame = 0;
-    int advertSubscription = 0;
     std::int32_t stonesFlying = 0;
     std::int32_t stoneTotal = 0;
     // The stones' scatter is decoration: its own generator keeps a seeded game's draws as they are.
     std::minstd_rand stoneScatter{0x5707e5u};
-    engine::Color calmColor;
+    MusicTempo tempo;
 };
 

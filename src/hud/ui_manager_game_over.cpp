@@ -33,58 +33,58 @@ constexpr int kSkipAdvertBelow = 26;
 }  // namespace
 
 void UiManager::ShowGameOver() {
-    isGameOverStarted = true;
-    setLabel(gameOverOrderComplete, "0 Order Complete");
+    gameOver.isGameOverStarted = true;
+    setLabel(gameOver.gameOverOrderComplete, "0 Order Complete");
     // The controller zeroes the timer when time ran out; a wrong ingredient leaves it running.
     const bool timeRanOut = gameManager && gameManager->session().currentTimer <= 0;
-    setLabel(gameOverReason, timeRanOut ? "Time ran out!" : "Wrong ingredient!");
-    setLabel(gameOverHint, hasMainMenu() ? "Tap to continue" : "Tap to play again");
-    if (gameOverNewBest) gameOverNewBest->setActive(false);
-    if (gameOverRankIcon) gameOverRankIcon->SetRank(nullptr);
+    setLabel(gameOver.gameOverReason, timeRanOut ? "Time ran out!" : "Wrong ingredient!");
+    setLabel(gameOver.gameOverHint, hasMainMenu() ? "Tap to continue" : "Tap to play again");
+    if (gameOver.gameOverNewBest) gameOver.gameOverNewBest->setActive(false);
+    if (gameOver.gameOverRankIcon) gameOver.gameOverRankIcon->SetRank(nullptr);
     NormalizedBGM();
     if (MusicPlayer* music = hud_panels::music1()) music->stop(0.25f);
     game_sounds::playSfx(MusicData::SFX_SFX_GAMEOVER);
-    if (blackUI) world().tweens().cancelAll(blackUI->object());
-    setPanel(blackUI, true, 0);
-    setPanel(canvasUIGameOver, true, 0);
-    if (gameoverDirector) {
-        gameoverDirector->setTime(0);
-        gameoverDirector->play();
+    if (overlay.blackUI) world().tweens().cancelAll(overlay.blackUI->object());
+    setPanel(overlay.blackUI, true, 0);
+    setPanel(gameOver.canvasUIGameOver, true, 0);
+    if (gameOver.gameoverDirector) {
+        gameOver.gameoverDirector->setTime(0);
+        gameOver.gameoverDirector->play();
     }
-    ShowCanvasUI(true);
-    if (gameoverDirector) return;
+    overlay.ShowCanvasUI(true);
+    if (gameOver.gameoverDirector) return;
     // Without its timeline the screen shows the result at once.
-    setPanel(blackUI, true, 1);
-    setPanel(canvasUIGameOver, true, 1);
+    setPanel(overlay.blackUI, true, 1);
+    setPanel(gameOver.canvasUIGameOver, true, 1);
     updateGameOverOrderComplete(gameManager ? gameManager->session().currentOrderComplete : 0);
-    if (gameOverRankIcon && gameManager) gameOverRankIcon->SetRank(gameManager->session().currentRank);
+    if (gameOver.gameOverRankIcon && gameManager) gameOver.gameOverRankIcon->SetRank(gameManager->session().currentRank);
     OnGameOverAnimationDone();
 }
 
 void UiManager::OnGameOverAnimationDone() {
-    isGameOverDoneShowing = true;
+    gameOver.isGameOverDoneShowing = true;
 }
 
 void UiManager::ShowNewBest() {
-    if (!gameOverNewBest) return;
-    gameOverNewBest->setActive(true);
-    if (auto* animator = gameOverNewBest->get<engine::Animator>()) animator->setTrigger("In");
+    if (!gameOver.gameOverNewBest) return;
+    gameOver.gameOverNewBest->setActive(true);
+    if (auto* animator = gameOver.gameOverNewBest->get<engine::Animator>()) animator->setTrigger("In");
 }
 
 void UiManager::BlackScreenOnClick(engine::SceneObject& clickedGo) {
-    if (!canvasUIGameOver || &clickedGo != &canvasUIGameOver->object()) return;
-    if (!isGameOverDoneShowing) return;
+    if (!gameOver.canvasUIGameOver || &clickedGo != &gameOver.canvasUIGameOver->object()) return;
+    if (!gameOver.isGameOverDoneShowing) return;
     engine::Advertising& ads = engine::advertising();
     const bool ready = ads.isInterstitialReady();
     const int r = engine::random::range(0, 100);
-    engine::log::info("{0} {1} {2}", ready, r, isDoneInterestitialAds);
-    if (r < kSkipAdvertBelow || !ready || isDoneInterestitialAds) return leaveGameOver();
-    isDoneInterestitialAds = true;
+    engine::log::info("{0} {1} {2}", ready, r, gameOver.isDoneInterestitialAds);
+    if (r < kSkipAdvertBelow || !ready || gameOver.isDoneInterestitialAds) return leaveGameOver();
+    gameOver.isDoneInterestitialAds = true;
     ads.showInterstitial();
 }
 
 void UiManager::InterstitialAdCompletedHandler(const std::string&, const std::string&) {
-    if (isGameOverDoneShowing) leaveGameOver();
+    if (gameOver.isGameOverDoneShowing) leaveGameOver();
 }
 
 void UiManager::leaveGameOver() {
@@ -92,18 +92,18 @@ void UiManager::leaveGameOver() {
 }
 
 void UiManager::subscribeAdverts() {
-    if (advertSubscription) return;
+    if (gameOver.advertSubscription) return;
     engine::Ref<UiManager> self(this);
-    advertSubscription = engine::advertising().onInterstitialCompleted(
+    gameOver.advertSubscription = engine::advertising().onInterstitialCompleted(
         [self](const std::string& network, const std::string& placement) {
             if (self) self->InterstitialAdCompletedHandler(network, placement);
         });
 }
 
 void UiManager::unsubscribeAdverts() {
-    if (!advertSubscription) return;
-    engine::advertising().unsubscribe(advertSubscription);
-    advertSubscription = 0;
+    if (!gameOver.advertSubscription) return;
+    engine::advertising().unsubscribe(gameOver.advertSubscription);
+    gameOver.advertSubscription = 0;
 }
 
 void UiManager::onEnable() {
@@ -118,15 +118,7 @@ void UiManager::onDestroy() {
 
 // The picture is taken once the frame of the request has been drawn (see update).
 void UiManager::Share() {
-    sharePending = true;
-    shareRequestFrame = world().frameCount();
-}
-
-void UiManager::shareNow() {
-    sharePending = false;
-    const int ms = engine::deviceClock().now().millisecond;
-    engine::share().shareScreenshot(fmt::format("brewmire-{0}", ms),
-                                    fmt::format("{0} {1}", kShareMessage, shareLink), kShareSubject);
+    share.Request(world().frameCount());
 }
 
 // ------------------------------------------------------------------ the older presentation
@@ -147,38 +139,38 @@ engine::FadePanel* panelOf(const engine::Label* line) {
 }  // namespace
 
 void UiManager::ShowGameOver_Old() {
-    isGameOverStarted = true;
+    gameOver.isGameOverStarted = true;
     if (MusicPlayer* music = hud_panels::music1()) music->stop(0.25f);
     game_sounds::playSfx(MusicData::SFX_SFX_GAMEOVER);
-    if (blackUI) world().tweens().cancelAll(blackUI->object());
-    setPanel(blackUI, true, 0);
-    setPanel(canvasUIGameOver, true, 0);
-    ShowCanvasUI(true);
-    for (engine::FadePanel* panel : {gameOverMagicStoneContainer.get(),
-                                     panelOf(gameOverOrderComplete.get()), panelOf(gameOverRank.get())})
+    if (overlay.blackUI) world().tweens().cancelAll(overlay.blackUI->object());
+    setPanel(overlay.blackUI, true, 0);
+    setPanel(gameOver.canvasUIGameOver, true, 0);
+    overlay.ShowCanvasUI(true);
+    for (engine::FadePanel* panel : {gameOver.gameOverMagicStoneContainer.get(),
+                                     panelOf(gameOver.gameOverOrderComplete.get()), panelOf(gameOver.gameOverRank.get())})
         if (panel) panel->setOpacity(0);
-    if (gameOverRankIcon_old) gameOverRankIcon_old->SetRank(nullptr);
+    if (gameOver.gameOverRankIcon_old) gameOver.gameOverRankIcon_old->SetRank(nullptr);
     engine::Ref<UiManager> self(this);
     auto reveal = [self] {
         if (self) self->showOldResults();
     };
-    if (!blackUI) return reveal();
-    world().tweens().opacity(blackUI->object(), 1, 0.3f).setOnComplete(reveal);
+    if (!overlay.blackUI) return reveal();
+    world().tweens().opacity(overlay.blackUI->object(), 1, 0.3f).setOnComplete(reveal);
 }
 
 void UiManager::showOldResults() {
-    if (canvasUIGameOver) canvasUIGameOver->setOpacity(1);
+    if (gameOver.canvasUIGameOver) gameOver.canvasUIGameOver->setOpacity(1);
     updateGameOverMagicStone(0);
     updateGameOverOrderComplete(0);
     engine::Tweens& tweens = world().tweens();
-    fadeIn(tweens, gameOverMagicStoneContainer.get());
-    fadeIn(tweens, panelOf(gameOverOrderComplete.get()));
-    fadeIn(tweens, panelOf(gameOverRank.get()));
+    fadeIn(tweens, gameOver.gameOverMagicStoneContainer.get());
+    fadeIn(tweens, panelOf(gameOver.gameOverOrderComplete.get()));
+    fadeIn(tweens, panelOf(gameOver.gameOverRank.get()));
     engine::Ref<UiManager> self(this);
     auto count = [self] {
         if (self) self->countOldResults();
     };
-    engine::Tween* medal = fadeIn(tweens, gameOverMedal.get());
+    engine::Tween* medal = fadeIn(tweens, gameOver.gameOverMedal.get());
     if (!medal) return count();
     medal->setOnComplete(count);
 }
@@ -188,29 +180,29 @@ void UiManager::countOldResults() {
     engine::Ref<UiManager> self(this);
     const float stones = gameManager ? static_cast<float>(gameManager->session().currentMagicStone) : 0;
     const float orders = gameManager ? static_cast<float>(gameManager->session().currentOrderComplete) : 0;
-    if (gameOverMagicStone)
-        tweens.value(&gameOverMagicStone->object(), 0, stones, 1, [self](float v) {
+    if (gameOver.gameOverMagicStone)
+        tweens.value(&gameOver.gameOverMagicStone->object(), 0, stones, 1, [self](float v) {
             if (self) self->updateGameOverMagicStone(static_cast<std::int32_t>(v));
         });
-    if (gameOverOrderComplete)
-        tweens.value(&gameOverOrderComplete->object(), 0, orders, 1, [self](float v) {
+    if (gameOver.gameOverOrderComplete)
+        tweens.value(&gameOver.gameOverOrderComplete->object(), 0, orders, 1, [self](float v) {
             if (self) self->updateGameOverOrderComplete(static_cast<std::int32_t>(v));
         });
     tweens.value(&object(), 0, 1, 0.5f, nullptr).setOnComplete([self] {
         if (!self) return;
-        if (self->gameOverRankIcon_old) {
-            self->gameOverRankIcon_old->Show();
-            self->gameOverRankIcon_old->SetRank(self->gameManager ? self->gameManager->session().currentRank
+        if (self->gameOver.gameOverRankIcon_old) {
+            self->gameOver.gameOverRankIcon_old->Show();
+            self->gameOver.gameOverRankIcon_old->SetRank(self->gameManager ? self->gameManager->session().currentRank
                                                                   : nullptr);
         }
-        self->isGameOverDoneShowing = true;
+        self->gameOver.isGameOverDoneShowing = true;
     });
 }
 
 void UiManager::updateGameOverMagicStone(std::int32_t i) {
-    setLabel(gameOverMagicStone, fmt::format("{0}", i));
+    setLabel(gameOver.gameOverMagicStone, fmt::format("{0}", i));
 }
 
 void UiManager::updateGameOverOrderComplete(std::int32_t i) {
-    setLabel(gameOverOrderComplete, fmt::format("{0} Order Complete", i));
+    setLabel(gameOver.gameOverOrderComplete, fmt::format("{0} Order Complete", i));
 }

@@ -11,34 +11,34 @@ using hud_panels::setPanel;
 
 void UiManager::ShowPause() {
     // A finished game has nothing to pause: its screen owns the overlay and the backdrop.
-    if (isGameOverStarted) return;
+    if (gameOver.isGameOverStarted) return;
     // A popup holds the game already (no order runs under it), and the pause card would sit
     // hidden beneath it: the screen went dark for no reason a player could see.
-    if (!isPaused && engine::Popup::firstOpen(world())) return;
-    isPaused = !isPaused;
+    if (!pauseScreen.isPaused && engine::Popup::firstOpen(world())) return;
+    pauseScreen.isPaused = !pauseScreen.isPaused;
     engine::Tweens& tweens = world().tweens();
     // A resume still fading loses its ending here.
-    if (blackUI) tweens.cancelAll(blackUI->object());
-    if (isPaused) {
+    if (overlay.blackUI) tweens.cancelAll(overlay.blackUI->object());
+    if (pauseScreen.isPaused) {
         if (gameManager) gameManager->Pause(true);
-        setPanel(blackUI, true, 0);
-        setPanel(canvasUIPause, true, 0);
-        ShowCanvasUI(true);
-        if (canvasUIPause) tweens.opacity(canvasUIPause->object(), 1, 0.1f).setDelay(0.2f);
-        if (blackUI) tweens.opacity(blackUI->object(), 1, 0.3f);
+        setPanel(overlay.blackUI, true, 0);
+        setPanel(pauseScreen.canvasUIPause, true, 0);
+        overlay.ShowCanvasUI(true);
+        if (pauseScreen.canvasUIPause) tweens.opacity(pauseScreen.canvasUIPause->object(), 1, 0.1f).setDelay(0.2f);
+        if (overlay.blackUI) tweens.opacity(overlay.blackUI->object(), 1, 0.3f);
         return;
     }
-    if (canvasUIPause) tweens.opacity(canvasUIPause->object(), 0, 0.1f);
-    if (!blackUI) return endResume();
+    if (pauseScreen.canvasUIPause) tweens.opacity(pauseScreen.canvasUIPause->object(), 0, 0.1f);
+    if (!overlay.blackUI) return endResume();
     engine::Ref<UiManager> self(this);
-    tweens.opacity(blackUI->object(), 0, 0.3f).setOnComplete([self] {
+    tweens.opacity(overlay.blackUI->object(), 0, 0.3f).setOnComplete([self] {
         if (self) self->endResume();
     });
 }
 
 void UiManager::endResume() {
-    if (blackUI) blackUI->hide();
-    if (canvasUIPause) canvasUIPause->hide();
-    ShowCanvasUI(false);
-    if (gameManager) gameManager->Pause(isPaused);
+    if (overlay.blackUI) overlay.blackUI->hide();
+    if (pauseScreen.canvasUIPause) pauseScreen.canvasUIPause->hide();
+    overlay.ShowCanvasUI(false);
+    if (gameManager) gameManager->Pause(pauseScreen.isPaused);
 }

@@ -166,8 +166,8 @@ TEST(GameFlow, AWrongIngredientOnTheLastLifeEndsTheGame) {
     EXPECT_EQ(gm.session().currentState, GameManager::GAMEOVER);
     EXPECT_EQ(gm.session().currentChance, 0);
     EXPECT_EQ(gm.session().currentOrderComplete, 0);
-    EXPECT_TRUE(UiManager::of(gm.world())->canvasUIGameOver->shown());
-    EXPECT_EQ(UiManager::of(gm.world())->gameOverOrderComplete->text, "0 Order Complete");
+    EXPECT_TRUE(UiManager::of(gm.world())->gameOver.canvasUIGameOver->shown());
+    EXPECT_EQ(UiManager::of(gm.world())->gameOver.gameOverOrderComplete->text, "0 Order Complete");
     // The conveyor goes on after the end.
     engine::Ref<engine::SceneObject> newest = gm.spawner.lastSpawnIngredientBox;
     s.h.run(1);

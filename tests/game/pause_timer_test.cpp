@@ -28,7 +28,7 @@ TEST(OrderTimer, RunningOutOnTheLastLifeEndsTheGameAtZero) {
     EXPECT_FLOAT_EQ(gm.session().currentTimer, 0);
     EXPECT_EQ(gm.session().currentChance, 0);
     EXPECT_TRUE(gm.session().isAlreadySpeedUpBGM);
-    EXPECT_FLOAT_EQ(UiManager::of(gm.world())->timerUI->fill(), 0);
+    EXPECT_FLOAT_EQ(UiManager::of(gm.world())->counters.timerUI->fill(), 0);
 }
 
 TEST(OrderTimer, AGuardRestartsTheSameOrderWithItsFullTime) {
@@ -57,7 +57,7 @@ TEST(Pause, DuringPlayTheTimerStandsWhileTheConveyorMovesAndSpawns) {
     s.h.step();
     ASSERT_EQ(gm.session().currentState, GameManager::PAUSE);
     EXPECT_EQ(gm.session().beforeStatePause, GameManager::PLAY);
-    EXPECT_TRUE(UiManager::of(gm.world())->canvasUIPause->shown());
+    EXPECT_TRUE(UiManager::of(gm.world())->pauseScreen.canvasUIPause->shown());
     const float timer = gm.session().currentTimer;
     engine::Ref<engine::SceneObject> newest = gm.spawner.lastSpawnIngredientBox;
     const float x = newest->localPosition.x;

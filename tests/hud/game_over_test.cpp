@@ -56,7 +56,7 @@ struct GameOverFixture : ::testing::Test {
     // A tap on the screen with the generator set to draw r.
     void tapDrawing(int r) {
         engine::random::seed(seedDrawing(r));
-        ui->canvasUIGameOver->object().get<BlackScreenOnClick>()->Click();
+        ui->gameOver.canvasUIGameOver->object().get<BlackScreenOnClick>()->Click();
     }
     // Whether the scene has been left (the controller went with it).
     bool left() {
@@ -140,20 +140,20 @@ TEST_F(GameOverFixture, TheHudHearsAdvertsOnlyWhileItIsActive) {
 }
 
 TEST_F(GameOverFixture, CountsTheOrdersUpOneStepPerSeventhOfTheDuration) {
-    auto* screen = ui->canvasUIGameOver->object().get<GameOverScreenScript>();
+    auto* screen = ui->gameOver.canvasUIGameOver->object().get<GameOverScreenScript>();
     for (int orders : {7, 0}) {
         SCOPED_TRACE(orders);
         gm->session().currentOrderComplete = orders;
-        ui->gameOverOrderComplete->setText("0 Order Complete");
+        ui->gameOver.gameOverOrderComplete->setText("0 Order Complete");
         screen->DoCountingOrderComplete(0.7f);
         for (int step = 0; step < 7; ++step) {
             s->h.step(1, 0.05f);  // the middle of each seventh
-            EXPECT_EQ(ui->gameOverOrderComplete->text,
+            EXPECT_EQ(ui->gameOver.gameOverOrderComplete->text,
                       fmt::format("{0} Order Complete", orders == 0 ? 0 : step));
             s->h.step(1, 0.05f);
         }
         s->h.step();
-        EXPECT_EQ(ui->gameOverOrderComplete->text, fmt::format("{0} Order Complete", orders));
+        EXPECT_EQ(ui->gameOver.gameOverOrderComplete->text, fmt::format("{0} Order Complete", orders));
     }
 }
 
@@ -173,7 +173,7 @@ TEST_F(GameOverFixture, TheShareControlSharesTheDrawnFrameNamedByTheMillisecond)
     ASSERT_EQ(shared.requests.size(), 1u);
     EXPECT_EQ(shared.requests[0].fileName, "brewmire-42");
     EXPECT_EQ(shared.requests[0].message,
-              std::string("Lets play brewmire and show me how big your score is! ") + ui->shareLink);
+              std::string("Lets play brewmire and show me how big your score is! ") + ui->share.shareLink);
     EXPECT_EQ(shared.requests[0].subject, "Trick or Treat!");
     EXPECT_TRUE(gm);
     engine::setShare(nullptr);
@@ -181,29 +181,29 @@ TEST_F(GameOverFixture, TheShareControlSharesTheDrawnFrameNamedByTheMillisecond)
 }
 
 TEST_F(GameOverFixture, TheNewBestMarkWaitsForTheShell) {
-    ASSERT_TRUE(ui->gameOverNewBest);
+    ASSERT_TRUE(ui->gameOver.gameOverNewBest);
     endGame();
-    EXPECT_FALSE(ui->gameOverNewBest->activeSelf());
+    EXPECT_FALSE(ui->gameOver.gameOverNewBest->activeSelf());
     ui->ShowNewBest();
-    EXPECT_TRUE(ui->gameOverNewBest->activeInHierarchy());
+    EXPECT_TRUE(ui->gameOver.gameOverNewBest->activeInHierarchy());
 }
 
 // The tween-driven presentation, with its pieces built beside the scene's game-over card.
 TEST_F(GameOverFixture, TheOlderPresentationRevealsCountsAndTakesTapsOnItsOwnClock) {
     engine::World& w = s->world();
-    engine::SceneObject& card = ui->canvasUIGameOver->object();
+    engine::SceneObject& card = ui->gameOver.canvasUIGameOver->object();
     auto panelWithLabel = [&](const char* name) -> engine::Label& {
         engine::SceneObject& o = w.create(name, &card);
         o.add<engine::FadePanel>();
         return o.add<engine::Label>();
     };
-    ui->gameOverMagicStone = &panelWithLabel("Stones");
-    ui->gameOverMagicStoneContainer = ui->gameOverMagicStone->object().get<engine::FadePanel>();
-    ui->gameOverRank = &panelWithLabel("Rank Line");
-    ui->gameOverMedal = w.create("Medal", &card).add<engine::FadePanel>();
-    ui->gameOverOrderComplete->object().add<engine::FadePanel>();
-    ui->gameOverRankIcon_old = w.create("Old Rank", &card).add<RankScript>();
-    ui->gameOverRankIcon_old->text = &w.create("Letter", &ui->gameOverRankIcon_old->object())
+    ui->gameOver.gameOverMagicStone = &panelWithLabel("Stones");
+    ui->gameOver.gameOverMagicStoneContainer = ui->gameOver.gameOverMagicStone->object().get<engine::FadePanel>();
+    ui->gameOver.gameOverRank = &panelWithLabel("Rank Line");
+    ui->gameOver.gameOverMedal = w.create("Medal", &card).add<engine::FadePanel>();
+    ui->gameOver.gameOverOrderComplete->object().add<engine::FadePanel>();
+    ui->gameOver.gameOverRankIcon_old = w.create("Old Rank", &card).add<RankScript>();
+    ui->gameOver.gameOverRankIcon_old->text = &w.create("Letter", &ui->gameOver.gameOverRankIcon_old->object())
                                           .add<engine::Label>();
     gm->session().currentMagicStone = 40;
     gm->session().currentOrderComplete = 10;
@@ -214,21 +214,21 @@ TEST_F(GameOverFixture, TheOlderPresentationRevealsCountsAndTakesTapsOnItsOwnClo
     };
     // Chained tweens start on the frame after the one before ends: a frame of slack each.
     runTo(0.2f);
-    EXPECT_FLOAT_EQ(ui->gameOverMagicStoneContainer->opacity(), 0);
-    EXPECT_NEAR(ui->blackUI->opacity(), 2.0f / 3, 0.02f);
+    EXPECT_FLOAT_EQ(ui->gameOver.gameOverMagicStoneContainer->opacity(), 0);
+    EXPECT_NEAR(ui->overlay.blackUI->opacity(), 2.0f / 3, 0.02f);
     runTo(0.46f);
-    EXPECT_NEAR(ui->gameOverMagicStoneContainer->opacity(), 0.5f, 0.06f);
-    EXPECT_EQ(ui->gameOverMagicStone->text, "0");
+    EXPECT_NEAR(ui->gameOver.gameOverMagicStoneContainer->opacity(), 0.5f, 0.06f);
+    EXPECT_EQ(ui->gameOver.gameOverMagicStone->text, "0");
     runTo(1.05f);
     EXPECT_FALSE(ui->gameOverShown());
-    EXPECT_EQ(ui->gameOverRankIcon_old->text->text, "");
+    EXPECT_EQ(ui->gameOver.gameOverRankIcon_old->text->text, "");
     runTo(1.15f);
     EXPECT_TRUE(ui->gameOverShown());
-    EXPECT_EQ(ui->gameOverRankIcon_old->text->text, gm->session().currentRank->name);
-    EXPECT_NE(ui->gameOverMagicStone->text, "40");
+    EXPECT_EQ(ui->gameOver.gameOverRankIcon_old->text->text, gm->session().currentRank->name);
+    EXPECT_NE(ui->gameOver.gameOverMagicStone->text, "40");
     runTo(1.66f);
-    EXPECT_EQ(ui->gameOverMagicStone->text, "40");
-    EXPECT_EQ(ui->gameOverOrderComplete->text, "10 Order Complete");
+    EXPECT_EQ(ui->gameOver.gameOverMagicStone->text, "40");
+    EXPECT_EQ(ui->gameOver.gameOverOrderComplete->text, "10 Order Complete");
 }
 
 }  // namespace

@@ -33,10 +33,10 @@ struct PauseFixture : ::testing::Test {
         gm = &s.gm();
         ui = UiManager::of(gm->world());
     }
-    float black() const { return ui->blackUI->opacity(); }
-    float panel() const { return ui->canvasUIPause->opacity(); }
+    float black() const { return ui->overlay.blackUI->opacity(); }
+    float panel() const { return ui->pauseScreen.canvasUIPause->opacity(); }
     bool allHidden() const {
-        return !ui->blackUI->shown() && !ui->canvasUIPause->shown() && !ui->canvasUI->shown();
+        return !ui->overlay.blackUI->shown() && !ui->pauseScreen.canvasUIPause->shown() && !ui->overlay.canvasUI->shown();
     }
     void tap() {
         ui->ShowPause();
@@ -47,9 +47,9 @@ struct PauseFixture : ::testing::Test {
 TEST_F(PauseFixture, PausingDarkensAtOnceAndBringsThePanelInLate) {
     tap();
     EXPECT_EQ(gm->session().currentState, GameManager::PAUSE);
-    EXPECT_TRUE(ui->blackUI->shown());
-    EXPECT_TRUE(ui->canvasUIPause->shown());
-    EXPECT_TRUE(ui->canvasUI->shown());
+    EXPECT_TRUE(ui->overlay.blackUI->shown());
+    EXPECT_TRUE(ui->pauseScreen.canvasUIPause->shown());
+    EXPECT_TRUE(ui->overlay.canvasUI->shown());
     EXPECT_FLOAT_EQ(black(), 0);
     clock.to(0.1f);
     EXPECT_NEAR(black(), 1.0f / 3, 0.02f);
@@ -95,7 +95,7 @@ TEST_F(PauseFixture, PausingAgainDuringTheResumeFadeKeepsTheGamePaused) {
     EXPECT_EQ(gm->session().currentState, GameManager::PAUSE);
     EXPECT_FLOAT_EQ(black(), 1);
     EXPECT_FLOAT_EQ(panel(), 1);
-    EXPECT_TRUE(ui->canvasUI->shown());
+    EXPECT_TRUE(ui->overlay.canvasUI->shown());
 }
 
 TEST_F(PauseFixture, ResumingBeforeThePanelCameInStillLetsItsDelayedFadeRun) {
@@ -154,7 +154,7 @@ TEST(ClickCatcher, TheGameOverPanelsCatcherReportsToTheHud) {
     ASSERT_TRUE(s.loaded);
     s.h.step();
     UiManager& ui = *UiManager::of(s.gm().world());
-    auto* catcher = ui.canvasUIGameOver->object().get<BlackScreenOnClick>();
+    auto* catcher = ui.gameOver.canvasUIGameOver->object().get<BlackScreenOnClick>();
     ASSERT_NE(catcher, nullptr);
     // Before the game is over a click reaches the HUD, which ignores it.
     engine::Ref<GameManager> gm(&s.gm());

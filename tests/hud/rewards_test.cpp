@@ -49,7 +49,7 @@ TEST(StoneFlight, TheCounterRisesAsStonesLandAndEndsOnTheTotal) {
         if (ui.currentMagicStoneUI != seen.back()) seen.push_back(ui.currentMagicStoneUI);
     }
     EXPECT_EQ(ui.currentMagicStoneUI, 17);
-    EXPECT_EQ(ui.magicStoneText->text, "17");
+    EXPECT_EQ(ui.counters.magicStoneText->text, "17");
     EXPECT_GE(seen.size(), 3u) << "the counter rises part by part";
     for (std::size_t i = 1; i < seen.size(); ++i) EXPECT_GT(seen[i], seen[i - 1]);
     EXPECT_EQ(ui.stonesInFlight(), 0);
@@ -86,7 +86,7 @@ TEST(StoneFlight, WithoutAStoneTemplateOrAGainTheCounterTakesTheTotalAtOnce) {
     s.gm().collections->magicStone = nullptr;
     ui.CollectResources(UiManager::MAGIC_STONE, 40);
     s.h.step();
-    EXPECT_EQ(ui.magicStoneText->text, "40");
+    EXPECT_EQ(ui.counters.magicStoneText->text, "40");
     EXPECT_TRUE(flyingStones(s).empty());
 }
 

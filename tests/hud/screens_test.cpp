@@ -75,7 +75,7 @@ TEST(OrderPanel, BubbleRewardAndIngredientsLeftShowOnlyWithARequest) {
 
     // Beside the one recipe box: how many ingredients are still to go.
     GameManager& gm = s.gm();
-    const engine::Label& remaining = *UiManager::of(gm.world())->orderRemainingText;
+    const engine::Label& remaining = *UiManager::of(gm.world())->counters.orderRemainingText;
     EXPECT_EQ(remaining.text, "2 left");
     gm.PutIngredient(gm.session().currentOrder->ingredients.front());
     s.h.step();
@@ -110,20 +110,20 @@ TEST(TimerBar, WarnsWhenTimeRunsShortAndCalmsWithTheNextOrder) {
     ASSERT_TRUE(s.startFirstOrder());
     GameManager& gm = s.gm();
     UiManager& ui = *UiManager::of(gm.world());
-    const engine::Color calm = ui.timerUI->color;
+    const engine::Color calm = ui.counters.timerUI->color;
     s.h.step();
     EXPECT_FALSE(ui.hurrying());
     ASSERT_TRUE(s.runUntil([&] { return gm.session().currentTimer / gm.session().maxTimer < 0.3f; }, 6));
     s.h.step();
     EXPECT_TRUE(ui.hurrying());
-    EXPECT_EQ(ui.timerUI->color, ui.hurryColor);
-    EXPECT_TRUE(ui.timerBarAnimator->isPlaying());
+    EXPECT_EQ(ui.counters.timerUI->color, ui.counters.hurryColor);
+    EXPECT_TRUE(ui.counters.timerBarAnimator->isPlaying());
 
     while (gm.session().currentOrder && !gm.session().currentOrder->ingredients.empty())
         gm.PutIngredient(gm.session().currentOrder->ingredients.front());
     s.h.step();
     EXPECT_FALSE(ui.hurrying());
-    EXPECT_EQ(ui.timerUI->color, calm);
+    EXPECT_EQ(ui.counters.timerUI->color, calm);
 }
 
 TEST(Controls, TheOnScreenButtonsShowTheirPress) {
@@ -157,11 +157,11 @@ TEST(GameOverScreen, ShowsWhatHappenedThenCountsAndOnlyThenTakesATap) {
     const Ingredient::TYPE wrong = next == Ingredient::WORM ? Ingredient::GRASS : Ingredient::WORM;
     ASSERT_NE(s.tapWhenRiding(wrong, 20), nullptr);
     ASSERT_EQ(gm.session().currentState, GameManager::GAMEOVER);
-    EXPECT_EQ(ui.gameOverReason->text, "Wrong ingredient!");
-    EXPECT_EQ(ui.gameOverOrderComplete->text, "0 Order Complete");
+    EXPECT_EQ(ui.gameOver.gameOverReason->text, "Wrong ingredient!");
+    EXPECT_EQ(ui.gameOver.gameOverOrderComplete->text, "0 Order Complete");
     // The flight into the cauldron stays in view before the screen darkens.
-    EXPECT_TRUE(ui.canvasUIGameOver->shown());
-    EXPECT_FLOAT_EQ(ui.blackUI->opacity(), 0);
+    EXPECT_TRUE(ui.gameOver.canvasUIGameOver->shown());
+    EXPECT_FLOAT_EQ(ui.overlay.blackUI->opacity(), 0);
 
     // Taps and the pause control do nothing while the screen is still coming in.
     engine::Ref<GameManager> old(&gm);
@@ -170,13 +170,13 @@ TEST(GameOverScreen, ShowsWhatHappenedThenCountsAndOnlyThenTakesATap) {
     s.h.step(2);
     ASSERT_TRUE(old);
     EXPECT_EQ(gm.session().currentState, GameManager::GAMEOVER);
-    EXPECT_FALSE(ui.canvasUIPause->shown());
+    EXPECT_FALSE(ui.pauseScreen.canvasUIPause->shown());
 
     ASSERT_TRUE(s.runUntil([&] { return ui.gameOverShown(); }, 5));
-    EXPECT_EQ(ui.gameOverOrderComplete->text, "7 Order Complete");
-    EXPECT_FLOAT_EQ(ui.blackUI->opacity(), 1);
-    EXPECT_FLOAT_EQ(ui.canvasUIGameOver->opacity(), 1);
-    const engine::SceneObject& badges = *ui.gameOverRankIcon->container;
+    EXPECT_EQ(ui.gameOver.gameOverOrderComplete->text, "7 Order Complete");
+    EXPECT_FLOAT_EQ(ui.overlay.blackUI->opacity(), 1);
+    EXPECT_FLOAT_EQ(ui.gameOver.canvasUIGameOver->opacity(), 1);
+    const engine::SceneObject& badges = *ui.gameOver.gameOverRankIcon->container;
     ASSERT_EQ(gametest::liveChildren(badges), 1u);
     EXPECT_EQ(badges.children().front()->name, gm.session().currentRank->name + " Sketch");
 
@@ -190,7 +190,7 @@ TEST(GameOverScreen, SaysWhenTimeRanOut) {
     ASSERT_TRUE(s.startFirstOrder());
     GameManager& gm = s.gm();
     ASSERT_TRUE(s.runUntil([&] { return gm.session().currentState == GameManager::GAMEOVER; }, 7));
-    EXPECT_EQ(UiManager::of(gm.world())->gameOverReason->text, "Time ran out!");
+    EXPECT_EQ(UiManager::of(gm.world())->gameOver.gameOverReason->text, "Time ran out!");
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ TEST(GameOverSave, TheBestCountRisesAndStonesAddUpAcrossGames) {
             loseWith(s, g.orders, g.stones);
             EXPECT_TRUE(s.h.logged("SaveLoad:Save() -- Saving..."));
             EXPECT_EQ(game_result::last().newBest, g.newBest);
-            EXPECT_EQ(UiManager::of(s.gm().world())->gameOverNewBest->activeSelf(), g.newBest) << "the card's mark";
+            EXPECT_EQ(UiManager::of(s.gm().world())->gameOver.gameOverNewBest->activeSelf(), g.newBest) << "the card's mark";
             // Once per game: more frames of the game-over screen write nothing more.
             s.h.log.clear();
             s.h.run(1);
