@@ -3,8 +3,8 @@
 #include "engine/scene/registry.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/tween/tween.hpp"
-#include "game/game_sounds.hpp"
-#include "game/placement.hpp"
+#include "audio/game_sounds.hpp"
+#include "widgets/placement.hpp"
 
 void IngredientsMover::start() {
     rectTransform = &object();

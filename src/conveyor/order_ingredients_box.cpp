@@ -3,7 +3,7 @@
 #include "catalogue/pool_object_util.hpp"
 #include "engine/scene/registry.hpp"
 #include "engine/scene/world.hpp"
-#include "game/placement.hpp"
+#include "widgets/placement.hpp"
 
 void OrderIngredientsBox::awake() {
     image = object().get<engine::Image>();

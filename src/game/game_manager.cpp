@@ -12,7 +12,7 @@
 #include "engine/tween/tween.hpp"
 #include "engine/ui/camera.hpp"
 #include "game/game_object_collections.hpp"
-#include "game/game_sounds.hpp"
+#include "audio/game_sounds.hpp"
 #include "shell/first_run_hint.hpp"
 #include "shell/game_result.hpp"
 #include "shell/save_load.hpp"

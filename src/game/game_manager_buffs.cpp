@@ -1,6 +1,6 @@
 // Putting a reward buff into force.
 #include "game/game_manager.hpp"
-#include "game/game_sounds.hpp"
+#include "audio/game_sounds.hpp"
 
 void GameManager::ApplyBuff(const ActiveBuff* aBuff) {
     if (!session_.ApplyBuff(aBuff)) return;

@@ -4,7 +4,7 @@
 #include "engine/scene/world.hpp"
 #include "engine/tween/tween.hpp"
 #include "game/game_manager.hpp"
-#include "game/game_sounds.hpp"
+#include "audio/game_sounds.hpp"
 
 bool GameManager::PutIngredient(Ingredient::TYPE selectedIngredient) {
     GameSession& s = session_;

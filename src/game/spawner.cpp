@@ -8,7 +8,7 @@
 #include "engine/core/random.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/ui/image.hpp"
-#include "game/placement.hpp"
+#include "widgets/placement.hpp"
 #include "session/game_session.hpp"
 
 namespace {

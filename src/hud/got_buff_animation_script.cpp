@@ -5,7 +5,7 @@
 #include "engine/scene/world.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/ui/animator.hpp"
-#include "game/placement.hpp"
+#include "widgets/placement.hpp"
 #include "hud/reward_buff_script.hpp"
 #include "hud/ui_manager.hpp"
 

@@ -6,7 +6,7 @@
 #include "catalogue/pool_object_util.hpp"
 #include "engine/scene/registry.hpp"
 #include "engine/scene/world.hpp"
-#include "game/placement.hpp"
+#include "widgets/placement.hpp"
 
 void GroupHealthScript::Clear() {
     placement::clearChildren(object());

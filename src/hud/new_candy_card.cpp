@@ -7,7 +7,7 @@
 #include "conveyor/order_ingredients_box.hpp"
 #include "engine/scene/resources.hpp"
 #include "engine/ui/popup.hpp"
-#include "game/game_sounds.hpp"
+#include "audio/game_sounds.hpp"
 #include "hud/ui_popup_new_item.hpp"
 
 namespace new_candy_card {

@@ -5,7 +5,7 @@
 #include "catalogue/pool_object_util.hpp"
 #include "conveyor/order_ingredients_box.hpp"
 #include "engine/scene/world.hpp"
-#include "game/placement.hpp"
+#include "widgets/placement.hpp"
 #include "hud/group_health_script.hpp"
 #include "hud/rank_script.hpp"
 #include "hud/reward_buff_script.hpp"

@@ -2,7 +2,7 @@
 
 #include "catalogue/pool_object_util.hpp"
 #include "engine/scene/registry.hpp"
-#include "game/placement.hpp"
+#include "widgets/placement.hpp"
 
 void RankIconSketchScript::awake() {
     if (!container) container = engine::Ref<engine::SceneObject>(&object());

@@ -3,7 +3,7 @@
 #include "catalogue/pool_object_util.hpp"
 #include "engine/scene/registry.hpp"
 #include "engine/ui/animator.hpp"
-#include "game/placement.hpp"
+#include "widgets/placement.hpp"
 
 namespace {
 bool hasBadge(const Rank* r) {

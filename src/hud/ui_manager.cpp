@@ -3,7 +3,7 @@
 #include "engine/scene/registry.hpp"
 #include "engine/scene/world.hpp"
 #include "game/game_manager.hpp"
-#include "game/game_sounds.hpp"
+#include "audio/game_sounds.hpp"
 #include "hud/group_health_script.hpp"
 #include "hud/hud_panels.hpp"
 #include "hud/new_candy_card.hpp"

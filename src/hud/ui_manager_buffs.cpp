@@ -1,7 +1,7 @@
 // The buff indicators of the HUD: each follows its buff in the controller's map, and a
 // change of status (never a frame without one) plays its animation, sound and tempo change.
 #include "game/game_manager.hpp"
-#include "game/game_sounds.hpp"
+#include "audio/game_sounds.hpp"
 #include "hud/hud_panels.hpp"
 #include "hud/ui_manager.hpp"
 

@@ -13,7 +13,7 @@
 #include "engine/tween/tween.hpp"
 #include "engine/ui/animator.hpp"
 #include "game/game_manager.hpp"
-#include "game/game_sounds.hpp"
+#include "audio/game_sounds.hpp"
 #include "hud/hud_panels.hpp"
 #include "hud/rank_icon_sketch_script.hpp"
 #include "hud/rank_script.hpp"

@@ -10,7 +10,7 @@
 #include "engine/tween/tween.hpp"
 #include "game/game_manager.hpp"
 #include "game/game_object_collections.hpp"
-#include "game/placement.hpp"
+#include "widgets/placement.hpp"
 #include "hud/got_buff_animation_script.hpp"
 #include "hud/notification_in_game_script.hpp"
 #include "hud/ui_manager.hpp"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/scene/registry.hpp"
-#include "game/placement.hpp"
+#include "widgets/placement.hpp"
 
 namespace {
 void setShown(const engine::Ref<engine::SceneObject>& obj, bool shown) {

@@ -2,7 +2,7 @@
 
 #include "engine/scene/registry.hpp"
 #include "engine/scene/scene_object.hpp"
-#include "game/game_sounds.hpp"
+#include "audio/game_sounds.hpp"
 #include "shooter/ammo.hpp"
 
 void CatchReaction::onTriggerEnter2D(engine::SceneObject& other) {

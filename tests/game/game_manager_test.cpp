@@ -9,7 +9,7 @@
 
 #include "conveyor/ingredient_selector_trigger.hpp"
 #include "conveyor/ingredients_mover.hpp"
-#include "game/game_sounds.hpp"
+#include "audio/game_sounds.hpp"
 #include "game_scene.hpp"
 #include "hud/ui_manager.hpp"
 

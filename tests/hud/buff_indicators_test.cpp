@@ -6,7 +6,7 @@
 
 #include "audio/channel_fixture.hpp"
 #include "game/game_scene.hpp"
-#include "game/game_sounds.hpp"
+#include "audio/game_sounds.hpp"
 #include "hud/buff_script.hpp"
 #include "hud/ui_manager.hpp"
 

@@ -6,7 +6,7 @@
 
 #include "engine/physics/body.hpp"
 #include "engine/ui/animator.hpp"
-#include "game/game_sounds.hpp"
+#include "audio/game_sounds.hpp"
 #include "engine/physics/zone.hpp"
 #include "engine/tween/named_path.hpp"
 #include "engine/ui/image.hpp"

@@ -1,4 +1,4 @@
-#include "game/game_sounds.hpp"
+#include "audio/game_sounds.hpp"
 
 #include "engine/app/app.hpp"
 #include "engine/audio/sounds.hpp"
