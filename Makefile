@@ -88,7 +88,7 @@ web: deps
 	emcmake cmake -S . -B $(BUILD)/web-cmake -DCMAKE_BUILD_TYPE=Release -DBREWMIRE_TESTS=OFF \
 	  -DCMAKE_PREFIX_PATH=$(WEB_PREFIX) -DCMAKE_FIND_ROOT_PATH=$(WEB_PREFIX) $(WEB_EMULATOR) \
 	  -DBREWMIRE_WEB_OUT=$(abspath $(BUILD))/web >/dev/null
-	cmake --build $(BUILD)/web-cmake -j $(JOBS) --target brewmire
+	cmake --build $(BUILD)/web-cmake -j $(JOBS) --target brewmire_web
 	@echo "The browser build is in $(BUILD)/web/ (make web-serve to play it)."
 
 # make test also compiles the browser build and plays it in headless chromium (the browser

@@ -17,33 +17,48 @@ set(BREWMIRE_WEB_FONT_DIR "/usr/share/fonts/truetype/comfortaa" CACHE PATH
     "Where the Comfortaa font files are (Debian fonts-comfortaa)")
 set(BREWMIRE_WEB_OUT "${CMAKE_BINARY_DIR}/../web" CACHE PATH "The folder a web server serves")
 
+# emcc links into web-link/; the target <name>_web lays out the served folder from there
+# (web/tools/package.mjs: hashed names, icons, manifest, service worker, compressed copies).
+# What is preloaded is staged first (web/tools/stage.mjs): the assets without the notes and
+# the sounds (those arrive after the first frame), and the fonts cut to the game's characters.
 function(brewmire_web_program target)
   set(assets "${CMAKE_SOURCE_DIR}/assets")
   set(fonts "${BREWMIRE_WEB_FONT_DIR}")
+  set(tools "${CMAKE_SOURCE_DIR}/web/tools")
+  set(link_dir "${CMAKE_BINARY_DIR}/web-link")
+  set(staged "${CMAKE_BINARY_DIR}/web-staged")
+  set(late "${CMAKE_BINARY_DIR}/web-late.json")
   foreach(f "${fonts}/Comfortaa-Regular.ttf" "${fonts}/Comfortaa-Bold.ttf")
     if(NOT EXISTS "${f}")
       message(FATAL_ERROR "${f} is missing: apt-get install fonts-comfortaa")
     endif()
   endforeach()
-  set_target_properties(${target} PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${BREWMIRE_WEB_OUT}")
+  find_program(NODE node REQUIRED)
+  # The fonts are cut to the characters of the content and of the code's own texts.
+  file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS "${assets}/*")
+  file(GLOB_RECURSE text_sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/*.cpp" "${CMAKE_SOURCE_DIR}/src/*.hpp")
+  add_custom_command(OUTPUT "${staged}/stamp" "${late}"
+    COMMAND "${NODE}" "${tools}/stage.mjs" --assets "${assets}" --fonts "${fonts}" --out "${staged}"
+            --late "${late}" --sources "${CMAKE_SOURCE_DIR}/src,${CMAKE_SOURCE_DIR}/app"
+    COMMAND ${CMAKE_COMMAND} -E touch "${staged}/stamp"
+    DEPENDS ${asset_files} ${text_sources} "${tools}/stage.mjs"
+    COMMENT "Staging the browser build's preloaded files")
+  add_custom_target(${target}_staged DEPENDS "${staged}/stamp")
+  add_dependencies(${target} ${target}_staged)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${staged}/stamp")
+  set_target_properties(${target} PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${link_dir}")
   target_link_options(${target} PRIVATE
     -lopenal -lidbfs.js -sFETCH=1 -sFORCE_FILESYSTEM=1 -sENVIRONMENT=web
     -sEXPORTED_RUNTIME_METHODS=UTF8ToString
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
-    "SHELL:--preload-file ${assets}@/assets"
-    "SHELL:--preload-file ${fonts}/Comfortaa-Regular.ttf@/fonts/Comfortaa-Regular.ttf"
-    "SHELL:--preload-file ${fonts}/Comfortaa-Bold.ttf@/fonts/Comfortaa-Bold.ttf")
-  # A change of assets must rebuild the bundle.
-  file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS "${assets}/*")
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${asset_files})
-  # The page and its icon, copied whenever they change.
+    "SHELL:--preload-file ${staged}/assets@/assets"
+    "SHELL:--preload-file ${staged}/fonts@/fonts")
   set(page "${BREWMIRE_WEB_OUT}/index.html")
-  set(icon "${BREWMIRE_WEB_OUT}/icon.svg")
-  add_custom_command(OUTPUT "${page}" "${icon}"
-    COMMAND ${CMAKE_COMMAND} -E make_directory "${BREWMIRE_WEB_OUT}"
-    COMMAND ${CMAKE_COMMAND} -E copy "${CMAKE_SOURCE_DIR}/web/index.html" "${page}"
-    COMMAND ${CMAKE_COMMAND} -E copy "${assets}/Sprites/App/Icon.svg" "${icon}"
-    DEPENDS "${CMAKE_SOURCE_DIR}/web/index.html" "${assets}/Sprites/App/Icon.svg")
-  add_custom_target(${target}_page DEPENDS "${page}" "${icon}")
-  add_dependencies(${target} ${target}_page)
+  add_custom_command(OUTPUT "${page}"
+    COMMAND "${NODE}" "${tools}/package.mjs" --link "${link_dir}" --late "${late}" --assets "${assets}"
+            --page "${CMAKE_SOURCE_DIR}/web" --out "${BREWMIRE_WEB_OUT}"
+    DEPENDS ${target} "${late}" "${CMAKE_SOURCE_DIR}/web/index.html" "${CMAKE_SOURCE_DIR}/web/sw.js"
+            "${tools}/package.mjs" ${asset_files}
+    COMMENT "Laying out the served folder ${BREWMIRE_WEB_OUT}")
+  add_custom_target(${target}_web ALL DEPENDS "${page}")
 endfunction()

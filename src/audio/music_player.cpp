@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/log.hpp"
+#include "engine/scene/resources.hpp"
 #include "engine/scene/scene_object.hpp"
 #include "engine/scene/world.hpp"
 
@@ -51,12 +52,13 @@ engine::AudioClipPtr MusicPlayer::_findClip(std::string_view name) {
     engine::AudioClipPtr clip = engine::audio::loadClip(std::string(name));
     // A warning, told once per path: a missing track leaves the game without its music.
     static std::set<std::string, std::less<>> told;
-    if (!clip && told.emplace(name).second)
+    if (!clip && !engine::Resources::onTheWay(std::string(name), {".ogg", ".wav"}) && told.emplace(name).second)
         engine::log::warn("Could not find audio file \"{0}\" in Resources folder.", name);
     return clip;
 }
 
 void MusicPlayer::play(const engine::AudioClipPtr& a, float fadeOutTime, float fadeInTime) {
+    waiting_.reset();
     object().name = fmt::format("{0} - {1}({2})", nameEmitter, a ? a->name : "", mixerType);
     engine::AudioSource* src = source();
     if (!src) return;
@@ -76,10 +78,13 @@ void MusicPlayer::play(const engine::AudioClipPtr& a, float fadeOutTime, float f
 }
 
 void MusicPlayer::play(std::string_view name, float fadeOutTime, float fadeInTime) {
-    if (engine::AudioClipPtr clip = _findClip(name)) play(clip, fadeOutTime, fadeInTime);
+    if (engine::AudioClipPtr clip = _findClip(name)) return play(clip, fadeOutTime, fadeInTime);
+    if (engine::Resources::onTheWay(std::string(name), {".ogg", ".wav"}))
+        waiting_ = Waiting{std::string(name), fadeOutTime, fadeInTime};
 }
 
 void MusicPlayer::stop(float fadeOutTime) {
+    waiting_.reset();
     status = FadingOut;
     fadeOut = fadeOutTime;
     fadeStart = now();
@@ -148,6 +153,11 @@ float MusicPlayer::cubicInOut(float t, float b, float c, float d) {
 }
 
 void MusicPlayer::update(float) {
+    if (waiting_ && !engine::Resources::onTheWay(waiting_->name, {".ogg", ".wav"})) {
+        Waiting w = *waiting_;
+        waiting_.reset();
+        play(w.name, w.fadeOut, w.fadeIn);
+    }
     engine::AudioSource* src = source();
     if (!src) return;
     const float t = now();

@@ -2,6 +2,7 @@
 // One audio channel: wraps the audio source on its host object with cross-fades between
 // clips, smoothed volume changes, pitch, pause and one-shots, stepped on the game clock.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,7 +36,8 @@ class MusicPlayer : public engine::Component {
 
     // Fades out what sounds (if anything), then fades clip a in.
     void play(const engine::AudioClipPtr& a, float fadeOut, float fadeIn);
-    // The same with the clip at a resource path; a missing one is logged and changes nothing.
+    // The same with the clip at a resource path; a missing one is logged and changes nothing,
+    // and one still on its way (the browser's music) is played as asked once it is there.
     void play(std::string_view name, float fadeOut, float fadeIn);
     void stop(float fadeOut);
     // The target volume (clamped to 0..1), reached over duration seconds.
@@ -63,6 +65,12 @@ class MusicPlayer : public engine::Component {
     engine::AudioSource* source() const;
 
   private:
+    struct Waiting {
+        std::string name;
+        float fadeOut = 0, fadeIn = 0;
+    };
+    // The track asked for that is still on its way; anything else asked meanwhile wins.
+    std::optional<Waiting> waiting_;
     float now() const;
     // The clip at a resource path, or null after the missing-clip log line.
     static engine::AudioClipPtr _findClip(std::string_view name);

@@ -1,11 +1,16 @@
 #include "shell/platform_variant.hpp"
 
 #include "engine/platform/platform_kind.hpp"
+#include "engine/platform/share.hpp"
 #include "engine/scene/registry.hpp"
 #include "engine/scene/scene_object.hpp"
 #include "engine/ui/label.hpp"
 
 void PlatformVariant::awake() {
+    if (needsShare && !engine::share().available()) {
+        object().setActive(false);
+        return;
+    }
     if (!engine::platform::inBrowser()) return;
     if (desktopOnly) {
         object().setActive(false);
@@ -16,5 +21,6 @@ void PlatformVariant::awake() {
 }
 
 BREW_COMPONENT(PlatformVariant, "PlatformVariant") {
-    type.field("browserText", &PlatformVariant::browserText).field("desktopOnly", &PlatformVariant::desktopOnly);
+    type.field("browserText", &PlatformVariant::browserText).field("desktopOnly", &PlatformVariant::desktopOnly)
+        .field("needsShare", &PlatformVariant::needsShare);
 }

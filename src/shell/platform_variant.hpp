@@ -12,6 +12,8 @@ class PlatformVariant : public engine::Component {
     std::string browserText;
     // Hidden in the browser.
     bool desktopOnly = false;
+    // Hidden wherever the device cannot share (a browser without a share dialog).
+    bool needsShare = false;
 
     void awake() override;
 };

@@ -1,5 +1,9 @@
 #include "channel_fixture.hpp"
 
+#include <set>
+
+#include "engine/scene/resources.hpp"
+
 using namespace testing_support::audio;
 
 TEST(CubicInOut, StartsHalfwayAndEndsOnTheCurve) {
@@ -247,4 +251,32 @@ TEST_F(ChannelFixture, SetNameLoopAndMixerReachTheHostAndSource) {
     EXPECT_EQ(p.source()->group(), engine::AudioGroup::Music);
     run(1.1f);
     EXPECT_FALSE(p.isPlaying());
+}
+
+// A track still on its way (the browser's music arrives after the first frame) is no
+// warning, and plays as asked once it is there; a stop meanwhile drops it.
+TEST_F(ChannelFixture, ATrackOnItsWayPlaysOnceItHasArrived) {
+    std::set<std::string> onTheWay{assets.root().string() + "/Sounds/BGM/Later.wav"};
+    engine::Resources::setOnTheWay([&](const std::string& file) { return onTheWay.count(file) > 0; });
+    MusicPlayer& p = channel();
+    engine::log::Capture log;
+    p.play("Sounds/BGM/Later", 0, 0.25f);
+    run(0.5f);
+    EXPECT_FALSE(p.isPlaying());
+    EXPECT_TRUE(log.lines().empty());
+    ASSERT_TRUE(assets.wav("Sounds/BGM/Later", testing_support::audio::sine(330, 1)));
+    onTheWay.clear();
+    run(0.1f);
+    EXPECT_TRUE(p.isPlaying());
+    EXPECT_EQ(p.status, MusicPlayer::FadingIn);
+
+    onTheWay.insert(assets.root().string() + "/Sounds/BGM/Latest.wav");
+    p.play("Sounds/BGM/Latest", 0, 0);
+    p.stop(0);
+    run(0.1f);
+    onTheWay.clear();
+    ASSERT_TRUE(assets.wav("Sounds/BGM/Latest", testing_support::audio::sine(220, 1)));
+    run(0.1f);
+    EXPECT_FALSE(p.isPlaying());
+    engine::Resources::setOnTheWay(nullptr);
 }

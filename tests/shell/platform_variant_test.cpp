@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/platform/platform_kind.hpp"
+#include "engine/platform/share.hpp"
 #include "engine/ui/label.hpp"
 #include "game/game_scene.hpp"
 
@@ -39,6 +40,20 @@ TEST(PlatformVariant, TheBrowserMenuNamesNoKeysAndHidesOnlyTheFullScreenSwitch) 
     EXPECT_FALSE(browser.fullScreenCaption);
     EXPECT_FALSE(browser.fullScreenSwitch);
     EXPECT_TRUE(browser.reduceMotionSwitch);
+}
+
+// A device that cannot share (a browser without a share dialog) shows no share control.
+TEST(PlatformVariant, TheShareControlShowsOnlyWhereTheDeviceCanShare) {
+    for (bool canShare : {true, false}) {
+        auto share = std::make_unique<engine::TestShare>();
+        share->canShare = canShare;
+        engine::setShare(std::move(share));
+        gametest::TempDataFolder data;
+        testing_support::Harness h;
+        ASSERT_TRUE(h.load("Game"));
+        EXPECT_EQ(h.world->find("Canvas UI/Game Over Panel/Share")->activeSelf(), canShare) << canShare;
+        engine::setShare(nullptr);
+    }
 }
 
 }  // namespace

@@ -237,6 +237,140 @@ async function sidewaysShowsTheUprightCard(t) {
   return 'sideways.png';
 }
 
+// A copy of the build on a server of its own, which a check may stop (offline) or change
+// (a new build deployed) without touching the others'.
+async function ownServer(t) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'brewmire-served-'));
+  fs.cpSync(t.dir, dir, { recursive: true });
+  const server = await serve({ dir, port: 0 });
+  return { dir, server, base: `http://127.0.0.1:${server.address().port}`,
+    close: () => { server.close(); server.closeAllConnections?.(); fs.rmSync(dir, { recursive: true, force: true }); } };
+}
+
+const workerControls = (page) =>
+  page.waitFor('navigator.serviceWorker && navigator.serviceWorker.controller !== null', 30000, 'the service worker to take the page');
+const soundsArrived = (page) =>
+  page.waitForConsole((c) => c.some((l) => l.includes('every sound has arrived')), 30000, 'the sounds to arrive');
+
+// What the first visit downloads before its first frame, that the sounds follow and the
+// menu's music plays once there, and what a second visit downloads; the figures go into
+// the budgets.
+async function smallFirstDownloadAndRepeatVisit(t) {
+  const own = await ownServer(t);
+  const fresh = await Browser.launch({ binary: chromium() });
+  try {
+    const page = await openGame(fresh, `${own.base}/`);
+    t.budgets.firstVisitBytesBeforeFirstFrame = own.server.bytesSent;
+    t.budgets.firstFrameMsFirstVisit = Math.round(await page.eval('window.brewmire.firstFrameMs'));
+    await soundsArrived(page);
+    await workerControls(page);
+    t.budgets.firstVisitBytes = own.server.bytesSent;
+    await sleep(3000);  // the splash and the menu, with their sounds asked for
+    const missing = page.console.filter((l) => /Could not find audio file|no audio file/.test(l));
+    expect(missing.length === 0, `sounds reported missing while on their way: ${missing[0]}`);
+    await page.close();
+    const before = own.server.bytesSent;
+    const again = await openGame(fresh, `${own.base}/`);
+    await sleep(1500);
+    t.budgets.repeatVisitBytes = own.server.bytesSent - before;
+    await again.close();
+  } finally {
+    await fresh.close();
+    own.close();
+  }
+  return `first visit: ${t.budgets.firstVisitBytesBeforeFirstFrame} B before the first frame, ` +
+    `${t.budgets.firstVisitBytes} B in all; repeat visit: ${t.budgets.repeatVisitBytes} B`;
+}
+
+// Installed and then offline (its server gone): a reload plays from the worker's cache.
+async function offlineReloadPlays(t) {
+  const own = await ownServer(t);
+  try {
+    const page = await openGame(t.browser, `${own.base}/?scene=Game&seed=7`);
+    await soundsArrived(page);
+    await workerControls(page);
+    own.server.close();
+    own.server.closeAllConnections?.();
+    await page.send('Page.reload');
+    await page.waitFor(`window.brewmire && window.brewmire.firstFrameMs`, 30000, 'the first frame offline');
+    await page.waitForConsole((c) => c.filter((l) => l.includes('Scene "Game" started')).length >= 2, 10000, 'the game offline');
+    await waitForArea(page, /Ingredient/, 15000, 'conveyor item offline');
+    await page.close();
+  } finally {
+    own.close();
+  }
+  return 'a game runs after a reload with no server';
+}
+
+// Chromium's own report on whether the page can be installed, and the manifest it read.
+async function installable(t) {
+  const page = await openGame(t.browser, `${t.base}/`);
+  await workerControls(page);
+  const { installabilityErrors } = await page.send('Page.getInstallabilityErrors');
+  const errors = installabilityErrors.map((e) => e.errorId);
+  expect(errors.length === 0, `installability errors: ${errors.join(', ')}`);
+  const manifest = JSON.parse((await page.send('Page.getAppManifest')).data);
+  expect(manifest.orientation === 'portrait' && manifest.icons.some((i) => i.purpose === 'maskable'),
+    'the manifest lacks the portrait orientation or a maskable icon');
+  await page.close();
+  return `no installability errors; ${manifest.icons.length} icons`;
+}
+
+// The phone's share sheet, standing in for the system's: what the page hands it is kept.
+const SHARE_SHEET = `
+  window.sharedWith = [];
+  navigator.canShare = (data) => !data.files || data.files.every((f) => f.type === 'image/png');
+  navigator.share = (data) => { window.sharedWith.push(data); return Promise.resolve(); };`;
+const NO_SHARE_SHEET = `Object.defineProperty(Navigator.prototype, 'share', { value: undefined });`;
+
+// Taps conveyor items until a wrong one (or the timer) ends the game; resolves at its card.
+async function playUntilGameOver(page) {
+  const end = Date.now() + 60000;
+  for (;;) {
+    expect(Date.now() < end, 'the game did not end within 60 s');
+    const areas = (await inspect(page)).hitAreas.filter((a) => a.topmost);
+    if (areas.some((a) => /Game Over Panel/.test(a.path))) return;
+    const close = areas.find((a) => /^Popups\/.*Close$/.test(a.path));
+    const item = areas.find((a) => /Ingredient/.test(a.path) && a.x > 200 && a.x < 880);
+    const target = close || item;
+    if (target) await tap(page, target.x, target.y);
+    await sleep(400);
+  }
+}
+
+async function shareHandsThePictureOver(t) {
+  const page = await openGame(t.browser, `${t.base}/?scene=Game&seed=7`, { init: SHARE_SHEET });
+  await playUntilGameOver(page);
+  const share = await waitForArea(page, /Game Over Panel\/Share$/, 10000, 'share button');
+  await sleep(1500);  // the game over's own save is stored by now
+  const stored = storedCount(page);
+  await tap(page, share.x, share.y);
+  await page.waitFor('window.sharedWith.length > 0', 10000, 'the share sheet');
+  await sleep(1000);
+  const handed = await page.eval(`(async () => {
+    const d = window.sharedWith;
+    const f = d[0].files && d[0].files[0];
+    const head = f ? [...new Uint8Array(await f.slice(0, 4).arrayBuffer())] : [];
+    return { calls: d.length, type: f && f.type, size: f ? f.size : 0, head, text: d[0].text,
+             kept: FS.readdir('/data').filter((n) => n.endsWith('.png')) };
+  })()`);
+  expect(handed.calls === 1, `${handed.calls} share calls for one press`);
+  expect(handed.type === 'image/png' && handed.head.join() === '137,80,78,71' && handed.size > 10000,
+    `no PNG handed over (${handed.type}, ${handed.size} B)`);
+  expect(/https?:\/\//.test(handed.text || ''), 'the message has no link');
+  expect(handed.kept.length === 0 && storedCount(page) === stored, `the picture was kept: ${handed.kept.join()}`);
+  await page.close();
+
+  // A browser with no share dialog shows no share button.
+  const bare = await openGame(t.browser, `${t.base}/?scene=Game&seed=7`, { init: NO_SHARE_SHEET });
+  await playUntilGameOver(bare);
+  await sleep(2500);
+  const buttons = (await inspect(bare)).hitAreas.filter((a) => /Share$/.test(a.path));
+  expect(buttons.length === 0, 'a share button without a share dialog');
+  await bare.close();
+  return `one call with a ${handed.size} B PNG, nothing stored; no button without the API`;
+}
+
 // The order and difficulty lines of a log, up to (not including) order number `count + 1`.
 function orderLines(lines, count) {
   const kept = [];
@@ -288,6 +422,10 @@ const CHECKS = [
   ['leaving the page pauses, silences and saves', leavingPausesAndSilences],
   ['back pauses in a game and leaves only from the menu', backGesturePausesAndLeavesOnlyFromTheMenu],
   ['a phone turned sideways gets the upright card and a pause', sidewaysShowsTheUprightCard],
+  ['the first download is small and a repeat visit downloads next to nothing', smallFirstDownloadAndRepeatVisit],
+  ['an installed game reloads and plays offline', offlineReloadPlays],
+  ['chromium finds the page installable', installable],
+  ['share hands the picture to the Web Share API and keeps nothing', shareHandsThePictureOver],
   [`seed 7 gives the desktop's first ${COMPARED_ORDERS} orders`, seededOrdersMatchDesktop],
 ];
 

@@ -19,11 +19,13 @@ const WATCH_AUDIO = `
 
 // A new tab with the phone's screen, at base + query; resolves once the first frame is up.
 // screen: other metrics (a phone held sideways).
-export async function openGame(browser, url, { screen = PHONE, waitForFrame = true } = {}) {
+// init: a script of the check's own, run before the page's (standing in for what the page
+// cannot reach here, such as the phone's share sheet).
+export async function openGame(browser, url, { screen = PHONE, waitForFrame = true, init = '' } = {}) {
   const page = await browser.newPage();
   await page.send('Runtime.enable');
   await page.send('Page.enable');
-  await page.send('Page.addScriptToEvaluateOnNewDocument', { source: WATCH_AUDIO });
+  await page.send('Page.addScriptToEvaluateOnNewDocument', { source: WATCH_AUDIO + init });
   await page.send('Emulation.setDeviceMetricsOverride', screen);
   await page.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 1 });
   page.screen = screen;

@@ -1,4 +1,6 @@
-// Serves the browser build as static files (gzipped when the browser accepts it).
+// Serves the browser build as static files: the build's own brotli or gzip copy when the
+// browser takes it, hashed names cached for a year, the page, its worker and anything
+// unhashed revalidated every time (an ETag, answered 304 when unchanged).
 //   node web/tools/serve.mjs --dir build/web [--host 127.0.0.1] [--port 8080]
 // --host 0.0.0.0 serves every interface, for a phone on the same network.
 import http from 'node:http';
@@ -11,14 +13,17 @@ import { fileURLToPath } from 'node:url';
 const TYPES = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8',
   '.wasm': 'application/wasm', '.data': 'application/octet-stream', '.svg': 'image/svg+xml',
-  '.png': 'image/png', '.json': 'application/json',
+  '.png': 'image/png', '.json': 'application/json', '.ogg': 'audio/ogg',
+  '.webmanifest': 'application/manifest+json',
 };
+// A name with a content hash in it ("brewmire.0123abcd4567.wasm") never changes content.
+const HASHED = /\.[0-9a-f]{12}\.[a-z]+$/;
 
 // Starts the server; resolves with it once it listens (port 0 picks a free one).
 export function serve({ dir, host = '127.0.0.1', port = 8080 }) {
   const root = path.resolve(dir);
-  const gzipped = new Map();
   const server = http.createServer((req, res) => {
+    ++server.requests;
     const url = new URL(req.url, 'http://x');
     const rel = decodeURIComponent(url.pathname === '/' ? '/index.html' : url.pathname);
     const file = path.resolve(root, '.' + rel);
@@ -27,20 +32,35 @@ export function serve({ dir, host = '127.0.0.1', port = 8080 }) {
       res.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found');
       return;
     }
+    const stat = fs.statSync(file);
+    const tag = `"${stat.size.toString(16)}-${Math.floor(stat.mtimeMs).toString(16)}"`;
     const headers = {
       'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
-      'Cache-Control': 'no-cache',
+      'Cache-Control': HASHED.test(file) ? 'public, max-age=31536000, immutable' : 'no-cache',
+      ETag: tag,
+      Vary: 'Accept-Encoding',
     };
-    let body = fs.readFileSync(file);
-    if (/\bgzip\b/.test(req.headers['accept-encoding'] || '')) {
-      const key = file + ':' + fs.statSync(file).mtimeMs;
-      if (!gzipped.has(key)) gzipped.set(key, zlib.gzipSync(body, { level: 9 }));
-      body = gzipped.get(key);
-      headers['Content-Encoding'] = 'gzip';
+    if (req.headers['if-none-match'] === tag) {
+      res.writeHead(304, headers).end();
+      return;
     }
+    const accepts = req.headers['accept-encoding'] || '';
+    let body;
+    for (const [name, ext] of [['br', '.br'], ['gzip', '.gz']]) {
+      if (!new RegExp(`\\b${name}\\b`).test(accepts) || !fs.existsSync(file + ext)) continue;
+      body = fs.readFileSync(file + ext);
+      headers['Content-Encoding'] = name;
+      break;
+    }
+    // A file the build left uncompressed (a picture, a sound) goes as it is.
+    if (!body) body = fs.readFileSync(file);
     headers['Content-Length'] = body.length;
+    if (req.method !== 'HEAD') server.bytesSent += body.length;
     res.writeHead(200, headers).end(req.method === 'HEAD' ? undefined : body);
   });
+  // What the server has sent (bodies only): the browser test's download figures.
+  server.bytesSent = 0;
+  server.requests = 0;
   return new Promise((resolve, reject) => {
     server.once('error', reject);
     server.listen(port, host, () => resolve(server));

@@ -77,6 +77,8 @@ bool Sounds::play(std::string_view databaseName, std::string_view name, float vo
     if (!clip) {
         // A file that is there but cannot be decoded was reported by the decoder.
         if (Resources::findFile(path, {".ogg", ".wav"})) return false;
+        // Silent until it has arrived, and no fault.
+        if (Resources::onTheWay(path, {".ogg", ".wav"})) return false;
         reportOnce(Resources::root() + "\n" + path,
                    "Sound \"{0}\" of database \"{1}\": no audio file \"{2}\"", name, databaseName,
                    path);

@@ -13,6 +13,8 @@ public:
     // False (after one log line) when the picture could not be written.
     virtual bool shareScreenshot(const std::string& fileName, const std::string& message,
                                  const std::string& subject) = 0;
+    // Whether this device can share at all (a browser without a share dialog cannot).
+    virtual bool available() const { return true; }
 };
 
 // Hands the file to `xdg-email --subject S --body M --attach FILE` when that program is on
@@ -37,7 +39,9 @@ public:
         requests.push_back({f, m, s});
         return true;
     }
+    bool available() const override { return canShare; }
     std::vector<Request> requests;
+    bool canShare = true;
 };
 
 // The file a share writes for a name: "<data folder>/<name>.png"; empty without a folder.

@@ -51,6 +51,22 @@ std::optional<std::string> Resources::findFile(const std::string& path, const st
     return std::nullopt;
 }
 
+namespace {
+Resources::OnTheWay& onTheWayHook() {
+    static Resources::OnTheWay hook;
+    return hook;
+}
+}  // namespace
+
+void Resources::setOnTheWay(OnTheWay hook) { onTheWayHook() = std::move(hook); }
+
+bool Resources::onTheWay(const std::string& path, const std::vector<std::string>& extensions) {
+    if (!onTheWayHook()) return false;
+    for (auto& ext : extensions)
+        if (onTheWayHook()(root() + "/" + path + ext)) return true;
+    return false;
+}
+
 JsonFile Resources::readJsonFile(const std::string& relativeFile) {
     TextFile file = readTextFile(root() + "/" + relativeFile);
     if (file.status == TextFile::Status::Missing) return {JsonFile::Status::Missing, {}};

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -50,6 +51,12 @@ public:
     static void setRoot(std::string dir);
     // The file behind a resource path with the first extension that exists, if any.
     static std::optional<std::string> findFile(const std::string& path, const std::vector<std::string>& extensions);
+    // Files still on their way to the program (the browser's sounds arrive after its first
+    // frame): the hook says whether a file under the asset folder is one. None on the desktop.
+    using OnTheWay = std::function<bool(const std::string& file)>;
+    static void setOnTheWay(OnTheWay hook);
+    // Whether the file behind a resource path, with one of the extensions, is on its way.
+    static bool onTheWay(const std::string& path, const std::vector<std::string>& extensions);
     // Reads and parses a JSON file under the asset folder. A file that is there but cannot
     // be used (a directory, a pipe, malformed JSON) is reported here; a missing one is not.
     static JsonFile readJsonFile(const std::string& relativeFile);

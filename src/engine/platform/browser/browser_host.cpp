@@ -9,7 +9,9 @@
 #include "engine/app/app.hpp"
 #include "engine/core/log.hpp"
 #include "engine/input/input.hpp"
+#include "engine/platform/browser/page.hpp"
 #include "engine/platform/data_folder.hpp"
+#include "engine/scene/resources.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/ui/draw_order.hpp"
 #include "engine/ui/hit_area.hpp"
@@ -84,6 +86,11 @@ EM_JS(void, mountStorage, (const char* folder), {
     });
 });
 
+// Whether the page is still fetching that file (the sounds arrive after the first frame).
+EM_JS(int, fileOnTheWay, (const char* file), {
+    return Module.brewmireOnTheWay && Module.brewmireOnTheWay.has(UTF8ToString(file)) ? 1 : 0;
+});
+
 // Tells the page (index.html) how the game is doing: "first-frame", "ended", "failed".
 EM_JS(void, tellPage, (const char* what), {
     if (Module.brewmireEvent) Module.brewmireEvent(UTF8ToString(what));
@@ -129,6 +136,8 @@ void frame() {
 int hostApp(std::unique_ptr<App> app) {
     host().app = std::move(app);
     setDataFolder(std::make_unique<BrowserDataFolder>());
+    useBrowserShare();
+    Resources::setOnTheWay([](const std::string& file) { return fileOnTheWay(file.c_str()) != 0; });
     mountStorage(kDataDir);
     // 0 fps: the browser's animation frames pace the loop; the call never returns.
     emscripten_set_main_loop(frame, 0, 1);

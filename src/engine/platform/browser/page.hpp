@@ -7,4 +7,7 @@ namespace engine {
 // The CSS size of the page's canvas, in CSS pixels (the page sizes it to the screen).
 std::pair<int, int> browserCanvasSize();
 
+// Makes the Web Share API the share facility.
+void useBrowserShare();
+
 }  // namespace engine
