@@ -43,12 +43,7 @@ async function autoplayPlaysOrders(t) {
   expect(page, 'no page');
   await page.waitForConsole((c) => c.filter(orderLine).length >= 3, 60000, 'three orders');
   const ticks = (await inspect(page)).tickMs.slice().sort((a, b) => a - b);
-  t.budgets.frameMs = {
-    median: +ticks[Math.floor(ticks.length / 2)].toFixed(2),
-    p95: +ticks[Math.floor(ticks.length * 0.95)].toFixed(2),
-    max: +ticks[ticks.length - 1].toFixed(2),
-    frames: ticks.length,
-  };
+  t.budgets.frameMs = { ...tickFigures(ticks), frames: ticks.length };
   // The whole frame as the page sees it (the GPU's share included): animation frame gaps.
   const gaps = await page.eval(`new Promise((done) => {
     const t = [];
@@ -58,7 +53,31 @@ async function autoplayPlaysOrders(t) {
   const d = gaps.slice(1).map((v, i) => v - gaps[i]).sort((a, b) => a - b);
   t.budgets.animationFrameMs = { median: +d[d.length >> 1].toFixed(2), p95: +d[Math.floor(d.length * 0.95)].toFixed(2) };
   return `${page.console.filter(orderLine).length} orders; game ${t.budgets.frameMs.median} ms median, ` +
-    `${t.budgets.frameMs.p95} ms p95 a frame; animation frames ${t.budgets.animationFrameMs.median} ms apart`;
+    `${t.budgets.frameMs.p99} ms p99, ${t.budgets.frameMs.worst} ms worst a tick; animation frames ${t.budgets.animationFrameMs.median} ms apart`;
+}
+
+// Median, p95, p99 and worst of a set of game ticks (ms), sorted in place.
+function tickFigures(ticks) {
+  ticks.sort((a, b) => a - b);
+  const at = (q) => +ticks[Math.min(ticks.length - 1, Math.floor(ticks.length * q))].toFixed(2);
+  return { median: at(0.5), p95: at(0.95), p99: at(0.99), worst: +ticks[ticks.length - 1].toFixed(2) };
+}
+
+// The game's tick on a phone four times slower than this machine (chromium's CPU
+// throttling), over a seeded autoplay's game: measured figures for the budgets, no assert.
+async function tickFiguresOnASlowPhone(t) {
+  const page = await openGame(t.browser, `${t.base}/?scene=Game&seed=7&autoplay=1`);
+  await page.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+  await sleep(2000);  // the scene's own start is not a game tick
+  const from = (await inspect(page)).frame;
+  await sleep(15000);
+  const seen = await inspect(page);
+  await page.send('Emulation.setCPUThrottlingRate', { rate: 1 });
+  await page.close();
+  const n = Math.min(seen.tickMs.length, seen.frame - from);
+  t.budgets.tickMsCpu4x = { ...tickFigures(seen.tickMs.slice(-n)), frames: n };
+  const f = t.budgets.tickMsCpu4x;
+  return `CPU 4x: p99 ${f.p99} ms, worst ${f.worst} ms over ${n} frames (budget 33 / 100 ms)`;
 }
 
 async function screenshotNotBlank(t) {
@@ -79,6 +98,7 @@ async function saveSurvivesClosingTheTab(t) {
   const page = t.tabs.touch = await openGame(t.browser, `${t.base}/?scene=Game&seed=7`);
   await page.waitForConsole((c) => c.some((l) => l.includes('_loadPlayerProgress()')), 10000, 'the save to load');
   expect(!page.console.some((l) => l.includes('No Load file detected')), 'the new tab found no save');
+  expect(await page.eval(`document.getElementById('kept').classList.contains('hidden')`), 'the not-kept notice is up though the save was kept');
   expect(!page.console.some((l) => /\[(error|warning)\].*(progress|save)/i.test(l)), 'the save did not read back cleanly');
 }
 
@@ -211,7 +231,8 @@ async function backGesturePausesAndLeavesOnlyFromTheMenu(t) {
 
   const menu = await openGame(t.browser, `${t.base}/?scene=${encodeURIComponent('Main Menu')}&seed=7`);
   await sleep(1500);  // the menu's fade from black
-  await tap(menu, 540, 200);  // the page's first gesture, on nothing pressable
+  // The page's first gesture: a key that does nothing in the game (a tap could press a button).
+  for (const type of ['keyDown', 'keyUp']) await menu.send('Input.dispatchKeyEvent', { type, key: 'Shift', code: 'ShiftLeft', windowsVirtualKeyCode: 16 });
   await goBack(menu);
   expect(await menu.eval('!!window.brewmire && !window.brewmire.ended'), 'one back in the menu left the page');
   await goBack(menu);
@@ -371,6 +392,29 @@ async function shareHandsThePictureOver(t) {
   return `one call with a ${handed.size} B PNG, nothing stored; no button without the API`;
 }
 
+// Storage that refuses the save (a full quota): one line and a notice for the player, once.
+// This chromium ignores the DevTools quota override, so the page's IndexedDB raises the
+// error a full quota raises on every write, before anything of the page runs.
+const FULL_QUOTA = `
+  IDBObjectStore.prototype.put = function () {
+    throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+  };`;
+async function tinyQuotaShowsTheNotice(t) {
+  const tight = await Browser.launch({ binary: chromium() });
+  try {
+    const page = await openGame(tight, `${t.base}/?scene=Game&seed=7`, { init: FULL_QUOTA });
+    const shown = `!document.getElementById('kept').classList.contains('hidden')`;
+    await page.waitFor(shown, 15000, 'the notice that progress cannot be kept');
+    const lines = page.console.filter((l) => l.includes('progress cannot be kept'));
+    expect(lines.length >= 1, 'no log line says the progress is not kept');
+    await screenshot(page, t.out, 'not-kept.png');
+    await page.close();
+    return `${lines[0].slice(0, 120)} (not-kept.png)`;
+  } finally {
+    await tight.close();
+  }
+}
+
 // The order and difficulty lines of a log, up to (not including) order number `count + 1`.
 function orderLines(lines, count) {
   const kept = [];
@@ -415,6 +459,7 @@ const CHECKS = [
   ['the page reaches the game', pageReachesGame],
   ['a seeded autoplay plays orders', autoplayPlaysOrders],
   ['a screenshot of the game is not blank', screenshotNotBlank],
+  ['the game tick on a phone four times slower (figures)', tickFiguresOnASlowPhone],
   ['the save survives closing the tab', saveSurvivesClosingTheTab],
   ['a touch on the take button registers', touchOnTakeButton],
   ['a touch on a conveyor item registers', touchOnConveyorItem],
@@ -425,6 +470,7 @@ const CHECKS = [
   ['the first download is small and a repeat visit downloads next to nothing', smallFirstDownloadAndRepeatVisit],
   ['an installed game reloads and plays offline', offlineReloadPlays],
   ['chromium finds the page installable', installable],
+  ['a tiny quota tells the player their progress cannot be kept', tinyQuotaShowsTheNotice],
   ['share hands the picture to the Web Share API and keeps nothing', shareHandsThePictureOver],
   [`seed 7 gives the desktop's first ${COMPARED_ORDERS} orders`, seededOrdersMatchDesktop],
 ];
@@ -477,8 +523,11 @@ async function main() {
   b.transfer = transferSizes(dir);
   b.transferGzippedTotal = Object.values(b.transfer).reduce((s, f) => s + f.gzipped, 0);
   fs.writeFileSync(path.join(out, 'budgets.json'), JSON.stringify(b, null, 2) + '\n');
-  console.log(`Budgets (${path.join(out, 'budgets.json')}): transfer ${(b.transferGzippedTotal / 1e6).toFixed(2)} MB gzipped, ` +
-    `first frame ${b.firstFrameMs ?? '?'} ms, frame ${b.frameMs ? b.frameMs.median + ' ms median' : '?'}`);
+  const f1 = b.frameMs || {}, f4 = b.tickMsCpu4x || {};
+  console.log(`Budgets (${path.join(out, 'budgets.json')}): first visit ${b.firstVisitBytesBeforeFirstFrame ?? '?'} B before ` +
+    `the first frame (goal <= 1000000), repeat visit ${b.repeatVisitBytes ?? '?'} B (goal <= 20000), first frame ` +
+    `${b.firstFrameMs ?? '?'} ms; game tick p99 / worst ${f1.p99 ?? '?'} / ${f1.worst ?? '?'} ms at CPU 1x (goal 16 / 50), ` +
+    `${f4.p99 ?? '?'} / ${f4.worst ?? '?'} ms at CPU 4x (goal 33 / 100)`);
   const failed = results.filter((ok) => !ok).length;
   console.log(`browser: ${results.length - failed} passed, ${failed} failed`);
   return failed ? 1 : 0;

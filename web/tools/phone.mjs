@@ -21,7 +21,7 @@ const WATCH_AUDIO = `
 // screen: other metrics (a phone held sideways).
 // init: a script of the check's own, run before the page's (standing in for what the page
 // cannot reach here, such as the phone's share sheet).
-export async function openGame(browser, url, { screen = PHONE, waitForFrame = true, init = '' } = {}) {
+export async function openGame(browser, url, { screen = PHONE, waitForFrame = true, init = '', beforeNavigate } = {}) {
   const page = await browser.newPage();
   await page.send('Runtime.enable');
   await page.send('Page.enable');
@@ -29,6 +29,7 @@ export async function openGame(browser, url, { screen = PHONE, waitForFrame = tr
   await page.send('Emulation.setDeviceMetricsOverride', screen);
   await page.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 1 });
   page.screen = screen;
+  if (beforeNavigate) await beforeNavigate(page);
   await page.send('Page.navigate', { url });
   if (waitForFrame) await waitForFirstFrame(page);
   return page;

@@ -48,6 +48,9 @@ Host& host() {
 
 // Mounts IndexedDB at the folder, reads it back, and writes it through after every file
 // closed from writing, renamed or deleted in it (the save file is written and renamed).
+// Each store is read back from IndexedDB and compared with the files: a store that did not
+// land (no space, private mode, storage blocked) is told to the page, which tells the
+// player once.
 EM_JS(void, mountStorage, (const char* folder), {
     const dir = UTF8ToString(folder);
     FS.mkdir(dir);
@@ -64,10 +67,36 @@ EM_JS(void, mountStorage, (const char* folder), {
         if (FS.syncFSRequests > 0) { setTimeout(store, 50); return; }
         queued = false;
         FS.syncfs(false, (err) => {
-            if (err) console.warn('Brewmire: cannot store ' + dir + ' in IndexedDB: ' + err);
-            else console.debug('Brewmire: ' + dir + ' stored in IndexedDB');
+            if (err) return lost('cannot store ' + dir + ' in IndexedDB: ' + err);
+            verify().then(() => console.debug('Brewmire: ' + dir + ' stored in IndexedDB'),
+                          (why) => lost(dir + ' did not reach IndexedDB: ' + why));
         });
     };
+    const lost = (why) => {
+        console.warn('Brewmire: progress cannot be kept: ' + why);
+        if (Module.brewmireStorageLost) Module.brewmireStorageLost();
+    };
+    // Every file of the folder is in the database with its size.
+    const verify = () => new Promise((resolve, reject) => {
+        const open = indexedDB.open(dir);
+        open.onerror = () => reject(open.error);
+        open.onsuccess = () => {
+            const db = open.result;
+            const files = FS.readdir(dir).map((n) => dir + '/' + n).filter((p) => FS.isFile(FS.stat(p).mode));
+            let left = files.length;
+            if (!left) { db.close(); return resolve(); }
+            const sizes = db.transaction(['FILE_DATA'], 'readonly').objectStore('FILE_DATA');
+            for (const p of files) {
+                const get = sizes.get(p);
+                get.onerror = () => { db.close(); reject(get.error); };
+                get.onsuccess = () => {
+                    const kept = get.result && get.result.contents;
+                    if (!kept || kept.length !== FS.stat(p).size) { db.close(); return reject(p + ' is missing or cut short'); }
+                    if (--left === 0) { db.close(); resolve(); }
+                };
+            }
+        };
+    });
     const persist = () => {
         if (!reading && !queued) { queued = true; setTimeout(store, 0); }
     };
@@ -81,7 +110,7 @@ EM_JS(void, mountStorage, (const char* folder), {
     FS.unlink = (path) => { unlink(path); if (inside(path)) persist(); };
     FS.syncfs(true, (err) => {
         reading = false;
-        if (err) console.warn('Brewmire: cannot read ' + dir + ' from IndexedDB: ' + err);
+        if (err) lost('cannot read ' + dir + ' from IndexedDB: ' + err);
         _brewmire_storage_read();
     });
 });
