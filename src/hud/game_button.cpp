@@ -27,6 +27,9 @@ void GameButton::invoke() {
     }
     if (call == "ShowPause") return ui->ShowPause();
     if (call == "Share") return ui->Share();
+    if (call == "PlayAgain") return ui->PlayAgain();
+    if (call == "Restart") return ui->Restart();
+    if (call == "QuitToMenu") return ui->QuitToMenu();
     engine::log::warn("{0}: no control named \"{1}\"", object().path(), call);
 }
 

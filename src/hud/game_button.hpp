@@ -7,7 +7,7 @@
 
 class GameButton : public engine::Component {
   public:
-    // "TakeIngredientOnSelector", "ShowPause" or "Share".
+    // "TakeIngredientOnSelector", "ShowPause", "Share", "PlayAgain", "Restart" or "QuitToMenu".
     std::string call;
 
     void awake() override;

@@ -49,5 +49,7 @@ class GameOverScreen {
     bool isGameOverStarted = false;
     bool isGameOverDoneShowing = false;
     bool isDoneInterestitialAds = false;
+    // "Play again" was pressed: the way out leads into a fresh game, not the menu.
+    bool playAgain = false;
     int advertSubscription = 0;
 };

@@ -82,6 +82,9 @@ class UiManager : public engine::Component,
 
     // --- pause
     void ShowPause();
+    // The pause menu's ways out: a fresh game, or the main menu; the game left counts as over.
+    void Restart();
+    void QuitToMenu();
 
     // --- game over
     void ShowGameOver() override;
@@ -89,6 +92,9 @@ class UiManager : public engine::Component,
     void OnGameOverAnimationDone();
     // A tap on the game-over panel's click catcher.
     void BlackScreenOnClick(engine::SceneObject& clickedGo) override;
+    // The game-over card's "Play again": the same way out as a tap (advert included), into a
+    // fresh game instead of the menu.
+    void PlayAgain();
     // Shares a screenshot once the current frame has been drawn.
     void Share();
     // Marks the result on the game-over card as a new best (the shell decides when).

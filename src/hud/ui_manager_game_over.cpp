@@ -88,7 +88,7 @@ void UiManager::InterstitialAdCompletedHandler(const std::string&, const std::st
 }
 
 void UiManager::leaveGameOver() {
-    world().loadScene(hasMainMenu() ? "Main Menu" : "Game");
+    world().loadScene(hasMainMenu() && !gameOver.playAgain ? "Main Menu" : "Game");
 }
 
 void UiManager::subscribeAdverts() {

@@ -172,6 +172,15 @@ const std::vector<Shot>& shots() {
              s.run(0.6f);
              return inState(s, GameManager::PAUSE);
          }},
+        {"pause-options", "the options card opened from the pause menu",
+         [](Stage& s) {
+             if (!playing(s, 2.0f)) return false;
+             s.press(engine::Action::Pause);
+             s.run(0.6f);
+             if (!s.tap("Canvas UI/Pause Panel/Options")) return false;
+             s.run(0.8f);
+             return inState(s, GameManager::PAUSE);
+         }},
         {"game-over", "the game-over card with a new best",
          [](Stage& s) {
              if (!playing(s, 0.5f)) return false;
