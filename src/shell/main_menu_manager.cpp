@@ -25,28 +25,32 @@ void MainMenuManager::start() {
     });
 }
 
-void MainMenuManager::Play() {
-    // One game per press: a second press while fading changes nothing.
+void MainMenuManager::Play() { leaveFor(GAME_SCENE); }
+
+void MainMenuManager::Practice() { leaveFor(PRACTICE_SCENE); }
+
+void MainMenuManager::leaveFor(const char* scene) {
+    // One way out per press: a second press while fading changes nothing.
     if (playPressed_) return;
     playPressed_ = true;
     engine::Ref<MainMenuManager> self(this);
-    auto startGame = [self] {
+    auto go = [self, scene] {
         if (!self) return;
         if (MusicPlayer* music = music1()) music->stop(0.25f);
-        self->world().loadScene(GAME_SCENE);
+        self->world().loadScene(scene);
     };
-    if (!blackOverlay) return startGame();
+    if (!blackOverlay) return go();
     engine::SceneObject& overlay = blackOverlay->object();
     world().tweens().cancelAll(overlay);
     blackOverlay->setOpacity(0);
     blackOverlay->show();
-    world().tweens().opacity(overlay, 1, 0.3f).setOnComplete(startGame);
+    world().tweens().opacity(overlay, 1, 0.3f).setOnComplete(go);
 }
 
 bool MainMenuManager::onHook(std::string_view name, const engine::HookArg&) {
-    if (name != "Play") return false;
-    Play();
-    return true;
+    if (name == "Play") return Play(), true;
+    if (name == "Practice") return Practice(), true;
+    return false;
 }
 
 BREW_COMPONENT(MainMenuManager, "MainMenuManager") {

@@ -11,6 +11,7 @@ class MainMenuManager : public engine::Component, public engine::HookReceiver {
   public:
     static constexpr const char* MENU_MUSIC = "Sounds/BGM/BGM-MainMenu";
     static constexpr const char* GAME_SCENE = "Game";
+    static constexpr const char* PRACTICE_SCENE = "Shooter";
 
     engine::Ref<engine::FadePanel> blackOverlay;
     engine::Ref<engine::View> viewMain;
@@ -20,10 +21,13 @@ class MainMenuManager : public engine::Component, public engine::HookReceiver {
     void start() override;
     // The play button's action: black in 0.3 s, then the game.
     void Play();
+    // The practice button's action: the same fade, then target practice.
+    void Practice();
     bool onHook(std::string_view name, const engine::HookArg& arg) override;
 
     bool playing() const { return playPressed_; }
 
   private:
+    void leaveFor(const char* scene);
     bool playPressed_ = false;
 };

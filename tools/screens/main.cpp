@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "records/achievements.hpp"
+#include "records/records_file.hpp"
+#include "engine/platform/data_folder.hpp"
+#include "engine/scene/resources.hpp"
 #include "engine/app/app.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
@@ -121,6 +125,23 @@ bool playing(Stage& s, float seconds, float skill = 0.6f) {
     return GameManager::instance != nullptr;
 }
 
+// A player with a week of games behind them, for the records page.
+void sampleRecords() {
+    records::Records r;
+    const int orders[] = {3, 8, 0, 14, 11, 23, 6, 17, 9};
+    for (int i = 0; i < 9; i++) {
+        records::GameSummary g;
+        g.orders = orders[i], g.stones = orders[i] * 9, g.seconds = 40.0f + orders[i] * 9;
+        g.rank = orders[i] >= 20 ? "B" : orders[i] >= 10 ? "C" : orders[i] >= 5 ? "D" : "F";
+        g.date = "2026-12-" + std::to_string(17 + i);
+        g.candies["Peanut Butter"] = orders[i] / 2;
+        r.add(g);
+        const auto file = engine::Resources::findFile("goals/achievements", {".json"});
+        if (file) records::award(records::loadAchievements(*file), r, g, g.date);
+    }
+    records::save(engine::dataFolder().path(), r);
+}
+
 const std::vector<Shot>& shots() {
     static const std::vector<Shot> all = {
         {"splash", "the splash", [](Stage& s) { return s.load("Splash") && (s.run(0.9f), true); }},
@@ -129,6 +150,8 @@ const std::vector<Shot>& shots() {
         {"options", "the options view over the menu", [](Stage& s) { return overMenu(s, "View Main/Options"); }},
         {"board", "the board screen over the menu (no score server set)",
          [](Stage& s) { return overMenu(s, "View Main/Board"); }},
+        {"records", "the records page: statistics, best games and achievements",
+         [](Stage& s) { return sampleRecords(), overMenu(s, "View Main/Records"); }},
         {"first-run-hint", "a new player's first game: the hint after the first candy",
          [](Stage& s) {
              PlayerProgress::currentPlayerProgress() = std::make_unique<PlayerProgress>();
