@@ -78,6 +78,7 @@ void RecordsKeeper::count() {
     game_.stones = result.stones;
     game_.rank = result.rank ? fmt::format("{}", result.rank->type) : "";
     game_.date = utcDate(std::chrono::system_clock::now());
+    game_.relaxed = gm->session().timerScale != 1.0f;
 
     // Read again before adding: another copy of the game may have counted games meanwhile.
     const auto folder = engine::dataFolder().path();

@@ -43,12 +43,12 @@ void GameSession::Pause(bool b) {
 
 void GameSession::SetOrder(std::unique_ptr<Order> order) {
     currentOrder = std::move(order);
-    currentTimer = maxTimer = currentOrder->timer;
+    currentTimer = maxTimer = currentOrder->timer * timerScale;
 }
 
 void GameSession::StartOrder() {
     SetSequenceState(PLAY);
-    currentTimer = currentOrder->timer;
+    currentTimer = currentOrder->timer * timerScale;
     orderStarted.emit(*currentOrder);
 }
 

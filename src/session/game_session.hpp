@@ -57,6 +57,8 @@ class GameSession {
     const Rank* currentRank = nullptr;
     float currentTimer = 0;
     float maxTimer = 1;
+    // Order times are multiplied by this (the relaxed-timers assist); 1 in an ordinary game.
+    float timerScale = 1;
     // Percent of the way from the rank held to the next one (100 at the top rank).
     std::int32_t currentExp = 0;
     // The current order has been told that its time runs short.

@@ -60,7 +60,9 @@ void VolumeSlider::show() {
 
 bool OptionToggle::value() const {
     if (option == "dailyBoard") return scores::ScoreSettings::values().takePart;
-    return option == "fullScreen" ? Settings::fullScreen() : Settings::reduceMotion();
+    if (option == "fullScreen") return Settings::fullScreen();
+    if (option == "relaxedTimers") return Settings::relaxedTimers();
+    return Settings::reduceMotion();
 }
 
 // Either file's change may show on a switch.
@@ -70,6 +72,7 @@ void OptionToggle::toggle() {
     if (option == "dailyBoard") toggleBoard();
     else if (option == "fullScreen") Settings::setFullScreen(!value());
     else if (option == "reduceMotion") Settings::setReduceMotion(!value());
+    else if (option == "relaxedTimers") Settings::setRelaxedTimers(!value());
     else engine::log::warn("{0}: no option named \"{1}\"", object().path(), option);
     show();
 }

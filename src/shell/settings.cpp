@@ -41,7 +41,8 @@ void save() {
     nlohmann::json j{{"musicVolume", asWritten(v.musicVolume)},
                      {"effectsVolume", asWritten(v.effectsVolume)},
                      {"reduceMotion", v.reduceMotion},
-                     {"fullScreen", v.fullScreen}};
+                     {"fullScreen", v.fullScreen},
+                     {"relaxedTimers", v.relaxedTimers}};
     std::ofstream out(s.file, std::ios::trunc);
     if (!(out << j.dump(2) << '\n'))
         engine::log::warn("Cannot save the options to {0}", s.file.string());
@@ -89,7 +90,8 @@ SettingsValues readFile(const std::filesystem::path& file) {
         return defaults;
     }
     return {read(j, "musicVolume", defaults.musicVolume), read(j, "effectsVolume", defaults.effectsVolume),
-            read(j, "reduceMotion", defaults.reduceMotion), read(j, "fullScreen", defaults.fullScreen)};
+            read(j, "reduceMotion", defaults.reduceMotion), read(j, "fullScreen", defaults.fullScreen),
+            read(j, "relaxedTimers", defaults.relaxedTimers)};
 }
 
 }  // namespace
@@ -118,6 +120,11 @@ void Settings::setEffectsVolume(float v) {
 
 void Settings::setReduceMotion(bool on) {
     state().values.reduceMotion = on;
+    changed();
+}
+
+void Settings::setRelaxedTimers(bool on) {
+    state().values.relaxedTimers = on;
     changed();
 }
 

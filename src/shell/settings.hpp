@@ -11,6 +11,8 @@ struct SettingsValues {
     // Calmer, shorter animations for players who want less movement on screen.
     bool reduceMotion = false;
     bool fullScreen = false;
+    // An assist: every order gives half as much time again (results made with it are marked).
+    bool relaxedTimers = false;
 };
 
 class Settings {
@@ -22,12 +24,14 @@ class Settings {
     static float musicVolume() { return values().musicVolume; }
     static float effectsVolume() { return values().effectsVolume; }
     static bool fullScreen() { return values().fullScreen; }
+    static bool relaxedTimers() { return values().relaxedTimers; }
 
     // Volumes are clamped to 0..1. Each change is applied and saved at once.
     static void setMusicVolume(float v);
     static void setEffectsVolume(float v);
     static void setReduceMotion(bool on);
     static void setFullScreen(bool on);
+    static void setRelaxedTimers(bool on);
 
     // Reads the file in this folder (missing: defaults; damaged: defaults and one log
     // line), applies it and saves every later change there. An empty folder: defaults,

@@ -5,6 +5,7 @@
 #include "game/game_scene.hpp"
 #include "hud/ui_manager.hpp"
 #include "records/records_file.hpp"
+#include "shell/settings.hpp"
 
 namespace {
 
@@ -74,6 +75,51 @@ TEST_F(LeaveGame, PlayAgainOnTheGameOverCardGoesStraightIntoAFreshGame) {
     s.h.step(2);
     EXPECT_EQ(s.gm().session().currentOrderComplete, 0);
     EXPECT_EQ(gamesCounted(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Relaxed timers: every order gets half its time again, the game counts as relaxed, and the
+// offer on the game-over card comes after three games in a row with no order.
+TEST(RelaxedTimers, GiveEveryOrderHalfItsTimeAgainAndMarkTheGame) {
+    GameScene s(5);
+    // A headless run starts from the default options: switch it on, then begin afresh.
+    Settings::setRelaxedTimers(true);
+    ASSERT_TRUE(s.h.load("Game"));
+    ASSERT_TRUE(s.startFirstOrder());
+    const GameSession& session = s.gm().session();
+    ASSERT_TRUE(session.currentOrder);
+    EXPECT_FLOAT_EQ(session.maxTimer, session.currentOrder->timer * 1.5f);
+    EXPECT_GT(session.currentTimer, session.currentOrder->timer);
+    ASSERT_TRUE(s.runUntil([&] { return session.currentState == GameManager::GAMEOVER; }, 60));
+    const records::Records r = records::load(engine::dataFolder().path());
+    ASSERT_EQ(r.top.size(), 1u);
+    EXPECT_TRUE(r.top[0].relaxed);
+}
+
+TEST(RelaxedTimers, AreOfferedOnTheThirdGameInARowWithNoOrder) {
+    for (int empty = 2; empty <= 3; empty++) {
+        SCOPED_TRACE(empty);
+        Settings::setRelaxedTimers(false);
+        records::Records before;
+        for (int i = 1; i < empty; i++) before.add({});
+        GameScene s(5);
+        ASSERT_TRUE(records::save(engine::dataFolder().path(), before));
+        ASSERT_TRUE(s.startFirstOrder());
+        ASSERT_TRUE(s.runUntil([&] { return s.gm().session().currentState == GameManager::GAMEOVER; }, 30));
+        ASSERT_EQ(s.gm().session().currentOrderComplete, 0);
+        ASSERT_TRUE(s.runUntil([&] { return UiManager::of(s.world())->gameOverShown(); }, 6));
+        s.h.step(2);
+        engine::SceneObject* offer = s.world().find("Canvas UI/Game Over Panel/Relaxed Offer/Button");
+        ASSERT_NE(offer, nullptr);
+        EXPECT_EQ(offer->activeInHierarchy(), empty == 3);
+        if (empty < 3) continue;
+        s.h.tap(offer->worldPosition().xy());
+        s.h.step(2);
+        EXPECT_TRUE(Settings::relaxedTimers());
+    }
 }
 
 }  // namespace
