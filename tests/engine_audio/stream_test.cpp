@@ -54,6 +54,37 @@ TEST(ClipStream, LongSoundsStreamAndSoundTheSameAsDecodedWhole) {
     engine::log::setQuiet(false);
 }
 
+TEST(ClipStream, ARunNobodyListensToDecodesNoMusicAheadAndPicksUpInPlaceWhenKept) {
+    engine::log::setQuiet(true);
+    engine::audio::clearClipCache();
+    TempAssets assets;
+    // Not a whole number of periods in 3 s, so a wrong place to pick up from is heard.
+    ASSERT_TRUE(assets.wav("Sounds/BGM/long", sine(221.7f, engine::audio::ClipStream::kStreamSeconds + 1)));
+    // Silent for 3 s (past a few blocks), then kept for 7 s (past the loop point).
+    auto heard = [](const engine::AudioClipPtr& clip, long* decodedWhileSilent) {
+        testing_support::Harness h;
+        auto& audio = *h.world->subsystem<engine::Audio>();
+        audio.setCapture(false);
+        auto& s = h.world->create("Music").add<engine::AudioSource>();
+        s.setClip(clip);
+        s.setLoop(true);
+        s.play();
+        h.run(3);
+        if (decodedWhileSilent) *decodedWhileSilent = clip->stream->decoded();
+        audio.setCapture(true);
+        h.run(7);
+        EXPECT_TRUE(s.isPlaying());
+        return audio.captured();
+    };
+    auto whole = engine::audio::decodeFile((assets.root() / "Sounds/BGM/long.wav").string());
+    const auto want = heard(whole, nullptr);
+    long decoded = 0;
+    EXPECT_EQ(heard(engine::audio::loadClip("Sounds/BGM/long"), &decoded), want);
+    EXPECT_EQ(decoded, engine::audio::ClipStream::kBlockFrames) << "only the first block while silent";
+    engine::audio::clearClipCache();
+    engine::log::setQuiet(false);
+}
+
 TEST(ClipStream, ShortSoundsAreKeptOnceByTheDeviceAndDecodedAgainForAnother) {
     engine::log::setQuiet(true);
     engine::audio::clearClipCache();

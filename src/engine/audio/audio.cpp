@@ -133,9 +133,14 @@ void Audio::mix(long frames) {
 
 void Audio::render(World& world, float dt) {
     if (!device_) return;
-    // Music decodes a block a frame, far ahead of what plays; effects one clip a frame.
-    audio::ClipStream::refillAll();
-    Sounds::decodeAhead();
+    // Mixing is most of a headless frame; it is only done when the sound is kept.
+    if (output_ == Output::Loopback) device_->setSilent(!wav_ && !capture_);
+    // Music decodes a block a frame, far ahead of what plays; effects one clip a frame. A
+    // device that does not mix needs only the lengths: nothing is decoded ahead for it.
+    if (!device_->silent()) {
+        audio::ClipStream::refillAll();
+        Sounds::decodeAhead();
+    }
     device_->topUpVoices();
     if (settingsRevision_ != AudioSettings::revision()) applySettings(world);
     std::erase_if(oneShots_, [](auto& s) { return s->owned && s->owner.empty(); });
@@ -143,8 +148,6 @@ void Audio::render(World& world, float dt) {
         if (!started_) startTime_ = world.time() - dt, started_ = true;
         // Counted from the clock, not summed per frame, so N seconds give N seconds of sound.
         long target = std::lround((world.time() - startTime_) * device_->sampleRate());
-        // Mixing is most of a headless frame; it is only done when the sound is kept.
-        device_->setSilent(!wav_ && !capture_);
         if (device_->silent()) {
             device_->advance(target - rendered_);
             rendered_ = std::max(rendered_, target);

@@ -30,6 +30,8 @@ class ClipStream {
     // What the header claims until the end is reached; then what was really there.
     long frames() const { return frames_; }
     bool done() const { return done_; }
+    // Frames decoded so far.
+    long decoded() const { return decoded_; }
     // Decoded blocks, interleaved PCM, in order.
     const std::vector<std::vector<std::int16_t>>& blocks() const { return blocks_; }
 

@@ -107,6 +107,18 @@ void Voice::topUp() {
     if (queuedAll_) playhead_.frames = streamed_->frames();
 }
 
+// A silent device decodes no music ahead: a stream handed back to the mixer is decoded up
+// to a block past the playhead first, so the queue holds the place to play from.
+void Voice::catchUp() {
+    if (!streamed_) return;
+    audio::ClipStream& stream = *streamed_->stream;
+    const long past = static_cast<long>(playhead_.position >> Playhead::kFractionBits) +
+                      audio::ClipStream::kBlockFrames;
+    while (stream.decoded() < past && stream.decodeBlock()) {
+    }
+    topUp();
+}
+
 void Voice::setGain(float gain) {
     if (std::isnan(gain)) gain = 0;
     gain_ = gain < 0 ? 0 : gain;
@@ -213,6 +225,7 @@ void Voice::handOver(bool toPlayhead) {
             return;
         }
         // The mixer picks up where the playhead is.
+        catchUp();
         if (playhead_.state == S::Stopped) {
             alSourceStop(source_);
             return;

@@ -79,6 +79,7 @@ class Voice {
 
     bool silent() const;
     bool fullyQueued() const;
+    void catchUp();
 
     std::weak_ptr<Device> device_;
     Playhead playhead_;
