@@ -12,6 +12,7 @@
 #include <cmath>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -20,17 +21,17 @@ constexpr float kPpm = Physics2D::kPixelsPerMetre;
 constexpr float kDegPerRad = 57.2957795f;
 
 using Key = std::uint64_t;
+using Pair = std::pair<Key, Key>;
 Key keyOf(const SceneObject& o) { return (Key(o.handleIndex()) << 32) | o.handleGeneration(); }
 
-struct PairHash {
-    std::size_t operator()(const std::pair<Key, Key>& p) const { return std::hash<Key>()(p.first * 31 + p.second); }
-};
+struct BodyRec;
 
 // What a fixture found by a query stands for.
 struct FixtureTag {
     Key object;
     bool trigger;
     bool hasBody;
+    const BodyRec* rec;  // its body's record (records stay put in their map until removed)
 };
 
 struct FixtureRec {
@@ -50,7 +51,21 @@ struct BodyRec {
     Vec2 builtScale{1, 1};
     Vec3 written;  // where the physics last put a dynamic object
     bool hasWritten = false;
+    // The frame that last took it into physics, and its place in that frame's tree order.
+    std::uint64_t seen = 0;
+    std::size_t rank = 0;
 };
+
+// Where an object is in the world, worked out once a frame.
+struct Placement {
+    Vec3 pos;
+    float rotation;  // degrees
+    Vec2 scale;
+};
+
+Placement placementOf(const SceneObject& obj) {
+    return {obj.worldPosition(), obj.worldRotationZ(), obj.worldScale()};
+}
 
 // Box2D keeps its asserts and is built for metres, not for numbers near the float limit:
 // what lies further out than this (in pixels) is damaged data and stays out of physics.
@@ -61,11 +76,16 @@ bool withinRange(float v) {
 }
 
 // Whether an object's placement can be handed to Box2D.
-bool placeable(const SceneObject& obj) {
-    Vec3 p = obj.worldPosition();
-    Vec2 s = obj.worldScale();
-    return withinRange(p.x) && withinRange(p.y) && std::isfinite(obj.worldRotationZ()) && withinRange(s.x) &&
-           withinRange(s.y);
+bool placeable(const Placement& at) {
+    return withinRange(at.pos.x) && withinRange(at.pos.y) && std::isfinite(at.rotation) &&
+           withinRange(at.scale.x) && withinRange(at.scale.y);
+}
+
+// Inserts keeping the order of equal keys (the lists are a handful long; no allocation).
+template <class T, class Less>
+void insertionSort(std::vector<T>& v, Less less) {
+    for (std::size_t i = 1; i < v.size(); ++i)
+        for (std::size_t j = i; j > 0 && less(v[j], v[j - 1]); --j) std::swap(v[j], v[j - 1]);
 }
 
 b2BodyType toBox2d(BodyType t) {
@@ -109,24 +129,30 @@ void eachComponent(SceneObject& obj, F&& f) {
 struct Physics2D::Impl {
     b2World world{b2Vec2(0, -9.81f)};
     std::unordered_map<Key, BodyRec> bodies;
-    std::vector<Key> order;  // tree order of this frame
-    std::unordered_map<Key, std::size_t> rank;  // position in that order
-    std::vector<std::pair<Key, Key>> overlaps;
+    std::vector<BodyRec*> order;  // tree order of this frame
+    std::uint64_t frame = 0;
+    std::vector<Pair> overlaps;
     float accumulator = 0;
-    // Every object with zones or a body, in tree order as of registryVersion.
+    // Every object with zones or a body, in tree order: sorted again only when one joined or
+    // an object moved to another parent (making or deleting objects keeps the others' order).
     std::vector<Registered> registry;
     std::unordered_map<Key, std::size_t> registryIndex;
-    std::uint64_t registryVersion = ~std::uint64_t(0);
+    bool registryJoined = true;
+    std::uint64_t registryMoves = ~std::uint64_t(0);
+    // Kept from frame to frame so a frame allocates nothing.
+    std::vector<Zone2D*> zones;
+    std::vector<b2Fixture*> found;
+    std::vector<Pair> now, seen, sortedNow, sortedBefore;
 
     void enlist(Component& c);
     void sortRegistry(const World& w);
     void gather(World& w);
-    void sync(BodyRec& rec, const std::vector<Zone2D*>& zones, Body2D* body);
+    void sync(BodyRec& rec, const Placement& at, const std::vector<Zone2D*>& zones, Body2D* body);
     void rebuild(BodyRec& rec, const std::vector<Zone2D*>& zones, Vec2 scale);
     void step(float dt);
     void writeBack();
-    std::vector<std::pair<Key, Key>> findOverlaps();
-    void deliver(const std::vector<std::pair<Key, Key>>& now);
+    void findOverlaps();
+    void deliver();
     SceneObject* objectOf(Key k) {
         auto it = bodies.find(k);
         return it == bodies.end() ? nullptr : it->second.obj.get();
@@ -155,7 +181,7 @@ void Physics2D::Impl::enlist(Component& c) {
     auto [it, fresh] = registryIndex.try_emplace(k, registry.size());
     if (fresh) {
         registry.push_back({Ref<SceneObject>(&c.object()), {}, {}, {}});
-        registryVersion = ~std::uint64_t(0);
+        registryJoined = true;
     }
     Registered& r = registry[it->second];
     if (zone) r.zones.emplace_back(zone);
@@ -163,20 +189,25 @@ void Physics2D::Impl::enlist(Component& c) {
 }
 
 void Physics2D::Impl::sortRegistry(const World& w) {
+    const std::size_t before = registry.size();
     std::erase_if(registry, [](const Registered& r) { return r.obj.empty(); });
-    for (auto& r : registry) r.treePath = treePathOf(*r.obj);
-    std::sort(registry.begin(), registry.end(),
-              [](const Registered& a, const Registered& b) { return a.treePath < b.treePath; });
+    const bool reorder = registryJoined || registryMoves != w.moveVersion();
+    if (!reorder && registry.size() == before) return;
+    if (reorder) {
+        for (auto& r : registry) r.treePath = treePathOf(*r.obj);
+        std::sort(registry.begin(), registry.end(),
+                  [](const Registered& a, const Registered& b) { return a.treePath < b.treePath; });
+    }
     registryIndex.clear();
     for (std::size_t i = 0; i < registry.size(); ++i) registryIndex[keyOf(*registry[i].obj)] = i;
-    registryVersion = w.treeVersion();
+    registryJoined = false;
+    registryMoves = w.moveVersion();
 }
 
 void Physics2D::Impl::gather(World& w) {
-    if (registryVersion != w.treeVersion()) sortRegistry(w);
+    sortRegistry(w);
+    ++frame;
     order.clear();
-    rank.clear();
-    std::vector<Zone2D*> zones;
     for (auto& r : registry) {
         SceneObject* obj = r.obj.get();
         if (!obj || obj->destroyed()) continue;
@@ -188,21 +219,22 @@ void Physics2D::Impl::gather(World& w) {
             if (Body2D* b = ref.get(); b && b->enabled && !body) body = b;
         if (zones.empty() && !body) continue;
         if (!obj->activeInHierarchy()) continue;
-        Key k = keyOf(*obj);
-        if (!placeable(*obj)) {
+        const Placement at = placementOf(*obj);
+        if (!placeable(at)) {
             leftOut(*obj, "placed");
             continue;
         }
-        rank[k] = order.size();
-        order.push_back(k);
-        BodyRec& rec = bodies[k];
+        BodyRec& rec = bodies[keyOf(*obj)];
+        rec.seen = frame;
+        rec.rank = order.size();
+        order.push_back(&rec);
         rec.obj = r.obj;
         rec.body2D = body;
-        sync(rec, zones, body);
+        sync(rec, at, zones, body);
     }
     // Inactive objects keep their body, switched off, until they come back or go.
     for (auto& [k, rec] : bodies)
-        if (!rank.count(k) && rec.body && rec.body->IsEnabled()) rec.body->SetEnabled(false);
+        if (rec.seen != frame && rec.body && rec.body->IsEnabled()) rec.body->SetEnabled(false);
 }
 
 void Physics2D::Impl::rebuild(BodyRec& rec, const std::vector<Zone2D*>& zones, Vec2 scale) {
@@ -245,7 +277,7 @@ void Physics2D::Impl::rebuild(BodyRec& rec, const std::vector<Zone2D*>& zones, V
         }
         FixtureRec fr;
         fr.zone = Ref<Component>(z);
-        fr.tag = std::make_unique<FixtureTag>(FixtureTag{keyOf(*rec.obj), z->isTrigger, rec.hasBody2D});
+        fr.tag = std::make_unique<FixtureTag>(FixtureTag{keyOf(*rec.obj), z->isTrigger, rec.hasBody2D, &rec});
         def.userData.pointer = reinterpret_cast<uintptr_t>(fr.tag.get());
         fr.fixture = rec.body->CreateFixture(&def);
         rec.fixtures.push_back(std::move(fr));
@@ -253,10 +285,9 @@ void Physics2D::Impl::rebuild(BodyRec& rec, const std::vector<Zone2D*>& zones, V
     rec.builtScale = scale;
 }
 
-void Physics2D::Impl::sync(BodyRec& rec, const std::vector<Zone2D*>& zones, Body2D* body) {
-    SceneObject& obj = *rec.obj;
-    Vec3 pos = obj.worldPosition();
-    float angle = obj.worldRotationZ() / kDegPerRad;
+void Physics2D::Impl::sync(BodyRec& rec, const Placement& at, const std::vector<Zone2D*>& zones, Body2D* body) {
+    const Vec3 pos = at.pos;
+    const float angle = at.rotation / kDegPerRad;
     BodyType type = body ? body->bodyType : BodyType::Static;
     bool typeChanged = rec.hasBody2D != (body != nullptr);
     rec.hasBody2D = body != nullptr;
@@ -271,7 +302,7 @@ void Physics2D::Impl::sync(BodyRec& rec, const std::vector<Zone2D*>& zones, Body
     if (!rec.body->IsEnabled()) rec.body->SetEnabled(true);
     if (rec.body->GetType() != toBox2d(type)) rec.body->SetType(toBox2d(type));
 
-    Vec2 scale = obj.worldScale();
+    const Vec2 scale = at.scale;
     bool same = !typeChanged && rec.builtFrom.size() == zones.size() && scale == rec.builtScale;
     for (std::size_t i = 0; same && i < zones.size(); ++i)
         same = rec.builtFrom[i].first == zones[i] && rec.builtFrom[i].second == zones[i]->shapeVersion();
@@ -280,7 +311,10 @@ void Physics2D::Impl::sync(BodyRec& rec, const std::vector<Zone2D*>& zones, Body
     bool dynamic = type == BodyType::Dynamic;
     // Objects moved by code take their body along; dynamic ones only when moved from outside.
     bool moved = !rec.hasWritten || (pos - rec.written).length() > 0.01f;
-    if (!dynamic || moved) rec.body->SetTransform(b2Vec2(pos.x / kPpm, pos.y / kPpm), angle);
+    // A body already where its object is is left alone: Box2D would only redo its fixtures.
+    const b2Vec2 target(pos.x / kPpm, pos.y / kPpm);
+    const bool there = rec.body->GetPosition() == target && rec.body->GetAngle() == angle;
+    if ((!dynamic || moved) && !there) rec.body->SetTransform(target, angle);
     if (!body) return;
     rec.body->SetGravityScale(body->gravityScale);
     rec.body->SetLinearDamping(body->linearDamping);
@@ -314,8 +348,8 @@ void Physics2D::Impl::step(float dt) {
 }
 
 void Physics2D::Impl::writeBack() {
-    for (Key k : order) {
-        BodyRec& rec = bodies[k];
+    for (BodyRec* r : order) {
+        BodyRec& rec = *r;
         SceneObject* obj = rec.obj.get();
         if (!obj || !rec.body || rec.body->GetType() != b2_dynamicBody) continue;
         b2Vec2 p = rec.body->GetPosition();
@@ -332,54 +366,60 @@ void Physics2D::Impl::writeBack() {
     }
 }
 
-std::vector<std::pair<Key, Key>> Physics2D::Impl::findOverlaps() {
+void Physics2D::Impl::findOverlaps() {
     struct Query : b2QueryCallback {
-        std::vector<b2Fixture*> found;
+        std::vector<b2Fixture*>& found;
+        explicit Query(std::vector<b2Fixture*>& into) : found(into) {}
         bool ReportFixture(b2Fixture* f) override {
             found.push_back(f);
             return true;
         }
     };
-    std::vector<std::pair<Key, Key>> out;
-    std::unordered_set<std::pair<Key, Key>, PairHash> dedupe;
-    for (Key k : order) {
-        BodyRec& rec = bodies[k];
-        for (auto& fr : rec.fixtures) {
+    // Tree order, not broadphase order, so events come out the same every run.
+    auto rankOf = [&](b2Fixture* f) {
+        auto* t = reinterpret_cast<FixtureTag*>(f->GetUserData().pointer);
+        return t && t->rec->seen == frame ? t->rec->rank : order.size();
+    };
+    now.clear();
+    seen.clear();
+    for (BodyRec* rec : order) {
+        const Key k = keyOf(*rec->obj);
+        for (auto& fr : rec->fixtures) {
             if (!fr.tag->trigger) continue;
-            Query q;
+            found.clear();
+            Query q(found);
             world.QueryAABB(&q, fr.fixture->GetAABB(0));
-            // Tree order, not broadphase order, so events come out the same every run.
-            auto rankOf = [&](b2Fixture* f) {
-                auto* t = reinterpret_cast<FixtureTag*>(f->GetUserData().pointer);
-                auto it = t ? rank.find(t->object) : rank.end();
-                return it == rank.end() ? order.size() : it->second;
-            };
-            std::stable_sort(q.found.begin(), q.found.end(), [&](b2Fixture* a, b2Fixture* b) { return rankOf(a) < rankOf(b); });
-            for (b2Fixture* other : q.found) {
+            insertionSort(found, [&](b2Fixture* a, b2Fixture* b) { return rankOf(a) < rankOf(b); });
+            for (b2Fixture* other : found) {
                 auto* tag = reinterpret_cast<FixtureTag*>(other->GetUserData().pointer);
                 if (!tag || tag->object == k || !(tag->hasBody || fr.tag->hasBody)) continue;
-                auto pair = std::minmax(k, tag->object);
-                if (dedupe.count(pair)) continue;
-                if (!b2TestOverlap(fr.fixture->GetShape(), 0, other->GetShape(), 0, rec.body->GetTransform(),
+                const Pair pair = std::minmax(k, tag->object);
+                auto at = std::lower_bound(seen.begin(), seen.end(), pair);
+                if (at != seen.end() && *at == pair) continue;
+                if (!b2TestOverlap(fr.fixture->GetShape(), 0, other->GetShape(), 0, rec->body->GetTransform(),
                                    other->GetBody()->GetTransform()))
                     continue;
-                dedupe.insert(pair);
-                out.push_back(pair);
+                seen.insert(at, pair);
+                now.push_back(pair);
             }
         }
     }
-    return out;
 }
 
-void Physics2D::Impl::deliver(const std::vector<std::pair<Key, Key>>& now) {
-    std::unordered_set<std::pair<Key, Key>, PairHash> nowSet(now.begin(), now.end());
-    std::unordered_set<std::pair<Key, Key>, PairHash> before(overlaps.begin(), overlaps.end());
+void Physics2D::Impl::deliver() {
+    auto sortedCopy = [](const std::vector<Pair>& from, std::vector<Pair>& to) {
+        to.assign(from.begin(), from.end());
+        std::sort(to.begin(), to.end());
+    };
+    sortedCopy(now, sortedNow);
+    sortedCopy(overlaps, sortedBefore);
+    auto in = [](const std::vector<Pair>& sorted, const Pair& p) { return std::binary_search(sorted.begin(), sorted.end(), p); };
     std::vector<std::pair<Ref<SceneObject>, Ref<SceneObject>>> exits, enters;
     for (auto& p : overlaps)
-        if (!nowSet.count(p)) exits.emplace_back(objectOf(p.first), objectOf(p.second));
+        if (!in(sortedNow, p)) exits.emplace_back(objectOf(p.first), objectOf(p.second));
     for (auto& p : now)
-        if (!before.count(p)) enters.emplace_back(objectOf(p.first), objectOf(p.second));
-    overlaps = now;
+        if (!in(sortedBefore, p)) enters.emplace_back(objectOf(p.first), objectOf(p.second));
+    overlaps.swap(now);
     auto send = [](auto& list, bool enter) {
         for (auto& [ra, rb] : list) {
             SceneObject* a = ra.get();
@@ -410,7 +450,8 @@ void Physics2D::afterUpdate(World& world, float dt) {
     impl_->gather(world);
     impl_->step(dt);
     impl_->writeBack();
-    impl_->deliver(impl_->findOverlaps());
+    impl_->findOverlaps();
+    impl_->deliver();
 }
 
 void Physics2D::objectDestroyed(SceneObject& obj) {

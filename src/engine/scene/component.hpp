@@ -20,7 +20,9 @@ public:
     virtual void awake() {}
     // Called once before the first update, and only while the object is active.
     virtual void start() {}
-    virtual void update(float /*dt*/) {}
+    // The default does nothing and says so: a component that does not override it is left
+    // out of the frame's update list from then on.
+    virtual void update(float /*dt*/) { updates_ = false; }
     virtual void onDestroy() {}
     virtual void onEnable() {}
     virtual void onDisable() {}
@@ -44,6 +46,7 @@ private:
     std::string_view typeName_;
     bool awoken_ = false;
     bool started_ = false;
+    bool updates_ = true;
 };
 
 }  // namespace engine

@@ -21,6 +21,8 @@ Handled::Handled() {
     if (free.empty()) {
         index_ = static_cast<std::uint32_t>(slots.size());
         slots.push_back({});
+        detail::slotData = slots.data();
+        detail::slotCount = slots.size();
     } else {
         index_ = free.back();
         free.pop_back();

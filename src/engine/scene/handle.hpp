@@ -29,11 +29,14 @@ struct HandleSlot {
     std::uint32_t generation = 0;
 };
 std::vector<HandleSlot>& handleSlots();
+// The table's storage as of its last growth: a handle is read many times a frame, so the
+// look-up is two loads and a compare, with no call and no guard of a function-local static.
+inline const HandleSlot* slotData = nullptr;
+inline std::size_t slotCount = 0;
 inline Handled* resolveHandle(std::uint32_t index, std::uint32_t generation) {
-    if (generation == 0) return nullptr;
-    auto& slots = handleSlots();
-    if (index >= slots.size() || slots[index].generation != generation) return nullptr;
-    return slots[index].ptr;
+    if (generation == 0 || index >= slotCount) return nullptr;
+    const HandleSlot& slot = slotData[index];
+    return slot.generation == generation ? slot.ptr : nullptr;
 }
 }  // namespace detail
 

@@ -50,6 +50,7 @@ std::unique_ptr<SceneObject> SceneObject::detach() {
     auto self = std::move(*it);
     list.erase(it);
     ++world_->treeVersion_;
+    world_->updateListStale_ = true;
     return self;
 }
 
@@ -65,6 +66,8 @@ void SceneObject::setParent(SceneObject* newParent, bool keepWorld) {
     if (!self) return;
     parent_ = newParent;
     (newParent ? newParent->children_ : world_->roots_).push_back(std::move(self));
+    world_->updateListStale_ = true;
+    ++world_->moveVersion_;
     if (keepWorld) {
         Affine2 parentWorld = newParent ? newParent->worldMatrix() : Affine2{};
         localPosition = parentWorld.inverse().apply({world.tx, world.ty, world.tz});
@@ -120,6 +123,7 @@ void SceneObject::setActive(bool active) {
     if (active_ == active) return;
     bool was = activeInHierarchy();
     active_ = active;
+    world_->updateListStale_ = true;
     bool now = activeInHierarchy();
     if (was != now) notifyActive(now);
 }

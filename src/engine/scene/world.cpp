@@ -19,6 +19,7 @@ void collect(SceneObject& obj, std::vector<Ref<Component>>& out) {
     for (auto& ch : obj.children()) collect(*ch, out);
 }
 
+
 void visit(SceneObject& obj, const std::function<void(SceneObject&)>& f) {
     if (obj.destroyed()) return;
     f(obj);
@@ -44,6 +45,7 @@ SceneObject& World::create(std::string name, SceneObject* parent) {
     ref.doomed_ = parent && parent->doomed_;
     (parent ? parent->children_ : roots_).push_back(std::move(obj));
     ++treeVersion_;
+    updateListStale_ = true;
     return ref;
 }
 
@@ -98,6 +100,7 @@ void World::endBuild() {
 }
 
 void World::componentAdded(Component& c) {
+    updateListStale_ = true;
     for (auto& s : subsystems_) s->componentAttached(c);
     if (buildDepth_ > 0) {
         pendingAwake_.emplace_back(&c);
@@ -118,14 +121,25 @@ void World::startAll() {
     }
 }
 
+// Like collect, leaving out components that have started and do nothing in update.
+void World::collectUpdating(SceneObject& obj, std::vector<Ref<Component>>& out) {
+    if (!obj.activeSelf() || obj.destroyed()) return;
+    for (auto& c : obj.components())
+        if (!c->started_ || c->updates_) out.emplace_back(c.get());
+    for (auto& ch : obj.children()) collectUpdating(*ch, out);
+}
+
 void World::updateComponents(float dt) {
     // A snapshot: objects made during updates first run next frame, destroyed ones drop out.
-    std::vector<Ref<Component>> comps;
-    comps.reserve(256);
-    for (auto& r : roots_) collect(*r, comps);
-    for (auto& ref : comps) {
+    if (updateListStale_) {
+        updateListStale_ = false;
+        updateList_.clear();
+        for (auto& r : roots_) collectUpdating(*r, updateList_);
+    }
+    for (auto& ref : updateList_) {
         Component* c = ref.get();
-        if (!c || !c->enabled || !c->awoken_ || c->object().destroyed() || !c->object().activeInHierarchy())
+        if (!c || !c->updates_ || !c->enabled || !c->awoken_ || c->object().destroyed() ||
+            !c->object().activeInHierarchy())
             continue;
         if (!c->started_) {
             c->started_ = true;

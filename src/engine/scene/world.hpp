@@ -55,6 +55,9 @@ public:
     const std::vector<std::unique_ptr<SceneObject>>& roots() const { return roots_; }
     // Changes whenever an object is made, moved or deleted, so tree order can be cached.
     std::uint64_t treeVersion() const { return treeVersion_; }
+    // Changes whenever an object moves to another parent: making and deleting objects keep
+    // the tree order of the others, so an order cached over a few objects holds until then.
+    std::uint64_t moveVersion() const { return moveVersion_; }
     // Calls f for every live object in tree order (parents before children).
     void forEachObject(const std::function<void(SceneObject&)>& f) const;
 
@@ -99,6 +102,7 @@ public:
 
 private:
     void updateComponents(float dt);
+    static void collectUpdating(SceneObject& obj, std::vector<Ref<Component>>& out);
     void flushDestroys();
     void deleteObject(SceneObject* obj);
     void clearScene();
@@ -109,6 +113,10 @@ private:
     std::vector<Ref<SceneObject>> persistent_;
     std::vector<Ref<SceneObject>> pendingDestroy_;
     std::vector<Ref<Component>> pendingAwake_;
+    // The components of active objects in tree order, rebuilt only after the tree, an
+    // active flag or a component changed (most frames change none of them).
+    std::vector<Ref<Component>> updateList_;
+    bool updateListStale_ = true;
     std::vector<std::unique_ptr<Subsystem>> subsystems_;
     std::unique_ptr<Tweens> tweens_;
     Input input_;
@@ -120,6 +128,7 @@ private:
     double time_ = 0;
     std::uint64_t frames_ = 0;
     std::uint64_t treeVersion_ = 0;
+    std::uint64_t moveVersion_ = 0;
     std::uint64_t scenesLoaded_ = 0;
     World* previous_ = nullptr;
 };

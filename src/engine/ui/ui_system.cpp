@@ -6,19 +6,32 @@
 #include "engine/ui/draw_order.hpp"
 #include "engine/ui/hit_area.hpp"
 
+#include <algorithm>
 #include <vector>
 
 namespace engine {
 namespace {
 
-// Calls f for every enabled hit area in drawing order, with the object's group opacity.
-template <class F>
-void eachHitArea(const World& world, F&& f) {
-    forEachInDrawOrder(world, [&](SceneObject& obj, float opacity) {
-        if (opacity <= 0) return;  // a panel faded out takes no presses
-        for (auto& c : obj.components())
-            if (auto* h = dynamic_cast<HitArea*>(c.get()); h && h->enabled) f(*h);
-    });
+// Where an object comes in the drawing order: from its root down, each level's sort order
+// and place among its siblings (ties keep child order), so a lexicographic comparison is
+// the drawing order and an ancestor comes before its descendants. Empty when it is not drawn.
+using DrawKey = std::vector<std::pair<int, std::size_t>>;
+
+std::size_t placeAmongSiblings(const SceneObject& obj) {
+    const auto& siblings = obj.parent() ? obj.parent()->children() : obj.world().roots();
+    for (std::size_t i = 0; i < siblings.size(); ++i)
+        if (siblings[i].get() == &obj) return i;
+    return siblings.size();
+}
+
+bool drawnKey(const SceneObject& obj, DrawKey& key) {
+    key.clear();
+    for (const SceneObject* o = &obj; o; o = o->parent()) {
+        if (o->destroyed() || !o->activeSelf()) return false;
+        key.emplace_back(o->sortOrder, placeAmongSiblings(*o));
+    }
+    std::reverse(key.begin(), key.end());
+    return true;
 }
 
 void deliver(SceneObject& obj, bool down) {
@@ -32,23 +45,41 @@ void deliver(SceneObject& obj, bool down) {
     }
 }
 
-Button* topmostButton(const World& world, Action a) {
-    Button* top = nullptr;
-    eachHitArea(world, [&](HitArea& h) {
-        auto* b = dynamic_cast<Button*>(&h);
-        if (b && b->action == a && b->interactable) top = b;
-    });
-    return top;
+std::size_t componentIndex(const HitArea& h) {
+    const auto& comps = h.object().components();
+    for (std::size_t i = 0; i < comps.size(); ++i)
+        if (comps[i].get() == &h) return i;
+    return comps.size();
 }
 
 }  // namespace
 
-HitArea* UiSystem::hitTest(const World& world, Vec2 p) {
+void UiSystem::componentAttached(Component& c) {
+    if (auto* h = dynamic_cast<HitArea*>(&c)) areas_.emplace_back(h);
+}
+
+template <class F>
+HitArea* UiSystem::topmost(F&& wanted) {
+    std::erase_if(areas_, [](const Ref<HitArea>& a) { return a.empty(); });
     HitArea* top = nullptr;
-    eachHitArea(world, [&](HitArea& h) {
-        if (h.containsWorld(p)) top = &h;
-    });
+    DrawKey topKey, key;
+    for (auto& ref : areas_) {
+        HitArea* h = ref.get();
+        if (!h->enabled || !wanted(*h) || !drawnKey(h->object(), key)) continue;
+        // A panel faded out takes no presses.
+        if (groupOpacity(h->object()) <= 0) continue;
+        // Several areas on one object: the last in component order, as drawn.
+        key.emplace_back(0, componentIndex(*h));
+        if (top && key < topKey) continue;
+        top = h;
+        std::swap(topKey, key);
+    }
     return top;
+}
+
+HitArea* UiSystem::hitTest(const World& world, Vec2 p) {
+    auto* ui = world.subsystem<UiSystem>();
+    return ui ? ui->topmost([&](HitArea& h) { return h.containsWorld(p); }) : nullptr;
 }
 
 void UiSystem::beforeUpdate(World& world, float) {
@@ -69,7 +100,11 @@ void UiSystem::beforeUpdate(World& world, float) {
         auto a = static_cast<Action>(i);
         taken_[i] = false;
         if (!in.actionDown(a)) continue;
-        if (Button* b = topmostButton(world, a)) {
+        auto answers = [a](HitArea& h) {
+            auto* b = dynamic_cast<Button*>(&h);
+            return b && b->action == a && b->interactable;
+        };
+        if (auto* b = static_cast<Button*>(topmost(answers))) {
             taken_[i] = true;
             b->click();
         }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -13,6 +14,7 @@ class HitArea;
 class UiSystem : public Subsystem {
 public:
     void beforeUpdate(World& world, float dt) override;
+    void componentAttached(Component& c) override;
 
     // The topmost hit area at a point of the screen, or null.
     static HitArea* hitTest(const World& world, Vec2 p);
@@ -25,6 +27,13 @@ public:
     bool actionTaken(Action a) const { return taken_[static_cast<int>(a)]; }
 
 private:
+    // The topmost (last drawn) visible, enabled hit area for which `wanted` holds.
+    template <class F>
+    HitArea* topmost(F&& wanted);
+
+    // Every hit area attached so far (gone ones are dropped as presses come), so a press
+    // looks at a few dozen areas instead of walking the whole drawing order.
+    std::vector<Ref<HitArea>> areas_;
     std::array<bool, static_cast<int>(Action::Count)> taken_{};
     Ref<SceneObject> pressed_;
     int delivered_ = 0;
