@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
-"""Runs every figure of bench/README.md against its floor in the same run and prints one table.
+"""Runs every figure of bench/README.md against its floor and prints one table per core set.
 
 Usage: bench/run.py BUILD_DIR   (make bench does this with build/bench)
-Timings are medians of runs that alternate between the game and its floor, so a busy
-machine shifts both alike; read the ratios rather than the times.
+Each figure is measured BENCH_RUNS times (default 5; the long window runs 3), the game and its
+floor in turns, so a busy machine shifts both alike; the table gives the median and the spread
+(lowest-highest) of each, and whether the goal holds on the median. Everything runs twice: on
+all cores, and pinned to two with taskset (the game is single-threaded but for its rasteriser
+and the sound device's mixer, which then share the two).
 """
 import json
 import os
@@ -19,116 +22,129 @@ GAME = os.path.join(BUILD, "brewmire")
 BENCH = os.path.join(BUILD, "bench")
 FLOOR = os.path.join(BENCH, "floor_start")
 HEADLESS = {"SDL_VIDEODRIVER": "dummy", "SDL_FRAMEBUFFER_ACCELERATION": "0"}
+WINDOW = {"BREWMIRE_WINDOW_SIZE": "1080x1920"}
+RUNS = int(os.environ.get("BENCH_RUNS", "5"))
+LONG_RUNS = max(1, min(RUNS, 3))
+pin = []  # the taskset prefix of this pass
 rows = []
 
 
 def run(cmd, env=None, window=False):
-    """Runs a program; returns (wall seconds, peak resident KB, stdout)."""
+    """Runs a program; returns (wall seconds, peak resident KB, CPU seconds, stdout)."""
     e = dict(os.environ)
     e.update(HEADLESS if not window else {"SDL_VIDEODRIVER": "x11"})
     e.update(env or {})
+    data = tempfile.mkdtemp()
+    e.setdefault("BREWMIRE_DATA_DIR", data)  # no save changes how a seeded game goes
     start = time.perf_counter()
-    p = subprocess.Popen(cmd, env=e, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    p = subprocess.Popen(pin + cmd, env=e, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
     out = p.stdout.read().decode()
     _, status, usage = os.wait4(p.pid, 0)
     wall = time.perf_counter() - start
+    shutil.rmtree(data, ignore_errors=True)
     if status != 0:
         sys.exit(f"bench: {' '.join(cmd)} failed ({status})")
-    return wall, usage.ru_maxrss, out
+    return wall, usage.ru_maxrss, usage.ru_utime + usage.ru_stime, out
+
+
+def spread(xs, fmt):
+    """'median (lowest-highest)' of a list of numbers."""
+    return f"{fmt(statistics.median(xs))} ({fmt(min(xs))}-{fmt(max(xs))})"
+
+
+def row(figure, game, floor, ratios, goal, limit):
+    """One figure: the game's and the floor's values as text, the ratios of each run."""
+    med = statistics.median(ratios)
+    rows.append((figure, game, floor, spread(ratios, lambda r: f"{r:.2f}x"), goal, "yes" if med <= limit else "NO"))
+
+
+def ms(s):
+    return f"{s * 1000:.0f} ms"
+
+
+def mb(kb):
+    return f"{kb / 1024:.1f} MB"
 
 
 def paired(game, floor, n, **kw):
-    """Median wall time and peak memory of the game and of its floor, run in turns."""
+    """The game's runs and its floor's, in turns."""
     g, f = [], []
     for _ in range(n):
         g.append(run(game, **kw))
         f.append(run(floor, **kw))
-    med = lambda xs, i: statistics.median(x[i] for x in xs)
-    return (med(g, 0), med(g, 1)), (med(f, 0), med(f, 1))
+    return g, f
 
 
-def row(figure, value, floor, ratio, goal, ok):
-    rows.append((figure, value, floor, ratio, goal, "yes" if ok else "NO"))
-
-
-def headless_simulation():
+def headless_step():
+    frames = 180000
     cmd = [GAME, "--headless", "--autoplay", "--seed", "7", "--seconds", "3000", "--log", os.devnull]
-    wall = statistics.median(run(cmd)[0] for _ in range(3))
-    fps = 180000 / wall
-    row("headless simulation, seed 7, 3000 s", f"{fps:,.0f} frames/s", "-", "-", ">= 50,000 frames/s",
-        fps >= 50000)
+    us = [run(cmd)[2] * 1e6 / frames for _ in range(RUNS)]
+    rows.append(("headless CPU per frame, seed 7, 3000 s", spread(us, lambda v: f"{v:.1f} us"), "-", "-",
+                 "<= 6 us", "yes" if statistics.median(us) <= 6 else "NO"))
 
 
 def orders():
-    out = dict(line.split() for line in run([os.path.join(BENCH, "bench_orders"), "3"])[2].splitlines())
-    early, deep = float(out["frame_us_orders_2_20"]), float(out["frame_us_order_500"])
-    ratio = deep / early
-    row("frame at order 500 / orders 2-20 (headless, CPU)", f"{deep:.1f} us", f"{early:.1f} us", f"{ratio:.2f}x",
-        "<= 1.1x", ratio <= 1.1)
-    start, end = int(out["rss_kb_order_100"]), int(out["rss_kb_end"])
-    ratio = end / start
-    row(f"memory after {out['orders_reached']} orders / after 100", f"{end / 1024:.1f} MB", f"{start / 1024:.1f} MB",
-        f"{ratio:.2f}x", "flat (<= 1.05x)", ratio <= 1.05)
-
-
-def font():
-    if not shutil.which("fc-match"):
-        return []
-    return [subprocess.run(["fc-match", "-f", "%{file}", "Comfortaa"], capture_output=True, text=True).stdout]
+    outs = [dict(line.split() for line in run([os.path.join(BENCH, "bench_orders"), "3"])[3].splitlines())
+            for _ in range(LONG_RUNS)]
+    deep = [float(o["frame_us_order_500"]) for o in outs]
+    early = [float(o["frame_us_orders_2_20"]) for o in outs]
+    row("frame at order 500 / orders 2-20 (headless, CPU)", spread(deep, lambda v: f"{v:.1f} us"),
+        spread(early, lambda v: f"{v:.1f} us"), [d / e for d, e in zip(deep, early)], "<= 1.1x", 1.1)
+    start = [int(o["rss_kb_order_100"]) for o in outs]
+    end = [int(o["rss_kb_end"]) for o in outs]
+    row(f"memory after {outs[0]['orders_reached']} orders / after 100", spread(end, mb), spread(start, mb),
+        [e / s for e, s in zip(end, start)], "flat (<= 1.05x)", 1.05)
 
 
 def start_up(window):
     game = [GAME, "--frames", "1", "--log", os.devnull] + ([] if window else ["--headless"])
-    floor = [FLOOR] + (["--window"] if window else []) + font()
-    env = {"BREWMIRE_WINDOW_SIZE": "1080x1920"} if window else {}
-    (gt, gm), (ft, fm) = paired(game, floor, 9, env=env, window=window)
+    floor = [FLOOR] + (["--window"] if window else [])
+    g, f = paired(game, floor, max(RUNS, 9), env=WINDOW if window else {}, window=window)
     where = "window 1080x1920" if window else "headless"
-    ratio = gt / ft
-    row(f"start-up to first frame, {where}", f"{gt * 1000:.0f} ms", f"{ft * 1000:.0f} ms", f"{ratio:.2f}x",
-        "<= 1.5x", ratio <= 1.5)
-    return fm
+    row(f"start-up to first frame, {where}", spread([x[0] for x in g], ms), spread([x[0] for x in f], ms),
+        [a[0] / b[0] for a, b in zip(g, f)], "<= 1.5x", 1.5)
+    return statistics.median(x[1] for x in f)
 
 
 def memory(window, floor_kb):
     if window:
-        cmd = [GAME, "--scene", "Game", "--autoplay", "--seed", "7", "--seconds", "20", "--log", os.devnull]
-        env = {"BREWMIRE_WINDOW_SIZE": "1080x1920"}
+        cmd = [GAME, "--autoplay", "--seed", "7", "--seconds", "120", "--log", os.devnull]
+        where, n = "window 1080x1920, 120 s from the splash", LONG_RUNS
     else:
         cmd = [GAME, "--headless", "--autoplay", "--seed", "7", "--seconds", "600", "--log", os.devnull]
-        env = {}
-    kb = statistics.median(run(cmd, env=env, window=window)[1] for _ in range(3))
-    ratio = kb / floor_kb
-    goal = 2.0 if window else 1.5
-    where = "window 1080x1920, 20 s" if window else "headless, 600 s"
-    row(f"peak memory, {where}", f"{kb / 1024:.1f} MB", f"{floor_kb / 1024:.1f} MB", f"{ratio:.2f}x",
-        f"<= {goal}x", ratio <= goal)
+        where, n = "headless, 600 s", RUNS
+    kb = [run(cmd, env=WINDOW if window else {}, window=window)[1] for _ in range(n)]
+    row(f"peak memory, {where}", spread(kb, mb), mb(floor_kb), [k / floor_kb for k in kb], "<= 1.5x", 1.5)
 
 
-def longest_frame():
+def frame_times(cmd):
+    """The whole-frame times of one window run (its last column), after the first frame."""
     with tempfile.TemporaryDirectory() as tmp:
         trace = os.path.join(tmp, "frames.txt")
-        cmd = [GAME, "--scene", "Game", "--autoplay", "--seed", "7", "--seconds", "40", "--log", os.devnull,
-               "--frame-times", trace]
-        run(cmd, env={"BREWMIRE_WINDOW_SIZE": "1080x1920"}, window=True)
-        # After the first frame, which is start-up's.
-        frames = [float(l.split()[2]) for l in open(trace) if not l.startswith("#")][1:-1]
-    worst, med = max(frames), statistics.median(frames)
-    ratio = worst / med
-    row("longest frame in play / median, window 1080x1920", f"{worst:.1f} ms", f"{med:.1f} ms", f"{ratio:.2f}x",
-        "<= 2x", ratio <= 2)
+        run(cmd + ["--frame-times", trace], env=WINDOW, window=True)
+        return [float(l.split()[-1]) for l in open(trace) if not l.startswith("#")][1:-1]
+
+
+def longest_frame(figure, cmd):
+    worst, med = [], []
+    for _ in range(RUNS):
+        frames = frame_times(cmd)
+        worst.append(max(frames))
+        med.append(statistics.median(frames))
+    row(figure, spread(worst, lambda v: f"{v:.1f} ms"), spread(med, lambda v: f"{v:.1f} ms"),
+        [w / m for w, m in zip(worst, med)], "<= 2x", 2)
 
 
 def drawing():
-    out = run([os.path.join(BENCH, "bench_render_sprites"), "--benchmark_repetitions=6",
-               "--benchmark_enable_random_interleaving=true", "--benchmark_format=json"])[2]
+    out = run([os.path.join(BENCH, "bench_render_sprites"), f"--benchmark_repetitions={max(RUNS, 6)}",
+               "--benchmark_enable_random_interleaving=true", "--benchmark_format=json"])[3]
     times = {}
     for b in json.loads(out)["benchmarks"]:
-        if b.get("aggregate_name") == "median":
-            times[b["run_name"]] = b["real_time"]
+        if b.get("run_type") == "iteration":
+            times.setdefault(b["run_name"], []).append(b["real_time"])
     eng, bare = times["BM_Engine200Sprites"], times["BM_BareSdl200Sprites"]
-    ratio = eng / bare
-    row("frame with drawing 1080x1920 (200 sprites) / bare SDL2", f"{eng:.1f} ms", f"{bare:.1f} ms",
-        f"{ratio:.2f}x", "<= 1.1x", ratio <= 1.1)
+    row("frame with drawing 1080x1920 (200 sprites) / bare SDL2", spread(eng, lambda v: f"{v:.1f} ms"),
+        spread(bare, lambda v: f"{v:.1f} ms"), [e / b for e, b in zip(eng, bare)], "<= 1.1x", 1.1)
 
 
 class Display:
@@ -151,22 +167,41 @@ class Display:
             del os.environ["DISPLAY"]
 
 
-def main():
-    headless_simulation()
+def one_pass():
+    headless_step()
     orders()
     floor_headless = start_up(window=False)
     memory(False, floor_headless)
     drawing()
     with Display():
-        if os.environ.get("DISPLAY"):
-            floor_window = start_up(window=True)
-            longest_frame()
-            memory(True, floor_window)
-        else:
+        if not os.environ.get("DISPLAY"):
             print("bench: no X display and no Xvfb; the window figures are left out")
+            return
+        floor_window = start_up(window=True)
+        play = [GAME, "--autoplay", "--seed", "7", "--log", os.devnull]
+        longest_frame("longest frame / median, window, splash -> menu -> play, 40 s", play + ["--seconds", "40"])
+        longest_frame("longest frame in play / median, window", play + ["--scene", "Game", "--seconds", "40"])
+        memory(True, floor_window)
+
+
+def table(title):
+    print(f"\n{title} ({RUNS} runs each, median (lowest-highest))\n")
     widths = [max(len(r[i]) for r in rows + [HEADER]) for i in range(6)]
     for r in [HEADER, tuple("-" * w for w in widths)] + rows:
         print("| " + " | ".join(c.ljust(w) for c, w in zip(r, widths)) + " |")
+    sys.stdout.flush()
+
+
+def main():
+    global pin
+    passes = [("all cores", [])]
+    if shutil.which("taskset") and (os.cpu_count() or 1) > 2:
+        passes.append(("two cores (taskset -c 0,1)", ["taskset", "-c", "0,1"]))
+    for title, prefix in passes:
+        pin = prefix
+        rows.clear()
+        one_pass()
+        table(title)
 
 
 HEADER = ("figure", "game", "floor", "ratio", "goal", "holds")

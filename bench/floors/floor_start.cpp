@@ -1,13 +1,16 @@
 // The floor for start-up time and memory: a bare program that opens what the game opens
-// before its first frame (SDL video with a renderer, one font, the sound device), draws one
-// frame and leaves. `--window` opens a real 1080x1920 window and the system's sound device,
-// as the game does in a window; without it, a software frame in memory and the offline
-// mixer, as a headless run.
+// before its first frame and nothing else, and leaves. `--window`: a real 1080x1920 window
+// with its renderer, the font found through fontconfig and the system's sound device, one
+// frame drawn and presented, as the game does in a window. Without it, as a headless run,
+// which draws nothing: the font found and opened, and one frame of the offline mixer.
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <string>
 
 #include <cstdio>
 #include <cstring>
@@ -22,26 +25,39 @@ ALCdevice* openSound(bool live) {
     return open ? open(nullptr) : nullptr;
 }
 
+// The file of the game's face, asked of fontconfig as the game asks.
+std::string fontFile() {
+    std::string file;
+    if (!FcInit()) return file;
+    FcPattern* want = FcNameParse(reinterpret_cast<const FcChar8*>("Comfortaa"));
+    FcConfigSubstitute(nullptr, want, FcMatchPattern);
+    FcDefaultSubstitute(want);
+    FcResult result;
+    if (FcPattern* got = FcFontMatch(nullptr, want, &result)) {
+        FcChar8* path = nullptr;
+        if (FcPatternGetString(got, FC_FILE, 0, &path) == FcResultMatch) file = reinterpret_cast<char*>(path);
+        FcPatternDestroy(got);
+    }
+    FcPatternDestroy(want);
+    return file;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     bool window = argc > 1 && std::strcmp(argv[1], "--window") == 0;
-    const char* font = argc > 2 ? argv[2] : (argc > 1 && !window ? argv[1] : nullptr);
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return 1;
     SDL_Window* win = nullptr;
-    SDL_Surface* surface = nullptr;
     SDL_Renderer* r = nullptr;
     if (window) {
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return 1;
         win = SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1080, 1920, 0);
         if (win) r = SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (win && !r) r = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
-    } else {
-        surface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ABGR8888);
-        if (surface) r = SDL_CreateSoftwareRenderer(surface);
+        if (!r) return 2;
     }
-    if (!r) return 2;
+    const std::string font = fontFile();
     TTF_Init();
-    TTF_Font* f = font ? TTF_OpenFont(font, 48) : nullptr;
+    TTF_Font* f = font.empty() ? nullptr : TTF_OpenFont(font.c_str(), 48);
 
     ALCdevice* dev = openSound(window);
     ALCint attrs[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
@@ -50,18 +66,20 @@ int main(int argc, char** argv) {
     if (ctx) alcMakeContextCurrent(ctx);
 
     // One frame: a clear, one line of text, presented; and one frame of sound when offline.
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) {
+    if (r) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+        }
+        SDL_SetRenderDrawColor(r, 34, 23, 48, 255);
+        SDL_RenderClear(r);
+        if (f) {
+            SDL_Surface* text = TTF_RenderUTF8_Blended(f, "Brewmire", SDL_Color{255, 255, 255, 255});
+            SDL_Texture* t = text ? SDL_CreateTextureFromSurface(r, text) : nullptr;
+            if (t) SDL_RenderCopy(r, t, nullptr, nullptr), SDL_DestroyTexture(t);
+            if (text) SDL_FreeSurface(text);
+        }
+        SDL_RenderPresent(r);
     }
-    SDL_SetRenderDrawColor(r, 34, 23, 48, 255);
-    SDL_RenderClear(r);
-    if (f) {
-        SDL_Surface* text = TTF_RenderUTF8_Blended(f, "Brewmire", SDL_Color{255, 255, 255, 255});
-        SDL_Texture* t = text ? SDL_CreateTextureFromSurface(r, text) : nullptr;
-        if (t) SDL_RenderCopy(r, t, nullptr, nullptr), SDL_DestroyTexture(t);
-        if (text) SDL_FreeSurface(text);
-    }
-    SDL_RenderPresent(r);
     if (ctx && !window) {
         auto render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
         std::vector<float> mix(735 * 2);
@@ -73,9 +91,8 @@ int main(int argc, char** argv) {
     if (dev) alcCloseDevice(dev);
     if (f) TTF_CloseFont(f);
     TTF_Quit();
-    SDL_DestroyRenderer(r);
-    if (surface) SDL_FreeSurface(surface);
+    if (r) SDL_DestroyRenderer(r);
     if (win) SDL_DestroyWindow(win);
-    SDL_Quit();
+    if (window) SDL_Quit();
     return 0;
 }

@@ -20,7 +20,7 @@ TEST(AudioClips, WavAndOggLoadByResourcePathOnce) {
     ASSERT_TRUE(tune);
     EXPECT_NEAR(tune->length(), 1.0f, 0.01f);
     // Vorbis is lossy, but the tone is the tone.
-    std::vector<float> pcm(tune->samples.begin(), tune->samples.end());
+    std::vector<float> pcm(tune->pcm().begin(), tune->pcm().end());
     EXPECT_NEAR(frequency(window(pcm, 0.1, 0.9)), 330, 1);
 
     EXPECT_FALSE(engine::audio::loadClip("Sounds/SFX/none"));

@@ -5,6 +5,9 @@
 #include "audio_fixture.hpp"
 #include "engine/audio/clip_stream.hpp"
 
+#include <filesystem>
+#include <functional>
+
 using namespace testing_support::audio;
 
 namespace {
@@ -20,6 +23,24 @@ std::vector<float> playThrough(const engine::AudioClipPtr& clip, float seconds) 
     s.setPitch(1.25f);
     s.play();
     h.run(seconds);
+    EXPECT_TRUE(s.isPlaying());
+    return audio.captured();
+}
+
+// A looping play, first unheard for a while (`whileSilent` runs at its end), then kept.
+std::vector<float> silentThenKept(const engine::AudioClipPtr& clip, float silent, float kept,
+                                  const std::function<void()>& whileSilent) {
+    testing_support::Harness h;
+    auto& audio = *h.world->subsystem<engine::Audio>();
+    audio.setCapture(false);
+    auto& s = h.world->create("Speaker").add<engine::AudioSource>();
+    s.setClip(clip);
+    s.setLoop(true);
+    s.play();
+    h.run(silent);
+    if (whileSilent) whileSilent();
+    audio.setCapture(true);
+    h.run(kept);
     EXPECT_TRUE(s.isPlaying());
     return audio.captured();
 }
@@ -61,28 +82,54 @@ TEST(ClipStream, ARunNobodyListensToDecodesNoMusicAheadAndPicksUpInPlaceWhenKept
     // Not a whole number of periods in 3 s, so a wrong place to pick up from is heard.
     ASSERT_TRUE(assets.wav("Sounds/BGM/long", sine(221.7f, engine::audio::ClipStream::kStreamSeconds + 1)));
     // Silent for 3 s (past a few blocks), then kept for 7 s (past the loop point).
-    auto heard = [](const engine::AudioClipPtr& clip, long* decodedWhileSilent) {
-        testing_support::Harness h;
-        auto& audio = *h.world->subsystem<engine::Audio>();
-        audio.setCapture(false);
-        auto& s = h.world->create("Music").add<engine::AudioSource>();
-        s.setClip(clip);
-        s.setLoop(true);
-        s.play();
-        h.run(3);
-        if (decodedWhileSilent) *decodedWhileSilent = clip->stream->decoded();
-        audio.setCapture(true);
-        h.run(7);
-        EXPECT_TRUE(s.isPlaying());
-        return audio.captured();
-    };
     auto whole = engine::audio::decodeFile((assets.root() / "Sounds/BGM/long.wav").string());
-    const auto want = heard(whole, nullptr);
+    const auto want = silentThenKept(whole, 3, 7, nullptr);
+    auto streamed = engine::audio::loadClip("Sounds/BGM/long");
     long decoded = 0;
-    EXPECT_EQ(heard(engine::audio::loadClip("Sounds/BGM/long"), &decoded), want);
+    EXPECT_EQ(silentThenKept(streamed, 3, 7, [&] { decoded = streamed->stream->decoded(); }), want);
     EXPECT_EQ(decoded, engine::audio::ClipStream::kBlockFrames) << "only the first block while silent";
     engine::audio::clearClipCache();
     engine::log::setQuiet(false);
+}
+
+TEST(ClipStream, AShortSoundNobodyHearsIsDecodedOnlyOnceItIsKept) {
+    engine::log::setQuiet(true);
+    engine::audio::clearClipCache();
+    TempAssets assets;
+    ASSERT_TRUE(assets.wav("Sounds/SFX/short", sine(331.3f, 1)));
+    auto whole = engine::audio::decodeFile((assets.root() / "Sounds/SFX/short.wav").string());
+    const auto want = silentThenKept(whole, 0.7f, 1.5f, nullptr);
+    testing_support::Harness unheard;  // a run nobody listens to loads the clip
+    auto clip = engine::audio::loadClip("Sounds/SFX/short");
+    ASSERT_TRUE(clip && !clip->stream);
+    EXPECT_TRUE(clip->samples.empty()) << "its length is the header's; nothing decoded yet";
+    EXPECT_EQ(clip->frames(), kRate);
+    bool stillUndecoded = false;
+    EXPECT_EQ(silentThenKept(clip, 0.7f, 1.5f, [&] { stillUndecoded = clip->samples.empty(); }), want);
+    EXPECT_TRUE(stillUndecoded) << "playing unheard needs no samples";
+    engine::audio::clearClipCache();
+    engine::log::setQuiet(false);
+}
+
+TEST(ClipStream, EveryShippedSoundsHeaderTellsItsDecodedLength) {
+    // What a run nobody listens to trusts for its playheads (a stream's too, until its end).
+    engine::audio::clearClipCache();
+    testing_support::Harness unheard;
+    const std::filesystem::path root = BREWMIRE_ASSET_DIR;
+    std::size_t files = 0;
+    for (auto& entry : std::filesystem::recursive_directory_iterator(root / "Sounds")) {
+        if (entry.path().extension() != ".ogg") continue;
+        SCOPED_TRACE(entry.path().string());
+        ++files;
+        auto whole = engine::audio::decodeFile(entry.path().string());
+        ASSERT_TRUE(whole);
+        auto told = engine::audio::loadClip(entry.path().lexically_relative(root).replace_extension().string());
+        ASSERT_TRUE(told);
+        EXPECT_TRUE(told->stream || told->samples.empty()) << "known by its length only";
+        EXPECT_EQ(told->frames(), whole->frames());
+    }
+    EXPECT_GE(files, 20u);
+    engine::audio::clearClipCache();
 }
 
 TEST(ClipStream, ShortSoundsAreKeptOnceByTheDeviceAndDecodedAgainForAnother) {

@@ -112,8 +112,10 @@ bool App::start() {
                         !options_.logFile.empty());
     }
     if (!backend_) backend_ = std::make_unique<HeadlessBackend>(options_.fixedDt);
+    trace_->markDrawingFirst(*world_);
     setUp(*world_, options_);
     backend_->worldReady(*world_);
+    trace_->markDrawingLast(*world_);
     if (!world_->loadSceneNow(options_.scene)) return false;
     log::info("Scene \"{0}\" started (seed {1})", options_.scene, seed_);
     return true;
@@ -134,8 +136,9 @@ bool App::tick() {
         }
     }
     if (steps == 0) world_->redraw();
+    trace_->presentBegins();
     backend_->endFrame(*world_);
-    trace_->stepEnds();
+    trace_->frameEnds();
     return true;
 }
 

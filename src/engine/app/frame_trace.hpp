@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class World;
+
 class FrameTrace {
 public:
     using Clock = std::chrono::steady_clock;
@@ -15,22 +17,33 @@ public:
     explicit FrameTrace(std::string file);
     bool on() const { return !file_.empty(); }
 
-    // Around one frame: the world's step (logic, physics, tweens, drawing, mixing) inside
-    // the whole frame (with input and presenting the picture, vsync included).
+    // Marks the world's render hooks (drawing, mixing) as their own part of a frame: one
+    // service runs before all others' render, one after (added around the app's set-up).
+    void markDrawingFirst(World& world);
+    void markDrawingLast(World& world);
+
+    // Around one frame: simulating (input, logic, physics, tweens, destroys, scene loads),
+    // drawing (the render hooks) and presenting the picture (vsync included).
     void frameBegins();
     void stepBegins();
-    void stepEnds();
+    void drawBegins();
+    void drawEnds();
+    void presentBegins();
+    void frameEnds();
     // Writes the file: one line per frame; false (after a log line) when it cannot.
     bool write() const;
 
 private:
     struct Frame {
-        float stepMs;
+        float simulateMs;
+        float drawMs;
+        float presentMs;
         float frameMs;  // from the start of this frame to the start of the next
     };
     std::string file_;
     Clock::time_point started_ = Clock::now();
-    Clock::time_point frameStart_, stepStart_;
+    Clock::time_point frameStart_, stepStart_, drawStart_, presentStart_;
+    double drawMs_ = 0;  // this frame's so far
     double firstFrameMs_ = -1;
     std::vector<Frame> frames_;
 };

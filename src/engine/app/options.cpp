@@ -53,7 +53,7 @@ std::string usage() {
            "  --log FILE          write the log to FILE instead of stderr\n"
            "  --screenshot FILE   save the last frame as PNG\n"
            "  --audio-out FILE    record everything the game plays into a WAV file\n"
-           "  --frame-times FILE  write what each frame cost (milliseconds) to FILE, to find hitches\n"
+           "  --frame-times FILE  write what each frame cost (simulate, draw, present; ms) to FILE\n"
            "  --autoplay[=SKILL]  let the computer play (SKILL 0..1, default 1)\n"
            "  --help              this text\n";
 }

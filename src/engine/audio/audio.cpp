@@ -54,14 +54,31 @@ Audio::Audio(bool live, const std::string& recordTo) {
             logOnce(noMixerSaid,
                     "The sound library cannot mix offline; the game plays on without sound");
     }
-    if (recordTo.empty()) return;
+    if (!recordTo.empty()) record(recordTo);
+    // Nobody listens until a test keeps the sound: from the first clip on, nothing is decoded
+    // that only a mixer would need.
+    audio::decodeOnFirstUse(output_ == Output::Loopback && !wav_);
+    updateSilence();
+}
+
+void Audio::record(const std::string& file) {
     if (output_ != Output::Loopback) {
-        log::error("Cannot record the audio to {0}: no offline mixer", recordTo);
+        log::error("Cannot record the audio to {0}: no offline mixer", file);
         return;
     }
-    wav_ = std::make_unique<audio_detail::WavFile>(recordTo, kSampleRate);
+    wav_ = std::make_unique<audio_detail::WavFile>(file, kSampleRate);
     if (!wav_->ok()) wav_.reset();
     if (wav_) limiter_ = std::make_unique<audio_detail::PeakLimiter>(kSampleRate, kCeilingDb);
+}
+
+void Audio::updateSilence() {
+    // Mixing is most of a headless frame; it is only done when the sound is kept.
+    if (output_ == Output::Loopback) device_->setSilent(!wav_ && !capture_);
+}
+
+void Audio::setCapture(bool on) {
+    capture_ = on;
+    updateSilence();
 }
 
 Audio::~Audio() {
@@ -133,8 +150,6 @@ void Audio::mix(long frames) {
 
 void Audio::render(World& world, float dt) {
     if (!device_) return;
-    // Mixing is most of a headless frame; it is only done when the sound is kept.
-    if (output_ == Output::Loopback) device_->setSilent(!wav_ && !capture_);
     // Music decodes a block a frame, far ahead of what plays; effects one clip a frame. A
     // device that does not mix needs only the lengths: nothing is decoded ahead for it.
     if (!device_->silent()) {

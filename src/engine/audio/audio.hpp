@@ -54,7 +54,7 @@ class Audio : public Subsystem {
     void setOneShotPitch(const AudioSource& owner, float pitch);
 
     // Keeps every mixed frame (interleaved stereo floats) for inspection.
-    void setCapture(bool on) { capture_ = on; }
+    void setCapture(bool on);
     const std::vector<float>& captured() const { return captured_; }
     void clearCaptured() { captured_.clear(); }
 
@@ -74,6 +74,8 @@ class Audio : public Subsystem {
   private:
     struct OneShot;
     void mix(long frames);
+    void record(const std::string& file);
+    void updateSilence();
     void applySettings(World& world);
 
     std::shared_ptr<audio_detail::Device> device_;

@@ -50,6 +50,11 @@ std::map<std::string, std::weak_ptr<const AudioClip>>& streams() {
     return s;
 }
 
+bool& onFirstUse() {
+    static bool lazy = false;
+    return lazy;
+}
+
 #ifndef __EMSCRIPTEN__
 struct SndFile {
     SNDFILE* f = nullptr;
@@ -60,6 +65,8 @@ struct SndFile {
 
 #endif
 }  // namespace
+
+void decodeOnFirstUse(bool on) { onFirstUse() = on; }
 
 // The browser build decodes in audio/browser/decode.cpp.
 #ifndef __EMSCRIPTEN__
@@ -111,6 +118,27 @@ AudioClipPtr decodeFile(const std::string& file) {
 #endif
 
 namespace {
+// The length from the header, the samples on first use; a header that cannot say (a cut
+// file claims no length) decodes now, which also reports a file that cannot be read.
+AudioClipPtr openForLength(const std::string& file) {
+#ifndef __EMSCRIPTEN__
+    SF_INFO info{};
+    SndFile in{sf_open(file.c_str(), SFM_READ, &info)};
+    const bool told = in.f && info.channels >= 1 && info.channels <= 2 && info.samplerate > 0 &&
+                      info.frames > 0 && info.frames <= kMaxClipFrames;
+    if (told) {
+        auto clip = std::make_shared<AudioClip>();
+        clip->name = std::filesystem::path(file).stem().string();
+        clip->sampleRate = info.samplerate;
+        clip->channels = info.channels;
+        clip->file = file;
+        clip->deferSamples(static_cast<long>(info.frames));
+        return clip;
+    }
+#endif
+    return decodeFile(file);
+}
+
 // Music streams: its first block now, the rest from the frame loop.
 AudioClipPtr streamFile(const std::string& file) {
 #ifndef __EMSCRIPTEN__
@@ -142,7 +170,7 @@ AudioClipPtr loadClip(const std::string& resourcePath) {
         streams()[*file] = streamed;
         return streamed;
     }
-    it->second = decodeFile(*file);
+    it->second = onFirstUse() ? openForLength(*file) : decodeFile(*file);
     return it->second;
 }
 

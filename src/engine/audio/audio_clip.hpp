@@ -35,6 +35,11 @@ struct AudioClip {
     const std::vector<std::int16_t>& pcm() const;
     // Called by a device that now holds the samples.
     void handedOver() const;
+    // Known by its length only until the samples are asked for (then decoded from `file`).
+    void deferSamples(long frames) const {
+        handedFrames_ = frames;
+        std::vector<std::int16_t>().swap(samples);
+    }
     float length() const { return sampleRate > 0 ? static_cast<float>(frames()) / sampleRate : 0; }
 };
 using AudioClipPtr = std::shared_ptr<const AudioClip>;
@@ -48,6 +53,9 @@ inline constexpr long kMaxClipFrames = 10L * 60 * 48000;
 // the first request and cached (a streamed one only while something holds it). Null when
 // there is no such file; a damaged file logs once.
 AudioClipPtr loadClip(const std::string& resourcePath);
+// A run nobody listens to needs a short sound's length, not its samples: while this is on,
+// loadClip takes the length from the file's header and leaves the decoding to the first use.
+void decodeOnFirstUse(bool on);
 // Decodes a file outside the cache; null (and one log line) when it cannot be read.
 // (loadClip streams long files instead, see clip_stream.hpp.)
 AudioClipPtr decodeFile(const std::string& file);

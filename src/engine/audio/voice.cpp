@@ -79,6 +79,13 @@ void Voice::setClip(const AudioClipPtr& clip) {
             hasClip_ = queued_ > 0;
             return;
         }
+        deferred_.reset();
+        // A device that does not mix needs no samples: the buffer waits for the hand-over.
+        if (d.silent() && clip) {
+            deferred_ = clip;
+            hasClip_ = clip->frames() > 0;
+            return;
+        }
         unsigned buffer = d.buffer(clip);
         alSourcei(source_, AL_BUFFER, static_cast<ALint>(buffer));
         hasClip_ = buffer != 0;
@@ -109,6 +116,19 @@ void Voice::topUp() {
 
 // A silent device decodes no music ahead: a stream handed back to the mixer is decoded up
 // to a block past the playhead first, so the queue holds the place to play from.
+void Voice::attachDeferred() {
+    auto clip = std::move(deferred_);
+    if (!clip) return;
+    withSource([&](Device& d) {
+        unsigned buffer = d.buffer(clip);
+        alSourceStop(source_);
+        alSourcei(source_, AL_BUFFER, static_cast<ALint>(buffer));
+        if (buffer) return;
+        hasClip_ = false;  // it could not be decoded after all: silence, as when mixed
+        playhead_.stop();
+    });
+}
+
 void Voice::catchUp() {
     if (!streamed_) return;
     audio::ClipStream& stream = *streamed_->stream;
@@ -214,6 +234,7 @@ void setSecondsOffset(unsigned source, double seconds) {
 }  // namespace
 
 void Voice::handOver(bool toPlayhead) {
+    if (!toPlayhead) attachDeferred();
     withSource([&](Device&) {
         ALint state = AL_STOPPED;
         alGetSourcei(source_, AL_SOURCE_STATE, &state);

@@ -80,6 +80,7 @@ class Voice {
     bool silent() const;
     bool fullyQueued() const;
     void catchUp();
+    void attachDeferred();
 
     std::weak_ptr<Device> device_;
     Playhead playhead_;
@@ -89,6 +90,7 @@ class Voice {
     bool hasClip_ = false;
     bool loop_ = false;
     AudioClipPtr streamed_;    // the clip, when it streams
+    AudioClipPtr deferred_;    // a clip a silent device did not hand its buffer yet
     std::size_t queued_ = 0;  // its blocks on the source's queue
     bool queuedAll_ = false;
 };
