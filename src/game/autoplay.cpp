@@ -47,7 +47,8 @@ Autoplay::Autoplay(float skill, std::uint64_t seed)
 void Autoplay::afterUpdate(engine::World& world, float dt) {
     if (closePopup(world, dt)) return;
     if (screens(world, dt)) return;
-    GameManager* gm = GameManager::instance.get();
+    engine::SceneObject* holder = world.findWithTag("GameController");
+    GameManager* gm = holder ? holder->get<GameManager>() : nullptr;
     if (!gm || gm->session().currentState != GameManager::PLAY) return;
     if (wait_ > 0) {
         wait_ -= dt;
