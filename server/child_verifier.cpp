@@ -103,9 +103,10 @@ ChildVerifier::ChildVerifier(std::string program, VerifyLimits limits)
     : program_(std::move(program)), limits_(limits) {}
 
 Verdict ChildVerifier::verify(const std::string& replay) {
-    std::string steps = std::to_string(limits_.maxSteps);
+    std::string steps = std::to_string(limits_.maxSteps), seconds = std::to_string(limits_.maxCpuSeconds);
     std::vector<char*> argv = {program_.data(), const_cast<char*>("--verify-child"),
-                               const_cast<char*>("--max-steps"), steps.data(), nullptr};
+                               const_cast<char*>("--max-steps"), steps.data(),
+                               const_cast<char*>("--max-seconds"), seconds.data(), nullptr};
     Pipe in, out;
     if (!in.open(true) || !out.open(false)) {
         in.close();

@@ -56,6 +56,10 @@ public:
     Process(std::vector<std::string> args, const fs::path& out, const fs::path& err,
             std::vector<std::string> extraEnv = {})
         : out_(out), err_(err) {
+        // A file left by an earlier process of the same name must not be read as this one's.
+        std::error_code ignored;
+        fs::remove(out, ignored);
+        fs::remove(err, ignored);
         std::vector<std::string> env;
         for (char** e = environ; *e; ++e) {
             if (std::string_view(*e).rfind("BREWMIRE_ADMIN_TOKEN=", 0) != 0) env.emplace_back(*e);
