@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <sys/resource.h>
 #include <cstdlib>
@@ -51,7 +52,8 @@ bool SameSecret(const std::string& a, const std::string& b) {
 
 Api::Api(const ServerOptions& options, Store& store, VerifyPool* pool)
     : options_(options), store_(store), pool_(pool), rate_(options.postsPerMinute, options.postBurst) {
-    const size_t threads = static_cast<size_t>(options.maxQueued + options.workers + 16);
+    // Enough for every waiting post plus readers, within what one process can hold.
+    const size_t threads = static_cast<size_t>(std::min(options.maxQueued + options.workers + 16, 256));
     http_.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
     http_.set_payload_max_length(kMaxReplayBytes);
     http_.set_read_timeout(5, 0);
