@@ -42,6 +42,12 @@ def record(game, folder, seed, seconds, skill):
         return f.read()
 
 
+def steps(replay):
+    """The step a recorded game ended in, from the replay's JSON header (docs/REPLAY.md)."""
+    length = int.from_bytes(replay[10:14], "little")
+    return json.loads(replay[14:14 + length])["result"]["endStep"]
+
+
 def request(port, method, path, body=None, timeout=120):
     c = http.client.HTTPConnection("127.0.0.1", port, timeout=timeout)
     try:
@@ -70,8 +76,8 @@ def main():
     a.add_argument("--workers", type=int, default=max(1, min(8, (os.cpu_count() or 2) // 2)))
     a.add_argument("--games", type=int, default=48)
     a.add_argument("--readers", type=int, default=4)
-    a.add_argument("--seconds", type=int, default=600, help="game time each recorded game may take")
-    a.add_argument("--skill", default="0.9")
+    a.add_argument("--seconds", type=int, default=900, help="game time each recorded game may take")
+    a.add_argument("--skill", default="0.95")
     args = a.parse_args()
     game = os.path.join(args.build, "brewmire")
     server = os.path.join(args.build, "server", "brewmire-server")
@@ -149,14 +155,20 @@ def pct(values, p):
 
 def report(args, replays, statuses, accepted, wall, cpu, idle, loaded, after, proc):
     per_verification = cpu / max(1, len(replays))
+    mean_steps = statistics.mean(steps(r) for r in replays)
+    # Scaled to a ten-minute game (36,000 steps) as if all of it grew with the game's length:
+    # start-up is counted again for every part, so this errs on the high side.
+    ten_minutes = per_verification * 36000 / mean_steps
     rows = [
         ("replays posted / accepted", f"{len(replays)} / {accepted}", ""),
         ("verify threads", f"{args.workers}", ""),
         ("wall time for all", f"{wall:.2f} s", ""),
         ("verified runs a second", f"{accepted / wall:.2f}", ""),
         ("verified runs a second per core", f"{accepted / wall / args.workers:.2f}", "goal >= 4"),
+        ("game length, mean", f"{mean_steps:.0f} steps ({mean_steps / 3600:.1f} min)", ""),
         ("CPU per verification (child)", f"{per_verification * 1000:.0f} ms", ""),
-        ("runs a second per core from CPU", f"{1 / per_verification if per_verification else float('inf'):.2f}", ""),
+        ("CPU per ten-minute game (scaled)", f"{ten_minutes * 1000:.0f} ms", "goal <= 250 ms"),
+        ("ten-minute games a second per core", f"{1 / ten_minutes if ten_minutes else float('inf'):.2f}", "goal >= 4"),
         ("board reads idle p50 / p99", f"{pct(idle, 50):.1f} / {pct(idle, 99):.1f} ms", ""),
         ("board reads under load p50 / p99", f"{pct(loaded, 50):.1f} / {pct(loaded, 99):.1f} ms ({len(loaded)} reads)",
          "goal p99 <= 50 ms"),
