@@ -5,6 +5,7 @@
 #include "records/achievements.hpp"
 #include "records/records_file.hpp"
 #include "records/stats_text.hpp"
+#include "replay/flags.hpp"
 
 #include <cstdio>
 #include <string>
@@ -25,16 +26,20 @@ int printStats() {
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() == 1 && args[0] == "--stats") return printStats();
-    auto parsed = engine::parseOptions(args);
+    auto replays = replay::takeFlags(args);
+    auto parsed = engine::parseOptions(replays.rest);
+    const std::string usage = engine::usage() + replay::usage();
+    if (parsed.error.empty()) parsed.error = replays.error;
     if (!parsed.error.empty()) {
-        std::fprintf(stderr, "brewmire: %s\n\n%s", parsed.error.c_str(), engine::usage().c_str());
+        std::fprintf(stderr, "brewmire: %s\n\n%s", parsed.error.c_str(), usage.c_str());
         return 2;
     }
     if (parsed.options.help) {
-        std::fputs(engine::usage().c_str(), stdout);
+        std::fputs(usage.c_str(), stdout);
         return 0;
     }
     // A player starts at the splash; --scene NAME starts anywhere.
     if (parsed.options.scene.empty()) parsed.options.scene = "Splash";
+    if (auto code = replay::prepare(replays.flags, parsed.options)) return *code;
     return engine::App(parsed.options).run();
 }

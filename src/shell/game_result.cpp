@@ -28,7 +28,13 @@ Outcome record(std::int64_t completedOrders, std::int64_t stonesEarned) {
     if (FileResult saved = SaveLoad::Save(); !saved.ok())
         engine::log::error("Player progress not saved: {0}", saved.message());
     lastOutcome() = o;
+    recorded().emit(o);
     return o;
+}
+
+engine::Signal<const Outcome&>& recorded() {
+    static engine::Signal<const Outcome&> s;
+    return s;
 }
 
 const Outcome& last() {

@@ -3,6 +3,8 @@
 // game's magic stones are added to the player's, and the record is saved at once.
 #include <cstdint>
 
+#include "engine/core/signal.hpp"
+
 namespace game_result {
 
 struct Outcome {
@@ -17,5 +19,7 @@ struct Outcome {
 Outcome record(std::int64_t completedOrders, std::int64_t stonesEarned);
 // The game recorded last in this process (the game-over screen marks a new best with it).
 const Outcome& last();
+// Each game's outcome, once recorded (a replay's recording ends with it).
+engine::Signal<const Outcome&>& recorded();
 
 }  // namespace game_result

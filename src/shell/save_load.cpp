@@ -9,6 +9,7 @@
 #include "engine/core/log.hpp"
 #include "engine/platform/data_folder.hpp"
 #include "shell/local_clock.hpp"
+#include "shell/pinned_progress.hpp"
 #include "shell/player_progress.hpp"
 #include "shell/progress_format.hpp"
 #include "shell/system_manager.hpp"
@@ -83,10 +84,15 @@ std::filesystem::path SaveLoad::savePath() {
 FileResult SaveLoad::Load() {
     SystemManager::getInstance();
     engine::log::info("SaveLoad:Load()");
+    if (const ProgressFields* pinned = pinnedProgress::pinned()) {
+        PlayerProgress::currentPlayerProgress() = std::make_unique<PlayerProgress>(*pinned);
+        return FileResult::success();
+    }
     return _loadPlayerProgress();
 }
 
 FileResult SaveLoad::Save() {
+    if (pinnedProgress::pinned()) return FileResult::success();
     const SystemManager* settings = SystemManager::getInstance();
     if (settings && !settings->SAVE_GAME_ENABLE) return FileResult::success();
     if (isSaving) {

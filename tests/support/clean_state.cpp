@@ -23,6 +23,7 @@
 #include "scores/score_client.hpp"
 #include "scores/score_settings.hpp"
 #include "shell/local_clock.hpp"
+#include "shell/pinned_progress.hpp"
 #include "shell/player_progress.hpp"
 #include "shell/settings.hpp"
 
@@ -44,6 +45,7 @@ void resetProcessState() {
     engine::textEntry::setKeyboard(false);
     engine::AudioSettings::reset();
     PlayerProgress::currentPlayerProgress() = std::make_unique<PlayerProgress>();
+    pinnedProgress::unpin();
     engine::random::seed(0x5eedb1e55ull);
 }
 

@@ -19,6 +19,11 @@ bool& quitFlag() {
     return q;
 }
 
+int& speed() {
+    static int s = 1;
+    return s;
+}
+
 bool& failedFlag() {
     static bool f = false;
     return f;
@@ -65,6 +70,7 @@ App::App(App&&) noexcept = default;
 void App::requestQuit() { quitFlag() = true; }
 bool App::quitRequested() { return quitFlag(); }
 void App::reportFailure() { failedFlag() = true; }
+void App::setSpeed(int stepsPerStep) { speed() = std::max(1, stepsPerStep); }
 
 void App::addSetup(int order, Setup setup) {
     setups().emplace_back(order, std::move(setup));
@@ -94,6 +100,7 @@ int App::run() {
 
 bool App::start() {
     failedFlag() = false;
+    speed() = 1;
     quitFlag() = false;  // a quit asked of an earlier run (in the same process) is not this one's
     if (auto bad = unwritableOutput(options_)) return fail(*bad);
     if (!options_.logFile.empty() && !log::toFile(options_.logFile)) return false;  // it said why
@@ -127,7 +134,7 @@ bool App::tick() {
     if (!backend_->beginFrame(*world_)) return false;
     trace_->stepBegins();
     // The game moves in whole fixed steps whatever the frame took, and is drawn after them.
-    const int steps = steps_->stepsFor(backend_->frameTime());
+    const int steps = steps_->stepsFor(backend_->frameTime()) * speed();
     for (int i = 0; i < steps; ++i) {
         world_->step(steps_->step(), i + 1 == steps);
         if (i + 1 < steps && shouldStop(*world_)) {

@@ -54,6 +54,8 @@ public:
     // A service could not deliver what the command line asked for (the screenshot did not
     // get written): the run ends as usual, with a failing exit code.
     static void reportFailure();
+    // Runs this many steps for each step's worth of real time (watching a replay faster).
+    static void setSpeed(int stepsPerStep);
 
     // Code that plugs services into every new world (rendering, audio, game helpers).
     using Setup = std::function<void(World&, const Options&)>;

@@ -47,7 +47,7 @@ std::string usage() {
            "  --headless          no window and no sound device; fixed frame time, as fast as possible\n"
            "  --frames N          stop after N frames\n"
            "  --seconds S         stop after S seconds of game time\n"
-           "  --dt S              frame time of a headless run (default 1/60)\n"
+           "  --dt S              the simulation step (default 1/60; replays need the default)\n"
            "  --seed N            seed the random generator (a run replays exactly)\n"
            "  --scene NAME        start in this scene instead of the splash\n"
            "  --log FILE          write the log to FILE instead of stderr\n"

@@ -4,8 +4,19 @@
 
 namespace engine::random {
 namespace {
-std::mt19937_64& generator() {
-    static std::mt19937_64 g{0x5eedb1e55ull};
+constexpr std::uint64_t kFirstSeed = 0x5eedb1e55ull;
+
+struct Generator {
+    std::mt19937_64 engine{kFirstSeed};
+    Position at{kFirstSeed, 0};
+    std::uint64_t operator()() {
+        ++at.draws;
+        return engine();
+    }
+};
+
+Generator& generator() {
+    static Generator g;
     return g;
 }
 
@@ -29,7 +40,18 @@ std::uint64_t below(std::uint64_t n) {
 
 }  // namespace
 
-void seed(std::uint64_t s) { generator().seed(s); }
+void seed(std::uint64_t s) {
+    generator().engine.seed(s);
+    generator().at = {s, 0};
+}
+
+Position position() { return generator().at; }
+
+void restore(std::uint64_t s, std::uint64_t draws) {
+    seed(s);
+    generator().engine.discard(draws);
+    generator().at.draws = draws;
+}
 
 float value() {
     // 2^24 + 1 evenly spaced steps, so both 0 and 1 can come out.

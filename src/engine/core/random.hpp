@@ -5,6 +5,14 @@
 namespace engine::random {
 
 void seed(std::uint64_t s);
+// Where the generator is: the seed it was given and the numbers drawn since. Restoring a
+// position puts it back exactly there (a replayed game starts where its recording did).
+struct Position {
+    std::uint64_t seed = 0;
+    std::uint64_t draws = 0;
+};
+Position position();
+void restore(std::uint64_t seed, std::uint64_t draws);
 // A value in [0, 1], both ends included.
 float value();
 // A float in [a, b], both ends included.

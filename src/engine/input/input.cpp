@@ -17,6 +17,7 @@ void Input::beginFrame() {
     focusLost_ = false;
     backgrounded_ = false;
     for (auto& s : actions_) s.down = s.up = false;
+    if (tap_) tap_(queued_);
     for (const Event& e : queued_) {
         switch (e.kind) {
             case Event::Down:

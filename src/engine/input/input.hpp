@@ -5,6 +5,8 @@
 #include "engine/core/math.hpp"
 
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace engine {
@@ -12,6 +14,13 @@ namespace engine {
 // The game's controls, whatever device they come from.
 enum class Action { Take, Pause, Confirm, Back, Count };
 BREW_ENUM_NAMES(Action, "Take", "Pause", "Confirm", "Back")
+
+// One input as the frame loop takes it in (a replay keeps these).
+struct InputEvent {
+    enum Kind : std::uint8_t { Down, Up, Move, ActionDown, ActionUp, FocusLost, Backgrounded } kind = Down;
+    Vec2 position;  // pointer kinds
+    Action action = Action::Count;  // action kinds
+};
 
 class Input {
 public:
@@ -28,6 +37,10 @@ public:
 
     // Moves everything pushed since the last frame into this frame's state.
     void beginFrame();
+    // Sees (and may rewrite) the events a frame takes in, before they take effect: a
+    // recording keeps them, a playback puts its own in their place. Called every frame.
+    using Tap = std::function<void(std::vector<InputEvent>&)>;
+    void setTap(Tap tap) { tap_ = std::move(tap); }
 
     bool pointerDown() const { return !downs_.empty(); }
     bool pointerUp() const { return upCount_ > 0; }
@@ -48,14 +61,11 @@ private:
     struct ActionState {
         bool held = false, down = false, up = false;
     };
-    struct Event {
-        enum Kind { Down, Up, Move, ActionDown, ActionUp, FocusLost, Backgrounded } kind;
-        Vec2 position;
-        Action action = Action::Count;
-    };
+    using Event = InputEvent;
     const ActionState& state(Action a) const { return actions_[static_cast<int>(a)]; }
 
     std::vector<Event> queued_;
+    Tap tap_;
     std::vector<Vec2> downs_;
     int upCount_ = 0;
     bool held_ = false;

@@ -203,6 +203,7 @@ bool World::loadSceneNow(const std::string& name) {
     JsonFile data = Resources::readJsonFile(file);
     if (data.status == JsonFile::Status::Missing) log::error("{0}: no such scene \"{1}\"", file, name);
     if (data.status != JsonFile::Status::Parsed) return false;
+    sceneLoading.emit(name);
     clearScene();
     sceneName_ = name;
     ++scenesLoaded_;

@@ -1,6 +1,7 @@
 #pragma once
 // The world: the live scene tree, the frame loop and the services that hang off it.
 #include "engine/core/math.hpp"
+#include "engine/core/signal.hpp"
 #include "engine/input/input.hpp"
 #include "engine/scene/scene_object.hpp"
 
@@ -69,6 +70,8 @@ public:
     const std::string& sceneName() const { return sceneName_; }
     // How many scenes were loaded so far (a new scene is drawn complete from its first frame).
     std::uint64_t scenesLoaded() const { return scenesLoaded_; }
+    // A scene's file was read and the scene is about to replace the current one.
+    Signal<const std::string&> sceneLoading;
 
     // --- the frame
     // One simulation step of dt seconds; `draw` runs the render hooks (drawing, mixing) in

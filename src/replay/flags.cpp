@@ -1,0 +1,109 @@
+#include "replay/flags.hpp"
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+
+#include <fmt/format.h>
+
+#include "engine/app/app.hpp"
+#include "engine/core/log.hpp"
+#include "replay/session.hpp"
+#include "replay/verify.hpp"
+
+namespace replay {
+namespace {
+
+int failLine(const std::string& line) {
+    std::fprintf(stderr, "brewmire: %s\n", line.c_str());
+    return 1;
+}
+
+// Found out before the game is played, not after: the file can be made where it is asked for.
+std::string unwritable(const std::string& file) {
+    std::error_code ec;
+    const bool existed = std::filesystem::exists(file, ec);
+    std::FILE* f = std::fopen(file.c_str(), "ab");
+    if (!f) return fmt::format("cannot write the replay to {0}", file);
+    std::fclose(f);
+    if (!existed) std::filesystem::remove(file, ec);
+    return {};
+}
+
+int playHeadless(const Replay& r, engine::Options& options) {
+    const int code = engine::App(options).run();
+    const Playback& pb = lastPlayback();
+    if (!pb.ended) return failLine(pb.difference.empty() ? "the replayed game did not come to its end" : pb.difference);
+    std::printf("Result: %s\n", pb.result.line().c_str());
+    if (!pb.reproduced) return failLine("the replay does not reproduce: " + pb.difference);
+    (void)r;
+    return code;
+}
+
+int verify(const Replay& r, const engine::Options& options) {
+    // Only the verdict is printed; the log goes where it was asked to, else nowhere.
+    if (options.logFile.empty()) engine::log::setQuiet(true);
+    else if (!engine::log::toFile(options.logFile)) return 1;
+    const Verdict v = Verify(r);
+    if (!v.ok) return failLine("the replay does not reproduce: " + v.reason);
+    std::printf("Result: %s\n", v.result.line().c_str());
+    return 0;
+}
+
+}  // namespace
+
+TakenFlags takeFlags(const std::vector<std::string>& args) {
+    TakenFlags t;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--verify") {
+            t.flags.verify = true;
+        } else if (a == "--record" || a == "--replay") {
+            if (i + 1 >= args.size() || args[i + 1].empty()) return t.error = a + " needs a file", t;
+            (a == "--record" ? t.flags.record : t.flags.replay) = args[++i];
+        } else {
+            t.rest.push_back(a);
+        }
+    }
+    if (t.flags.verify && t.flags.replay.empty()) t.error = "--verify needs --replay FILE";
+    if (!t.flags.record.empty() && !t.flags.replay.empty()) t.error = "--record and --replay do not go together";
+    return t;
+}
+
+std::string usage() {
+    return "  --record FILE       record this run's first game into FILE (a replay)\n"
+           "  --replay FILE       play a replay back (in a window: Enter 1x/2x/4x, Esc skips to the end)\n"
+           "  --verify            with --replay and --headless: exit 0 and print the result only when\n"
+           "                      the replay reproduces the result it recorded\n";
+}
+
+std::optional<int> prepare(const Flags& flags, engine::Options& options) {
+    if (flags.verify && !options.headless) return failLine("--verify needs --headless");
+    if (!flags.record.empty() || !flags.replay.empty()) {
+        // A replay is a game of 1/60 s steps; another step would be another game.
+        if (std::fabs(options.fixedDt - 1.0f / kStepsPerSecond) > 1e-9f)
+            return failLine("replays are played at the standard step: leave out --dt");
+    }
+    if (!flags.record.empty()) {
+        if (auto why = unwritable(flags.record); !why.empty()) return failLine(why);
+        Plan p;
+        p.recordFile = flags.record;
+        setPlan(std::move(p));
+        return std::nullopt;
+    }
+    if (flags.replay.empty()) return std::nullopt;
+    ReadResult read = ReadFile(flags.replay);
+    if (!read.replay) return failLine(fmt::format("{0}: {1}", flags.replay, read.error));
+    if (flags.verify) return verify(*read.replay, options);
+    options.scene = "Game";
+    options.seed = read.replay->seed;
+    Plan p;
+    p.watch = *read.replay;
+    p.keepGames = false;
+    p.quitAtEnd = options.headless;
+    setPlan(std::move(p));
+    if (options.headless) return playHeadless(*read.replay, options);
+    return std::nullopt;
+}
+
+}  // namespace replay

@@ -1,0 +1,208 @@
+#include "replay/session.hpp"
+
+#include <fmt/format.h>
+
+#include "engine/app/app.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/random.hpp"
+#include "engine/core/signal.hpp"
+#include "engine/scene/world.hpp"
+#include "session/game_session.hpp"
+#include "replay/kept_games.hpp"
+#include "replay/watch_controls.hpp"
+#include "shell/game_result.hpp"
+#include "shell/pinned_progress.hpp"
+#include "shell/player_progress.hpp"
+
+namespace replay {
+namespace {
+
+constexpr const char* kGameScene = "Game";
+
+Plan& plan() {
+    static Plan p;
+    return p;
+}
+
+Playback& playback() {
+    static Playback p;
+    return p;
+}
+
+Progress progressNow() {
+    Progress p;
+    if (auto& current = PlayerProgress::currentPlayerProgress()) {
+        p.magicStone = current->magicStone;
+        p.highestOrder = current->highestOrder;
+        p.firstRun = current->showTutorialAtFirstTime;
+    }
+    return p;
+}
+
+ProgressFields fieldsOf(const Progress& p) {
+    ProgressFields f;
+    f.magicStone = p.magicStone;
+    f.highestOrder = p.highestOrder;
+    f.showTutorialAtFirstTime = p.firstRun;
+    return f;
+}
+
+std::string difference(const Result& got, const Result& want) {
+    if (got.ordersCompleted != want.ordersCompleted)
+        return fmt::format("orders completed {0}, the replay says {1}", got.ordersCompleted, want.ordersCompleted);
+    if (got.stonesEarned != want.stonesEarned)
+        return fmt::format("magic stones earned {0}, the replay says {1}", got.stonesEarned, want.stonesEarned);
+    if (got.rank != want.rank) return fmt::format("rank {0}, the replay says {1}", got.rank, want.rank);
+    if (got.endStep != want.endStep)
+        return fmt::format("the game ended at step {0}, the replay says {1}", got.endStep, want.endStep);
+    return {};
+}
+
+class Session : public engine::Subsystem {
+public:
+    Session(engine::World& world, Plan p, bool window)
+        : world_(world), plan_(std::move(p)), watch_(std::move(plan_.watch)) {
+        controls_.setShown(window);
+        sceneLoads_ = world.sceneLoading.connect([this](const std::string& name) { sceneLoading(name); });
+        gameEnded_ = game_result::recorded().connect([this](const game_result::Outcome& o) { ended(o); });
+        world.input().setTap([this](std::vector<engine::InputEvent>& events) { tap(events); });
+    }
+    ~Session() override {
+        world_.input().setTap(nullptr);
+        if (playing_) pinnedProgress::unpin();
+    }
+
+    void watchNext(Replay r) { watch_ = std::move(r); }
+
+private:
+    void sceneLoading(const std::string& name) {
+        if (playing_) stopPlaying("the game left its scene before its end");
+        recording_ = false;
+        if (name != kGameScene) return;
+        base_ = world_.frameCount();
+        if (watch_) return startPlaying();
+        const auto at = engine::random::position();
+        rec_ = Replay{};
+        rec_.seed = at.seed;
+        rec_.draws = at.draws;
+        recording_ = true;
+        progressTaken_ = false;
+    }
+
+    void startPlaying() {
+        playing_ = std::move(watch_);
+        watch_.reset();
+        next_ = 0;
+        playback() = Playback{};
+        engine::random::restore(playing_->seed, playing_->draws);
+        pinnedProgress::pin(fieldsOf(playing_->progress));
+        controls_.start(world_);
+    }
+
+    void stopPlaying(std::string why) {
+        Playback& pb = playback();
+        if (!why.empty() && pb.difference.empty()) pb.difference = std::move(why);
+        playing_.reset();
+        pinnedProgress::unpin();
+        controls_.stop(world_);
+        if (plan_.quitAtEnd) engine::App::requestQuit();
+    }
+
+    std::uint32_t stepNow() const { return static_cast<std::uint32_t>(world_.frameCount() - base_); }
+
+    void tap(std::vector<engine::InputEvent>& events) {
+        if (playing_) return play(events);
+        if (!recording_) return;
+        // The progress the game read when it woke (its scene loaded before this first step).
+        if (!progressTaken_) rec_.progress = progressNow(), progressTaken_ = true;
+        for (const engine::InputEvent& e : events) keep(e);
+    }
+
+    // Only a held pointer's last move of a step can matter to play (a drag); hovering does not.
+    void keep(const engine::InputEvent& e) {
+        using K = engine::InputEvent;
+        if (e.kind == K::Down) held_ = true;
+        if (e.kind == K::Up || e.kind == K::FocusLost || e.kind == K::Backgrounded) held_ = false;
+        if (e.kind == K::Move) {
+            if (!held_) return;
+            if (!rec_.inputs.empty() && rec_.inputs.back().step == stepNow() && rec_.inputs.back().event.kind == K::Move)
+                return void(rec_.inputs.back().event = e);
+        }
+        rec_.inputs.push_back({stepNow(), e});
+    }
+
+    void play(std::vector<engine::InputEvent>& events) {
+        controls_.heard(events);
+        events.clear();
+        const auto& inputs = playing_->inputs;
+        const std::uint32_t step = stepNow();
+        while (next_ < inputs.size() && inputs[next_].step <= step) events.push_back(inputs[next_++].event);
+        if (step > playing_->result.endStep + 1)
+            stopPlaying(fmt::format("the game had not ended by step {0}, where the replay ends", playing_->result.endStep));
+    }
+
+    Result resultOf(const game_result::Outcome& o) const {
+        Result r;
+        r.ordersCompleted = o.completedOrders;
+        r.stonesEarned = o.stonesEarned;
+        r.rank = fmt::format("{0}", GameSession::RankFor(static_cast<std::int32_t>(o.completedOrders)));
+        r.endStep = stepNow();
+        return r;
+    }
+
+    void ended(const game_result::Outcome& o) {
+        if (playing_) {
+            Playback& pb = playback();
+            pb.ended = true;
+            pb.result = resultOf(o);
+            pb.difference = difference(pb.result, playing_->result);
+            pb.reproduced = pb.difference.empty();
+            return stopPlaying({});
+        }
+        if (!recording_) return;
+        recording_ = false;
+        rec_.result = resultOf(o);
+        if (!plan_.recordFile.empty() && !recordedFirst_) {
+            recordedFirst_ = true;
+            if (auto why = WriteFile(plan_.recordFile, rec_); why.empty())
+                engine::log::info("Replay written to {0}", plan_.recordFile);
+            else
+                engine::log::error("Replay not written to {0}: {1}", plan_.recordFile, why), engine::App::reportFailure();
+        }
+        if (plan_.keepGames) keptGames::keep(rec_, o.newBest);
+    }
+
+    engine::World& world_;
+    Plan plan_;
+    engine::Connection sceneLoads_, gameEnded_;
+    WatchControls controls_;
+    // recording
+    bool recording_ = false, progressTaken_ = false, held_ = false, recordedFirst_ = false;
+    Replay rec_;
+    std::uint64_t base_ = 0;
+    // playing back
+    std::optional<Replay> watch_, playing_;
+    std::size_t next_ = 0;
+};
+
+[[maybe_unused]] const bool registered = [] {
+    // Before the first scene loads, after the services the game's scene uses.
+    engine::App::addSetup(850, [](engine::World& w, const engine::Options& o) {
+        w.addSubsystem(std::make_unique<Session>(w, std::exchange(plan(), Plan{}), !o.headless));
+    });
+    return true;
+}();
+
+}  // namespace
+
+void setPlan(Plan p) {
+    if (p.watch) playback() = Playback{};
+    plan() = std::move(p);
+}
+const Playback& lastPlayback() { return playback(); }
+
+void watchNext(engine::World& world, Replay r) {
+    if (auto* s = world.subsystem<Session>()) s->watchNext(std::move(r));
+}
+
+}  // namespace replay
