@@ -8,6 +8,7 @@
 #include "engine/scene/resources.hpp"
 #include "game/game_manager.hpp"
 #include "records/records_file.hpp"
+#include "shell/pinned_progress.hpp"
 
 namespace goals {
 namespace {
@@ -47,6 +48,7 @@ void RecordsKeeper::follow(GameManager& gm) {
     gm_ = engine::Ref<GameManager>(&gm);
     game_ = {};
     started_ = counted_ = false;
+    watched_ = pinnedProgress::pinned() != nullptr;
     connections_.clear();
     GameSession& s = gm.session();
     connections_.push_back(s.orderStarted.connect([this](const Order&) { started_ = true; }));
@@ -73,6 +75,7 @@ void RecordsKeeper::count() {
     GameManager* gm = gm_.get();
     if (!gm || !started_ || counted_) return;
     counted_ = true;
+    if (watched_) return;
     const RoundResult result = gm->session().Result();
     game_.orders = result.ordersCompleted;
     game_.stones = result.stones;

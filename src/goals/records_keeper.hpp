@@ -41,6 +41,7 @@ class RecordsKeeper final : public engine::Subsystem {
     records::GameSummary game_;
     bool started_ = false;
     bool counted_ = false;
+    bool watched_ = false;  // a replay played back: not the player's own game
     std::vector<records::Achievement> achievements_;
     std::vector<const records::Achievement*> lastEarned_;
 };
