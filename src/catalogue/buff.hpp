@@ -11,6 +11,33 @@
 enum class BuffKind : std::int32_t { none, shield, slow_clock, combo };
 BREW_ENUM_NAMES(BuffKind, "none", "shield", "slow_clock", "combo")
 
+// The difficulty's numbers a reward buff is granted by (the values live with the difficulty).
+enum class DifficultyNumber : std::int32_t { none, cBuffGuard, cBuffTimeSlow };
+BREW_ENUM_NAMES(DifficultyNumber, "none", "cBuffGuard", "cBuffTimeSlow")
+
+// What the announcement banner counts: charges, or whole seconds of slowed time.
+enum class BannerCount : std::int32_t { stack, seconds };
+BREW_ENUM_NAMES(BannerCount, "stack", "seconds")
+
+// How a buff behaves, sounds and shows, beside its picture and name.
+struct BuffTraits {
+    BuffKind kind = BuffKind::none;
+    // What an order's reward of this buff carries: charges and seconds.
+    DifficultyNumber grantsStack = DifficultyNumber::none;
+    DifficultyNumber grantsStackTime = DifficultyNumber::none;
+    // Names in the "SFX" sound database; "" for silence.
+    std::string appliedSound;
+    std::string usedUpSound;
+    // Trigger prefix of its HUD indicator ("Shield v2 "); "" for none.
+    std::string indicator;
+    // The music slows down while it is in force.
+    bool slowsMusic = false;
+    // The banner when an order pays it: {0} is the count; bannerForOne when the count is 1.
+    std::string banner;
+    std::string bannerForOne;
+    BannerCount bannerCounts = BannerCount::stack;
+};
+
 class Buff {
   public:
     enum TYPE : std::int32_t {
@@ -26,8 +53,8 @@ class Buff {
 
     static const CatalogueTable<Buff> DATA;
 
-    Buff(TYPE type, std::string sPrefab, std::string name, BuffKind kind = BuffKind::none)
-        : type(type), sPrefab(std::move(sPrefab)), name(std::move(name)), kind(kind) {}
+    Buff(TYPE type, std::string sPrefab, std::string name, BuffTraits traits = {})
+        : type(type), sPrefab(std::move(sPrefab)), name(std::move(name)), traits(std::move(traits)) {}
     // One record per entry, shared by reference.
     Buff(const Buff&) = delete;
     Buff& operator=(const Buff&) = delete;
@@ -38,7 +65,7 @@ class Buff {
     // "" for the kinds that have no picture.
     const std::string sPrefab;
     const std::string name;
-    const BuffKind kind;
+    const BuffTraits traits;
 
   private:
     friend class CatalogueTable<Buff>;

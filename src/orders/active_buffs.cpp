@@ -4,7 +4,7 @@
 
 namespace {
 BuffKind kindOf(Buff::TYPE buff) {
-    return Buff::Get(buff).kind;
+    return Buff::Get(buff).traits.kind;
 }
 }  // namespace
 
