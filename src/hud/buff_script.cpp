@@ -9,16 +9,9 @@
 #include "engine/scene/scene_object.hpp"
 
 std::string_view BuffScript::TriggerPrefix(Buff::TYPE type) {
-    switch (type) {
-        case Buff::GUARD:
-            return "Shield v2 ";
-        case Buff::TIME_SLOW:
-            return "Time Slow v2 ";
-        case Buff::COMBO_TIME_SHOW_GUARD:
-            return "Combo v2 ";
-        default:
-            return {};
-    }
+    // A scene may name a buff the table does not have: it shows nothing.
+    return Buff::DATA.contains(type) ? std::string_view(Buff::Get(type).traits.indicator)
+                                     : std::string_view();
 }
 
 void BuffScript::awake() {
