@@ -10,26 +10,12 @@
 #include "hud/ui_manager.hpp"
 
 namespace {
-const engine::Ref<BuffScript>* indicatorFor(const UiManager& ui, Buff::TYPE type) {
-    switch (type) {
-        case Buff::COMBO_TIME_SHOW_GUARD:
-            return &ui.buffComboUI;
-        case Buff::TIME_SLOW:
-            return &ui.buffTimeSlowUI;
-        case Buff::GUARD:
-            return &ui.buffGuardUI;
-        default:
-            return nullptr;
-    }
-}
-
 // Where the buff's indicator is on screen; the origin for a buff without one.
 engine::Vec3 slotFor(engine::World& world, const Buff& buff) {
     UiManager* ui = UiManager::of(world);
     if (!ui) return {};
-    const auto* indicator = indicatorFor(*ui, buff.type);
-    if (!indicator || !*indicator) return {};
-    return (*indicator)->object().worldPosition();
+    const BuffScript* indicator = ui->IndicatorFor(buff.type);
+    return indicator ? indicator->object().worldPosition() : engine::Vec3{};
 }
 }  // namespace
 

@@ -75,6 +75,8 @@ class UiManager : public engine::Component,
     void SetHealthUI(std::int32_t lives) override { panel.SetHealthUI(lives); }
     void FillRecipeSlot() override { panel.FillRecipeSlot(); }
     engine::Promise UnlockCandyNotif(const Candy& candy) override;
+    // The indicator that shows this buff (the one whose buffType it is); null when none does.
+    BuffScript* IndicatorFor(Buff::TYPE type) const;
 
     void SlowDownBGM();
     // Stones still on their way to the counter.

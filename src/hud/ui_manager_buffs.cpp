@@ -16,6 +16,12 @@ void showStrength(const engine::Ref<BuffScript>& indicator, const ActiveBuff* bu
 }
 }  // namespace
 
+BuffScript* UiManager::IndicatorFor(Buff::TYPE type) const {
+    for (const engine::Ref<BuffScript>* indicator : {&buffComboUI, &buffTimeSlowUI, &buffGuardUI})
+        if (*indicator && (*indicator)->buffType == type) return indicator->get();
+    return nullptr;
+}
+
 void UiManager::RefreshBuffIndicators() {
     const auto& buffs = gameManager->session().activeBuffs;
 
