@@ -25,18 +25,19 @@ engine::Vec3 worldOf(const engine::Ref<engine::SceneObject>& o) {
     return o ? o->worldPosition() : engine::Vec3{};
 }
 
+// The buff's banner with its count filled in; its name when it has no banner.
 std::string bannerText(const ActiveBuff& reward) {
-    const int seconds = static_cast<int>(reward.stackTime + 0.5f);
-    switch (reward.buff) {
-        case Buff::GUARD:
-            return reward.stack == 1 ? "Guard! Your next slip is forgiven"
-                                     : fmt::format("Guard! {0} slips forgiven", reward.stack);
-        case Buff::TIME_SLOW:
-            return fmt::format("Time Slow! {0} s of slow clock", seconds);
-        case Buff::COMBO_TIME_SHOW_GUARD:
-            return fmt::format("Combo! {0} s slow and a guard", seconds);
-        default:
-            return Buff::Get(reward.buff).name;
+    const Buff& buff = Buff::Get(reward.buff);
+    const BuffTraits& traits = buff.traits;
+    if (traits.banner.empty()) return buff.name;
+    const int count = traits.bannerCounts == BannerCount::stack
+                          ? reward.stack
+                          : static_cast<int>(reward.stackTime + 0.5f);
+    if (count == 1 && !traits.bannerForOne.empty()) return traits.bannerForOne;
+    try {
+        return fmt::format(fmt::runtime(traits.banner), count);
+    } catch (const fmt::format_error&) {
+        return buff.name;
     }
 }
 }  // namespace
