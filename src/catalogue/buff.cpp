@@ -24,3 +24,14 @@ CatalogueTable<Buff>::Map Buff::makeTable() {
     add(EMPTY, "", "EMPTY");
     return table;
 }
+
+const std::vector<Buff::RewardChance>& Buff::RewardDraw() {
+    static const std::vector<RewardChance> draw = {
+        {TIME_SLOW, 40}, {GUARD, 40}, {COMBO_TIME_SHOW_GUARD, 20}, {EMPTY, 10}};
+    return draw;
+}
+
+const std::vector<Buff::TYPE>& Buff::HudOrder() {
+    static const std::vector<TYPE> order = {COMBO_TIME_SHOW_GUARD, TIME_SLOW, GUARD};
+    return order;
+}

@@ -3,6 +3,7 @@
 // which buffs there are and what they look and sound like is a table.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "catalogue/catalogue_table.hpp"
 #include "engine/core/log.hpp"
@@ -60,6 +61,16 @@ class Buff {
     Buff& operator=(const Buff&) = delete;
 
     static const Buff& Get(TYPE type) { return DATA[type]; }
+
+    // One place of the reward draw: by position, as the weighted draw depends on the order.
+    struct RewardChance {
+        TYPE buff;
+        float weight;
+    };
+    // What an order may pay; a buff of no kind means no reward.
+    static const std::vector<RewardChance>& RewardDraw();
+    // The order in which the HUD follows its buff indicators each frame.
+    static const std::vector<TYPE>& HudOrder();
 
     const TYPE type;
     // "" for the kinds that have no picture.

@@ -104,6 +104,18 @@ void LevelManager::Calculate(std::int32_t order) {
     lastAccumulatorOrder = order;
 }
 
+std::int32_t LevelManager::Number(DifficultyNumber number) const {
+    switch (number) {
+        case DifficultyNumber::cBuffGuard:
+            return cBuffGuard;
+        case DifficultyNumber::cBuffTimeSlow:
+            return cBuffTimeSlow;
+        case DifficultyNumber::none:
+            break;
+    }
+    return 0;
+}
+
 // The tunables can be set from the scene; the maps are filled at run time.
 BREW_COMPONENT(LevelManager, "LevelManager") {
     type.field("lastAccumulatorOrder", &LevelManager::lastAccumulatorOrder)

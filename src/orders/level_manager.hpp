@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 
+#include "catalogue/buff.hpp"
 #include "catalogue/candy.hpp"
 #include "engine/scene/component.hpp"
 
@@ -23,6 +24,8 @@ class LevelManager : public engine::Component {
     void Setup(std::int32_t order);
     // Adds the per-order increments once and logs the new candy weights.
     void Calculate(std::int32_t order);
+    // The value of one of the numbers a reward buff is granted by; 0 for none.
+    std::int32_t Number(DifficultyNumber number) const;
 
     std::int32_t lastAccumulatorOrder = 0;
     std::int32_t accumulatorEach = 2;

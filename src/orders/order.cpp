@@ -11,19 +11,6 @@
 
 namespace {
 
-struct RewardBuffChance {
-    Buff::TYPE kind;
-    float weight;
-};
-
-// EMPTY means the order pays no buff.
-constexpr std::array<RewardBuffChance, 4> kRewardBuffs = {{
-    {Buff::TIME_SLOW, 40},
-    {Buff::GUARD, 40},
-    {Buff::COMBO_TIME_SHOW_GUARD, 20},
-    {Buff::EMPTY, 10},
-}};
-
 const Candy& drawCandy(const LevelManager::ChanceMap& chances, std::int32_t maxIngredient) {
     std::vector<Candy::TYPE> kinds;
     std::vector<float> weights;
@@ -50,26 +37,19 @@ std::string fillCandyName(std::string_view line, const std::string& name) {
     return out;
 }
 
+// A buff of no kind drawn means the order pays none.
 std::unique_ptr<ActiveBuff> drawRewardBuff(const LevelManager& lm) {
-    std::array<float, kRewardBuffs.size()> weights{};
-    for (std::size_t i = 0; i < kRewardBuffs.size(); ++i) weights[i] = kRewardBuffs[i].weight;
+    const auto& draw = Buff::RewardDraw();
+    std::vector<float> weights;
+    weights.reserve(draw.size());
+    for (const Buff::RewardChance& chance : draw) weights.push_back(chance.weight);
     std::int32_t position = GameUtils::GetRandomWeightedIndex(weights);
     if (position < 0) position = 0;
-    auto buff = std::make_unique<ActiveBuff>(kRewardBuffs[position].kind);
-    switch (buff->buff) {
-        case Buff::GUARD:
-            buff->stack = lm.cBuffGuard;
-            break;
-        case Buff::COMBO_TIME_SHOW_GUARD:
-            buff->stackTime = static_cast<float>(lm.cBuffTimeSlow);
-            buff->stack = lm.cBuffGuard;
-            break;
-        case Buff::TIME_SLOW:
-            buff->stackTime = static_cast<float>(lm.cBuffTimeSlow);
-            break;
-        default:
-            return nullptr;
-    }
+    const Buff& drawn = Buff::Get(draw[position].buff);
+    if (drawn.traits.kind == BuffKind::none) return nullptr;
+    auto buff = std::make_unique<ActiveBuff>(drawn.type);
+    buff->stack = lm.Number(drawn.traits.grantsStack);
+    buff->stackTime = static_cast<float>(lm.Number(drawn.traits.grantsStackTime));
     return buff;
 }
 
