@@ -22,38 +22,19 @@ BuffScript* UiManager::IndicatorFor(Buff::TYPE type) const {
     return nullptr;
 }
 
+// Each indicator in the HUD's order: a change of status runs its tempo change and, for a buff
+// used up (not one cleared away by a completed order), its sound.
 void UiManager::RefreshBuffIndicators() {
-    const auto& buffs = gameManager->session().activeBuffs;
-
-    if (const ActiveBuff* combo = buffs.Find(Buff::COMBO_TIME_SHOW_GUARD)) {
-        const bool on = buffs.InForce(Buff::COMBO_TIME_SHOW_GUARD);
-        if (setStatus(buffComboUI, on)) on ? SlowDownBGM() : NormalizedBGM();
-        showStrength(buffComboUI, combo);
-    } else if (setStatus(buffComboUI, false)) {
-        NormalizedBGM();
-    }
-
-    if (const ActiveBuff* slow = buffs.Find(Buff::TIME_SLOW)) {
-        const bool on = buffs.InForce(Buff::TIME_SLOW);
-        if (setStatus(buffTimeSlowUI, on)) {
-            if (on) {
-                SlowDownBGM();
-            } else {
-                NormalizedBGM();
-                game_sounds::playSfx(MusicData::SFX_SFX_FREEZA_TIME_ENDED);
-            }
+    const ActiveBuffs& buffs = gameManager->session().activeBuffs;
+    for (Buff::TYPE type : Buff::HudOrder()) {
+        const engine::Ref<BuffScript> indicator(IndicatorFor(type));
+        const ActiveBuff* buff = buffs.Find(type);
+        const bool on = buff && buffs.InForce(type);
+        const BuffTraits& traits = Buff::Get(type).traits;
+        if (setStatus(indicator, on)) {
+            if (traits.slowsMusic) on ? SlowDownBGM() : NormalizedBGM();
+            if (!on && buff && !traits.usedUpSound.empty()) game_sounds::playSfx(traits.usedUpSound);
         }
-        showStrength(buffTimeSlowUI, slow);
-    } else if (setStatus(buffTimeSlowUI, false)) {
-        // The buff left the map (an order was completed): back to pitch 1, silently.
-        NormalizedBGM();
-    }
-
-    if (const ActiveBuff* guard = buffs.Find(Buff::GUARD)) {
-        const bool on = buffs.InForce(Buff::GUARD);
-        if (setStatus(buffGuardUI, on) && !on) game_sounds::playSfx(MusicData::SFX_SFX_SHIELD_OFF);
-        showStrength(buffGuardUI, guard);
-    } else {
-        setStatus(buffGuardUI, false);
+        showStrength(indicator, buff);
     }
 }
