@@ -24,7 +24,9 @@ bool slowed(const GameSession& round) {
 }
 
 bool comboOn(const GameSession& round) {
-    return round.activeBuffs.InForce(Buff::COMBO_TIME_SHOW_GUARD);
+    for (const auto& [type, buff] : round.activeBuffs)
+        if (Buff::Get(type).traits.kind == BuffKind::combo && round.activeBuffs.InForce(type)) return true;
+    return false;
 }
 
 // Moves a level towards on (1) or off (0) over the mood time.

@@ -17,8 +17,12 @@ bool InForce(BuffKind kind, const ActiveBuff& buff) {
     return false;
 }
 
+bool TakesHits(BuffKind kind) {
+    return kind == BuffKind::shield || kind == BuffKind::combo;
+}
+
 bool AbsorbsHit(BuffKind kind, const ActiveBuff& buff) {
-    return (kind == BuffKind::shield || kind == BuffKind::combo) && InForce(kind, buff);
+    return TakesHits(kind) && InForce(kind, buff);
 }
 
 bool SlowsClock(BuffKind kind, const ActiveBuff& buff) {

@@ -8,6 +8,8 @@ namespace buff_kinds {
 
 // Whether a buff of this kind still acts with what it has left.
 bool InForce(BuffKind kind, const ActiveBuff& buff);
+// Whether a buff of this kind has charges that hits use up.
+bool TakesHits(BuffKind kind);
 // Whether it would take a hit now (and spend one charge on it).
 bool AbsorbsHit(BuffKind kind, const ActiveBuff& buff);
 // Whether it slows the order clock now (spending its seconds while it does).
