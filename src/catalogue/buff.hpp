@@ -2,7 +2,9 @@
 // The buffs an order can pay. What a buff does is its kind (code, orders/buff_kinds.cpp);
 // which buffs there are and what they look and sound like is a table.
 #include <cstdint>
+#include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "catalogue/catalogue_table.hpp"
@@ -51,11 +53,23 @@ class Buff {
         COMBO_TIME_SHOW_GUARD,
         EMPTY,
     };
+    // Every value the code names, spelled as the data and the log spell it.
+    static constexpr std::string_view CODE_NAMES[] = {"PROTECTION",
+                                                      "GUARD",
+                                                      "TIME_SLOW",
+                                                      "TIME_FREEZE",
+                                                      "INSTANT_FINISH",
+                                                      "INSTANT_INGREDIENT",
+                                                      "COMBO_TIME_SHOW_GUARD",
+                                                      "EMPTY"};
 
     static const CatalogueTable<Buff> DATA;
 
     Buff(TYPE type, std::string sPrefab, std::string name, BuffTraits traits = {})
-        : type(type), sPrefab(std::move(sPrefab)), name(std::move(name)), traits(std::move(traits)) {}
+        : type(type),
+          sPrefab(std::move(sPrefab)),
+          name(std::move(name)),
+          traits(std::move(traits)) {}
     // One record per entry, shared by reference.
     Buff(const Buff&) = delete;
     Buff& operator=(const Buff&) = delete;
@@ -83,7 +97,10 @@ class Buff {
     static CatalogueTable<Buff>::Map makeTable();
 };
 
-BREW_ENUM_NAMES(Buff::TYPE, "PROTECTION", "GUARD", "TIME_SLOW", "TIME_FREEZE", "INSTANT_FINISH",
-                "INSTANT_INGREDIENT", "COMBO_TIME_SHOW_GUARD", "EMPTY")
+// The code's name of a value (the names the log prints); the data may add values past them.
+inline std::string_view enumName(Buff::TYPE type) {
+    const auto i = static_cast<std::size_t>(type);
+    return i < std::size(Buff::CODE_NAMES) ? Buff::CODE_NAMES[i] : std::string_view("?");
+}
 
 inline constexpr CatalogueTable<Buff> Buff::DATA{};

@@ -1,7 +1,9 @@
 #pragma once
 // The twenty-one candies and their recipes; only the first six are ever ordered.
 #include <cstdint>
+#include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "catalogue/catalogue_table.hpp"
@@ -33,6 +35,12 @@ class Candy {
         BROWN_RUBY,
         IMMORTAL_PUMPKIN,
     };
+    // Every value the code names, spelled as the data and the log spell it.
+    static constexpr std::string_view CODE_NAMES[] = {
+        "PEANUT_BUTTER", "ABBRA",      "SPWEEN",          "COLORADO", "TEENY",      "HEDDY_S_LOAK",
+        "ARMANTLE",      "FLOORU",     "DIAR_COW",        "HOLLOW",   "HORC",       "CRUXIES",
+        "DUMB_CAN",      "ROSE_FURRY", "KRIXAR",          "FLOURGUM", "RED_POTION", "FIRE_SKEETER",
+        "FIRE_AMSIL",    "BROWN_RUBY", "IMMORTAL_PUMPKIN"};
 
     static const CatalogueTable<Candy> DATA;
 
@@ -60,9 +68,10 @@ class Candy {
     static CatalogueTable<Candy>::Map makeTable();
 };
 
-BREW_ENUM_NAMES(Candy::TYPE, "PEANUT_BUTTER", "ABBRA", "SPWEEN", "COLORADO", "TEENY",
-                "HEDDY_S_LOAK", "ARMANTLE", "FLOORU", "DIAR_COW", "HOLLOW", "HORC", "CRUXIES",
-                "DUMB_CAN", "ROSE_FURRY", "KRIXAR", "FLOURGUM", "RED_POTION", "FIRE_SKEETER",
-                "FIRE_AMSIL", "BROWN_RUBY", "IMMORTAL_PUMPKIN")
+// The code's name of a value (the names the log prints); the data may add values past them.
+inline std::string_view enumName(Candy::TYPE type) {
+    const auto i = static_cast<std::size_t>(type);
+    return i < std::size(Candy::CODE_NAMES) ? Candy::CODE_NAMES[i] : std::string_view("?");
+}
 
 inline constexpr CatalogueTable<Candy> Candy::DATA{};

@@ -1,7 +1,9 @@
 #pragma once
 // The thirteen ingredients that ride the conveyor into the cauldron.
 #include <cstdint>
+#include <iterator>
 #include <string>
+#include <string_view>
 
 #include "catalogue/catalogue_table.hpp"
 #include "engine/core/log.hpp"
@@ -23,6 +25,10 @@ class Ingredient {
         TEA_LEVES,
         WORM,
     };
+    // Every value the code names, spelled as the data and the log spell it.
+    static constexpr std::string_view CODE_NAMES[] = {
+        "BIRD_HEART", "CHOCOLATE",    "COFFEE_BEAN", "EYE_BALL", "FLOUR",     "GRASS", "OLD_BRANCH",
+        "PUMPKIN",    "ROTTEN_APPLE", "SALT",        "SUGAR",    "TEA_LEVES", "WORM"};
 
     static const CatalogueTable<Ingredient> DATA;
 
@@ -41,8 +47,11 @@ class Ingredient {
     static CatalogueTable<Ingredient>::Map makeTable();
 };
 
-BREW_ENUM_NAMES(Ingredient::TYPE, "BIRD_HEART", "CHOCOLATE", "COFFEE_BEAN", "EYE_BALL", "FLOUR",
-                "GRASS", "OLD_BRANCH", "PUMPKIN", "ROTTEN_APPLE", "SALT", "SUGAR", "TEA_LEVES",
-                "WORM")
+// The code's name of a value (the names the log prints); the data may add values past them.
+inline std::string_view enumName(Ingredient::TYPE type) {
+    const auto i = static_cast<std::size_t>(type);
+    return i < std::size(Ingredient::CODE_NAMES) ? Ingredient::CODE_NAMES[i]
+                                                 : std::string_view("?");
+}
 
 inline constexpr CatalogueTable<Ingredient> Ingredient::DATA{};

@@ -1,7 +1,9 @@
 #pragma once
 // The ranks from S (best, lowest value) down to F.
 #include <cstdint>
+#include <iterator>
 #include <string>
+#include <string_view>
 
 #include "catalogue/catalogue_table.hpp"
 #include "engine/core/log.hpp"
@@ -9,6 +11,8 @@
 class Rank {
   public:
     enum TYPE : std::int32_t { S, A, B, C, D, E, F };
+    // Every value the code names, spelled as the data and the log spell it.
+    static constexpr std::string_view CODE_NAMES[] = {"S", "A", "B", "C", "D", "E", "F"};
 
     static const CatalogueTable<Rank> DATA;
 
@@ -33,6 +37,10 @@ class Rank {
     static CatalogueTable<Rank>::Map makeTable();
 };
 
-BREW_ENUM_NAMES(Rank::TYPE, "S", "A", "B", "C", "D", "E", "F")
+// The code's name of a value (the names the log prints); the data may add values past them.
+inline std::string_view enumName(Rank::TYPE type) {
+    const auto i = static_cast<std::size_t>(type);
+    return i < std::size(Rank::CODE_NAMES) ? Rank::CODE_NAMES[i] : std::string_view("?");
+}
 
 inline constexpr CatalogueTable<Rank> Rank::DATA{};

@@ -1,0 +1,28 @@
+#include "catalogue/catalogue.hpp"
+
+#include "engine/scene/resources.hpp"
+
+namespace catalogue {
+namespace {
+std::unique_ptr<Catalogue>& current() {
+    static std::unique_ptr<Catalogue> catalogue;
+    return catalogue;
+}
+}  // namespace
+
+const Catalogue& shipped() {
+    std::unique_ptr<Catalogue>& c = current();
+    if (!c) {
+        const std::filesystem::path root = engine::Resources::root();
+        c = load(root / "catalogue", root);
+    }
+    return *c;
+}
+
+std::unique_ptr<Catalogue> replace(std::unique_ptr<Catalogue> with) {
+    std::unique_ptr<Catalogue> previous = std::move(current());
+    current() = std::move(with);
+    return previous;
+}
+
+}  // namespace catalogue
