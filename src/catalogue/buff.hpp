@@ -1,6 +1,6 @@
 #pragma once
 // The buffs an order can pay. What a buff does is its kind (code, orders/buff_kinds.cpp);
-// which buffs there are and what they look and sound like is a table.
+// which buffs there are and what they look and sound like is data (assets/catalogue/buffs.json).
 #include <cstdint>
 #include <iterator>
 #include <string>
@@ -94,13 +94,11 @@ class Buff {
 
   private:
     friend class CatalogueTable<Buff>;
-    static CatalogueTable<Buff>::Map makeTable();
+    // The rows read from the catalogue files.
+    static const CatalogueTable<Buff>::Map& table();
 };
 
-// The code's name of a value (the names the log prints); the data may add values past them.
-inline std::string_view enumName(Buff::TYPE type) {
-    const auto i = static_cast<std::size_t>(type);
-    return i < std::size(Buff::CODE_NAMES) ? Buff::CODE_NAMES[i] : std::string_view("?");
-}
+// The code's name of a value (the log prints these), else the data's id for a value it added.
+std::string_view enumName(Buff::TYPE type);
 
 inline constexpr CatalogueTable<Buff> Buff::DATA{};

@@ -1,5 +1,6 @@
 #pragma once
-// The twenty-one candies and their recipes; only the first six are ever ordered.
+// The candies and their recipes (assets/catalogue/candies.json); the milestones say which
+// are ever ordered.
 #include <cstdint>
 #include <iterator>
 #include <string>
@@ -65,13 +66,11 @@ class Candy {
 
   private:
     friend class CatalogueTable<Candy>;
-    static CatalogueTable<Candy>::Map makeTable();
+    // The rows read from the catalogue files.
+    static const CatalogueTable<Candy>::Map& table();
 };
 
-// The code's name of a value (the names the log prints); the data may add values past them.
-inline std::string_view enumName(Candy::TYPE type) {
-    const auto i = static_cast<std::size_t>(type);
-    return i < std::size(Candy::CODE_NAMES) ? Candy::CODE_NAMES[i] : std::string_view("?");
-}
+// The code's name of a value (the log prints these), else the data's id for a value it added.
+std::string_view enumName(Candy::TYPE type);
 
 inline constexpr CatalogueTable<Candy> Candy::DATA{};

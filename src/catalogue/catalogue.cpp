@@ -1,5 +1,6 @@
 #include "catalogue/catalogue.hpp"
 
+#include "engine/app/app.hpp"
 #include "engine/scene/resources.hpp"
 
 namespace catalogue {
@@ -8,6 +9,12 @@ std::unique_ptr<Catalogue>& current() {
     static std::unique_ptr<Catalogue> catalogue;
     return catalogue;
 }
+// Every run reads the catalogue before its first scene: one that cannot be played ends it.
+const bool kChecked = (engine::App::addSetup(-1000,
+                                             [](engine::World&, const engine::Options&) {
+                                                 if (!shipped().playable) engine::App::reportFailure();
+                                             }),
+                       true);
 }  // namespace
 
 const Catalogue& shipped() {

@@ -1,6 +1,7 @@
 #pragma once
 // The class-wide table DATA of a catalogue kind: one record per TYPE value, in ascending
-// TYPE order, built on first use and never changed. Records are handed out by reference.
+// TYPE order, read from the catalogue files on first use and never changed. Records are
+// handed out by reference.
 #include <cstddef>
 #include <map>
 
@@ -12,7 +13,7 @@ class CatalogueTable {
 
     constexpr CatalogueTable() = default;
 
-    // Every TYPE value has a row, so a lookup cannot miss.
+    // Every value the code names has a row (a catalogue without one is not played).
     const Record& operator[](Key type) const { return map().at(type); }
     const Record& at(Key type) const { return map().at(type); }
     bool contains(Key type) const { return map().contains(type); }
@@ -22,9 +23,6 @@ class CatalogueTable {
     typename Map::const_iterator end() const { return map().end(); }
 
   private:
-    // A function-local table: ready before the first use, whatever the start-up order.
-    static const Map& map() {
-        static const Map table = Record::makeTable();
-        return table;
-    }
+    // The catalogue's rows, read from its files on first use.
+    static const Map& map() { return Record::table(); }
 };

@@ -33,13 +33,11 @@ class Character {
 
   private:
     friend class CatalogueTable<Character>;
-    static CatalogueTable<Character>::Map makeTable();
+    // The rows read from the catalogue files.
+    static const CatalogueTable<Character>::Map& table();
 };
 
-// The code's name of a value (the names the log prints); the data may add values past them.
-inline std::string_view enumName(Character::TYPE type) {
-    const auto i = static_cast<std::size_t>(type);
-    return i < std::size(Character::CODE_NAMES) ? Character::CODE_NAMES[i] : std::string_view("?");
-}
+// The code's name of a value (the log prints these), else the data's id for a value it added.
+std::string_view enumName(Character::TYPE type);
 
 inline constexpr CatalogueTable<Character> Character::DATA{};

@@ -1,5 +1,5 @@
 #pragma once
-// The thirteen ingredients that ride the conveyor into the cauldron.
+// The ingredients that ride the conveyor into the cauldron (assets/catalogue/ingredients.json).
 #include <cstdint>
 #include <iterator>
 #include <string>
@@ -44,14 +44,11 @@ class Ingredient {
 
   private:
     friend class CatalogueTable<Ingredient>;
-    static CatalogueTable<Ingredient>::Map makeTable();
+    // The rows read from the catalogue files.
+    static const CatalogueTable<Ingredient>::Map& table();
 };
 
-// The code's name of a value (the names the log prints); the data may add values past them.
-inline std::string_view enumName(Ingredient::TYPE type) {
-    const auto i = static_cast<std::size_t>(type);
-    return i < std::size(Ingredient::CODE_NAMES) ? Ingredient::CODE_NAMES[i]
-                                                 : std::string_view("?");
-}
+// The code's name of a value (the log prints these), else the data's id for a value it added.
+std::string_view enumName(Ingredient::TYPE type);
 
 inline constexpr CatalogueTable<Ingredient> Ingredient::DATA{};

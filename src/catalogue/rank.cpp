@@ -1,11 +1,11 @@
 #include "catalogue/rank.hpp"
 
-CatalogueTable<Rank>::Map Rank::makeTable() {
-    CatalogueTable<Rank>::Map table;
-    for (TYPE type : {S, A, B, C, D, E, F}) {
-        const std::string letter(enumName(type));
-        table.try_emplace(type, type, "Prefabs/Rank/" + letter,
-                          "Prefabs/Rank/" + letter + " Sketch", letter);
-    }
-    return table;
+#include "catalogue/catalogue.hpp"
+
+const CatalogueTable<Rank>::Map& Rank::table() {
+    return catalogue::shipped().ranks;
+}
+
+std::string_view enumName(Rank::TYPE type) {
+    return catalogue::nameOf(Rank::CODE_NAMES, "rank", type);
 }

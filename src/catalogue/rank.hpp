@@ -34,13 +34,11 @@ class Rank {
 
   private:
     friend class CatalogueTable<Rank>;
-    static CatalogueTable<Rank>::Map makeTable();
+    // The rows read from the catalogue files.
+    static const CatalogueTable<Rank>::Map& table();
 };
 
-// The code's name of a value (the names the log prints); the data may add values past them.
-inline std::string_view enumName(Rank::TYPE type) {
-    const auto i = static_cast<std::size_t>(type);
-    return i < std::size(Rank::CODE_NAMES) ? Rank::CODE_NAMES[i] : std::string_view("?");
-}
+// The code's name of a value (the log prints these), else the data's id for a value it added.
+std::string_view enumName(Rank::TYPE type);
 
 inline constexpr CatalogueTable<Rank> Rank::DATA{};

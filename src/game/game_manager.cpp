@@ -103,7 +103,7 @@ void GameManager::RunNextOrderSequence(Ending ending) {
             if (!self) return;
             --self->sequencesRunning_;
             if (ending == Ending::GameStart) {
-                self->session_.SetRank(&Rank::Get(Rank::F));
+                self->session_.SetRank(&Rank::Get(GameSession::RankFor(0)));
                 self->ApplyUI();
             } else {
                 self->CalculateRank();

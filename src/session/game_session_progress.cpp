@@ -3,6 +3,8 @@
 
 #include "session/game_session.hpp"
 
+#include "catalogue/catalogue.hpp"
+
 bool GameSession::Deliver(Ingredient::TYPE ingredient) {
     auto& recipe = currentOrder->ingredients;
     const bool right = ingredient == recipe.front();
@@ -53,30 +55,28 @@ void GameSession::UnlockIngredient(const Ingredient& ingredient) {
 // ------------------------------------------------------------------ rank
 
 namespace {
-// The completed orders from which each rank is held, lowest first.
-struct RankStart {
-    Rank::TYPE rank;
-    std::int32_t from;
-};
-constexpr RankStart kRankStarts[] = {{Rank::F, 0},  {Rank::E, 2},  {Rank::D, 10}, {Rank::C, 20},
-                                     {Rank::B, 35}, {Rank::A, 55}, {Rank::S, 90}};
-constexpr std::size_t kRanks = sizeof(kRankStarts) / sizeof(kRankStarts[0]);
+// The completed orders from which each rank is held, lowest first (from the rank data).
+const std::vector<catalogue::RankStart>& rankStarts() {
+    return catalogue::shipped().rankStarts;
+}
 
 std::size_t rankIndex(std::int32_t n) {
+    const auto& starts = rankStarts();
     std::size_t i = 0;
-    while (i + 1 < kRanks && n >= kRankStarts[i + 1].from) ++i;
+    while (i + 1 < starts.size() && n >= starts[i + 1].from) ++i;
     return i;
 }
 }  // namespace
 
 Rank::TYPE GameSession::RankFor(std::int32_t n) {
-    return kRankStarts[rankIndex(n)].rank;
+    return rankStarts()[rankIndex(n)].rank;
 }
 
 std::int32_t GameSession::ExpFor(std::int32_t n) {
+    const auto& starts = rankStarts();
     const std::size_t i = rankIndex(n);
-    if (i + 1 == kRanks) return 100;
-    const std::int32_t from = kRankStarts[i].from, to = kRankStarts[i + 1].from;
+    if (i + 1 == starts.size()) return 100;
+    const std::int32_t from = starts[i].from, to = starts[i + 1].from;
     return std::max(0, n - from) * 100 / (to - from);
 }
 

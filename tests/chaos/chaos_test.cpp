@@ -187,6 +187,16 @@ const std::vector<Case>& cases() {
          "[error] Sprite \"Sprites/Ingredients/Worm\": no such picture"},
         {"picture cut short", [](auto& a, auto&) { fs::resize_file(a / "Sprites/Ingredients/Worm.svg", 10); },
          "[error] Sprite \"Sprites/Ingredients/Worm\": cannot read"},
+        {"catalogue file removed", [](auto& a, auto&) { fs::remove(a / "catalogue/candies.json"); },
+         "[error] Catalogue: candies.json: file: missing", 1},
+        {"recipe with an unknown ingredient",
+         [](auto& a, auto&) { edit(a / "catalogue/candies.json", "\"SALT\"", "\"SALTT\""); },
+         "[error] Catalogue: candies.json: ABBRA: unknown ingredient \"SALTT\" (left out)", 1},
+        {"a customer added without a picture",
+         [](auto& a, auto&) {
+             edit(a / "catalogue/characters.json", "[", "[{\"id\": \"MOE\", \"name\": \"Moe\", \"picture\": \"Prefabs/Character/Moe\", \"weight\": 100},");
+         },
+         "[error] Catalogue: characters.json: MOE: no picture \"Prefabs/Character/Moe\" (shown as nothing)"},
         {"save file damaged", [](auto&, auto& d) { writeAll(d / "playerProgress.sav", "not a save"); },
          "[warning] Cannot read playerProgress.sav"},
         {"save file a directory", [](auto&, auto& d) { replaceWithDirectory(d / "playerProgress.sav"); },

@@ -121,6 +121,9 @@ bool App::start() {
     if (!backend_) backend_ = std::make_unique<HeadlessBackend>(options_.fixedDt);
     trace_->markDrawingFirst(*world_);
     setUp(*world_, options_);
+    // A setup that cannot give the game what it needs (content it cannot be played with)
+    // has said why; the first scene is not started broken.
+    if (failedFlag()) return false;
     backend_->worldReady(*world_);
     trace_->markDrawingLast(*world_);
     if (!world_->loadSceneNow(options_.scene)) return false;

@@ -52,7 +52,8 @@ public:
     static void requestQuit();
     static bool quitRequested();
     // A service could not deliver what the command line asked for (the screenshot did not
-    // get written): the run ends as usual, with a failing exit code.
+    // get written): the run ends as usual, with a failing exit code. Reported by a setup,
+    // it stops the run before the first scene.
     static void reportFailure();
     // Runs this many steps for each step's worth of real time (watching a replay faster).
     static void setSpeed(int stepsPerStep);
