@@ -1,34 +1,50 @@
 #include "catalogue/catalogue.hpp"
 
+#include <map>
+
 #include "engine/app/app.hpp"
 #include "engine/scene/resources.hpp"
 
 namespace catalogue {
 namespace {
-std::unique_ptr<Catalogue>& current() {
+// One catalogue per asset folder read (tests move the folder), and a stand-in put by replace.
+std::map<std::string, std::unique_ptr<Catalogue>>& byRoot() {
+    static std::map<std::string, std::unique_ptr<Catalogue>> catalogues;
+    return catalogues;
+}
+std::unique_ptr<Catalogue>& standIn() {
     static std::unique_ptr<Catalogue> catalogue;
     return catalogue;
 }
-// Every run reads the catalogue before its first scene: one that cannot be played ends it.
+
+// A folder of the game's content: one that holds its scenes or its catalogue.
+bool holdsTheGame(const std::filesystem::path& root) {
+    std::error_code ec;
+    return std::filesystem::exists(root / "catalogue", ec) ||
+           std::filesystem::exists(root / "scenes" / "Game.json", ec);
+}
+
+// Every run of the game reads the catalogue before its first scene: one that cannot be
+// played ends it (a folder of other content, as a sound test's, is not the game's).
 const bool kChecked = (engine::App::addSetup(-1000,
                                              [](engine::World&, const engine::Options&) {
+                                                 if (!holdsTheGame(engine::Resources::root())) return;
                                                  if (!shipped().playable) engine::App::reportFailure();
                                              }),
                        true);
 }  // namespace
 
 const Catalogue& shipped() {
-    std::unique_ptr<Catalogue>& c = current();
-    if (!c) {
-        const std::filesystem::path root = engine::Resources::root();
-        c = load(root / "catalogue", root);
-    }
+    if (standIn()) return *standIn();
+    const std::filesystem::path root = engine::Resources::root();
+    std::unique_ptr<Catalogue>& c = byRoot()[root.string()];
+    if (!c) c = load(root / "catalogue", root);
     return *c;
 }
 
 std::unique_ptr<Catalogue> replace(std::unique_ptr<Catalogue> with) {
-    std::unique_ptr<Catalogue> previous = std::move(current());
-    current() = std::move(with);
+    std::unique_ptr<Catalogue> previous = std::move(standIn());
+    standIn() = std::move(with);
     return previous;
 }
 
