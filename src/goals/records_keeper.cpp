@@ -1,5 +1,7 @@
 #include "goals/records_keeper.hpp"
 
+#include "goals/daily_game.hpp"
+
 #include <ctime>
 
 #include "engine/app/app.hpp"
@@ -70,6 +72,16 @@ void RecordsKeeper::objectDestroyed(engine::SceneObject& o) {
     if (gm && &gm->object() == &o) count();
 }
 
+// The day's first finished attempt is its score; later ones are practice.
+void RecordsKeeper::scoreDaily(records::Records& r, const std::string& date) {
+    if (!r.scoreDaily(date, game_)) {
+        engine::log::info("Daily game {0}: a practice run, {1} orders (the day's score stands)", date, game_.orders);
+        return;
+    }
+    lastShare_ = records::dailyShareText(date, r.daily[date], r.dailyStreak);
+    engine::log::info("Daily game {0} scored: {1}", date, lastShare_);
+}
+
 // Counts the followed game once: at its game over, or when it is cut short.
 void RecordsKeeper::count() {
     GameManager* gm = gm_.get();
@@ -86,7 +98,10 @@ void RecordsKeeper::count() {
     // Read again before adding: another copy of the game may have counted games meanwhile.
     const auto folder = engine::dataFolder().path();
     records::Records r = records::load(folder);
+    const DailyGame* daily = DailyGame::of(gm->world());
+    game_.daily = daily && daily->current();
     r.add(game_);
+    if (game_.daily) scoreDaily(r, *daily->current());
     lastEarned_ = records::award(achievements_, r, game_, game_.date);
     for (const auto* a : lastEarned_) engine::log::info("Achievement earned: {0}", a->name);
     records::save(folder, r);

@@ -31,10 +31,13 @@ class RecordsKeeper final : public engine::Subsystem {
     // The achievements the last counted game earned, in file order.
     const std::vector<const records::Achievement*>& lastEarned() const { return lastEarned_; }
     static RecordsKeeper* of(engine::World& world);
+    // The share text of the daily game scored last ("Brewmire daily ... - streak 3"), if any.
+    const std::string& lastShare() const { return lastShare_; }
 
   private:
     void follow(GameManager& gm);
     void count();
+    void scoreDaily(records::Records& r, const std::string& date);
 
     engine::Ref<GameManager> gm_;
     std::vector<engine::Connection> connections_;
@@ -44,6 +47,7 @@ class RecordsKeeper final : public engine::Subsystem {
     bool watched_ = false;  // a replay played back: not the player's own game
     std::vector<records::Achievement> achievements_;
     std::vector<const records::Achievement*> lastEarned_;
+    std::string lastShare_;
 };
 
 }  // namespace goals

@@ -10,7 +10,13 @@
 #include "session/game_session.hpp"
 #include "replay/kept_games.hpp"
 #include "replay/watch_controls.hpp"
+#include "game/game_manager.hpp"
+#include "goals/assists.hpp"
+#include "goals/daily_game.hpp"
+#include "scores/score_client.hpp"
+#include "shell/first_run_hint.hpp"
 #include "shell/game_result.hpp"
+#include "shell/settings.hpp"
 #include "shell/pinned_progress.hpp"
 #include "shell/player_progress.hpp"
 
@@ -34,7 +40,8 @@ Progress progressNow() {
     if (auto& current = PlayerProgress::currentPlayerProgress()) {
         p.magicStone = current->magicStone;
         p.highestOrder = current->highestOrder;
-        p.firstRun = current->showTutorialAtFirstTime;
+        // A hint held back (the daily game) is not shown, so the game did not read it as due.
+        p.firstRun = current->showTutorialAtFirstTime && !first_run_hint::heldBack();
     }
     return p;
 }
@@ -74,6 +81,14 @@ public:
 
     void watchNext(Replay r) { watch_ = std::move(r); }
 
+    // A game played back runs with the assists it was recorded with, whatever the options say.
+    void componentAttached(engine::Component& c) override {
+        auto* gm = dynamic_cast<GameManager*>(&c);
+        if (!gm || !playing_) return;
+        const auto timers = playing_->assists.find("timers");
+        gm->session().timerScale = timers == playing_->assists.end() ? 1.0f : static_cast<float>(timers->second);
+    }
+
 private:
     void sceneLoading(const std::string& name) {
         if (playing_) stopPlaying("the game left its scene before its end");
@@ -85,6 +100,9 @@ private:
         rec_ = Replay{};
         rec_.seed = at.seed;
         rec_.draws = at.draws;
+        const goals::DailyGame* daily = goals::DailyGame::of(world_);
+        if (daily && daily->current()) rec_.daily = *daily->current();
+        else if (Settings::relaxedTimers()) rec_.assists["timers"] = goals::kRelaxedTimerScale;
         recording_ = true;
         progressTaken_ = false;
     }
@@ -170,6 +188,11 @@ private:
                 engine::log::error("Replay not written to {0}: {1}", plan_.recordFile, why), engine::App::reportFailure();
         }
         if (plan_.keepGames) keptGames::keep(rec_, o.newBest);
+        // A daily game goes to the score board (when the player takes part).
+        if (rec_.daily) {
+            const auto bytes = Write(rec_);
+            scores::ScoreClient::postFinishedGame(std::string(bytes.begin(), bytes.end()));
+        }
     }
 
     engine::World& world_;

@@ -12,10 +12,17 @@ void markSeen() {
     if (FileResult saved = SaveLoad::Save(); !saved.ok())
         engine::log::error("Player progress not saved: {0}", saved.message());
 }
+bool& held() {
+    static bool h = false;
+    return h;
+}
 }  // namespace
 
+void holdBack(bool h) { held() = h; }
+bool heldBack() { return held(); }
+
 engine::Promise showIfDue() {
-    if (!PlayerProgress::currentPlayerProgress()->showTutorialAtFirstTime) return engine::Promise::resolved();
+    if (held() || !PlayerProgress::currentPlayerProgress()->showTutorialAtFirstTime) return engine::Promise::resolved();
     engine::Popup* popup = engine::Popup::create(POPUP);
     if (!popup) return engine::Promise::resolved();
     popup->show();

@@ -12,4 +12,9 @@ inline constexpr const char* POPUP = "How To Play";
 // at once when it is not due (or its design is missing).
 engine::Promise showIfDue();
 
+// Held back for a game every player must play alike (the daily game): the hint then waits
+// for the player's next ordinary game.
+void holdBack(bool held);
+bool heldBack();
+
 }  // namespace first_run_hint

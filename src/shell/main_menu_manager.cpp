@@ -1,5 +1,7 @@
 #include "shell/main_menu_manager.hpp"
 
+#include "goals/daily_game.hpp"
+
 #include "audio/music_mixer.hpp"
 #include "audio/music_player.hpp"
 #include "engine/platform/advertising.hpp"
@@ -29,6 +31,12 @@ void MainMenuManager::Play() { leaveFor(GAME_SCENE); }
 
 void MainMenuManager::Practice() { leaveFor(PRACTICE_SCENE); }
 
+void MainMenuManager::Daily() {
+    if (playPressed_) return;
+    if (auto* daily = goals::DailyGame::of(world())) daily->playNext(goals::DailyGame::today());
+    leaveFor(GAME_SCENE);
+}
+
 void MainMenuManager::leaveFor(const char* scene) {
     // One way out per press: a second press while fading changes nothing.
     if (playPressed_) return;
@@ -50,6 +58,7 @@ void MainMenuManager::leaveFor(const char* scene) {
 bool MainMenuManager::onHook(std::string_view name, const engine::HookArg&) {
     if (name == "Play") return Play(), true;
     if (name == "Practice") return Practice(), true;
+    if (name == "Daily") return Daily(), true;
     return false;
 }
 

@@ -23,6 +23,8 @@ class MainMenuManager : public engine::Component, public engine::HookReceiver {
     void Play();
     // The practice button's action: the same fade, then target practice.
     void Practice();
+    // The daily button's action: today's daily game (its first finish of the day scores).
+    void Daily();
     bool onHook(std::string_view name, const engine::HookArg& arg) override;
 
     bool playing() const { return playPressed_; }

@@ -12,7 +12,8 @@
 
 namespace {
 
-// The game-rule lines of a headless autoplayed daily run (timestamps cut).
+// The game-rule lines of a headless autoplayed daily game, up to its result (the run then
+// goes on to ordinary games, which are the player's own).
 std::vector<std::string> dailyRun(const std::filesystem::path& data, const std::string& date, float seconds = 120) {
     const auto log = data / ("daily-" + date + ".log");
     const std::string cmd = "BREWMIRE_DATA_DIR='" + data.string() + "' '" BREWMIRE_PROGRAM "' --headless --autoplay=0.8 " +
@@ -23,9 +24,12 @@ std::vector<std::string> dailyRun(const std::filesystem::path& data, const std::
     for (std::string line; std::getline(in, line);) {
         const auto at = line.find("] [info] ");
         if (at == std::string::npos) continue;
-        const std::string text = line.substr(at + 9);
+        std::string text = line.substr(at + 9);
+        // The result's best and stones owned are the player's own, not the game's.
+        if (text.rfind("Game result", 0) == 0) text = text.substr(0, text.find(';'));
         for (const char* rule : {"New Order", "Selected from", "Calculate currentChance", "Game result"})
             if (text.rfind(rule, 0) == 0) rules.push_back(text);
+        if (text.rfind("Game result", 0) == 0) break;
     }
     return rules;
 }
