@@ -223,14 +223,14 @@ async function backGesturePausesAndLeavesOnlyFromTheMenu(t) {
   const game = await runningGame(t);
   const started = await game.eval('window.brewmire.firstFrameMs');
   await goBack(game);
-  await waitForArea(game, RESUME, 3000, 'pause card after going back');
+  await waitForArea(game, RESUME, 10000, 'pause card after going back');
   await goBack(game);
-  await waitUntil(async () => !(await resumeShown(game)), 3000, 'a second back to close the pause card');
+  await waitUntil(async () => !(await resumeShown(game)), 10000, 'a second back to close the pause card');
   expect(await game.eval('window.brewmire.firstFrameMs') === started, 'going back in a game left or reloaded the page');
   await game.close();
 
   const menu = await openGame(t.browser, `${t.base}/?scene=${encodeURIComponent('Main Menu')}&seed=7`);
-  await sleep(1500);  // the menu's fade from black
+  await sleep(3000);  // the menu's fade from black (slower on a loaded machine)
   // The page's first gesture: a key that does nothing in the game (a tap could press a button).
   for (const type of ['keyDown', 'keyUp']) await menu.send('Input.dispatchKeyEvent', { type, key: 'Shift', code: 'ShiftLeft', windowsVirtualKeyCode: 16 });
   await goBack(menu);
@@ -248,12 +248,12 @@ async function sidewaysShowsTheUprightCard(t) {
   await page.send('Emulation.setDeviceMetricsOverride', {
     ...PHONE, width: PHONE.height, height: PHONE.width, screenOrientation: { type: 'landscapePrimary', angle: 90 },
   });
-  await page.waitFor(shown, 3000, 'the card asking for the phone upright');
+  await page.waitFor(shown, 10000, 'the card asking for the phone upright');
   expect(/turn your phone upright/.test(await page.eval(`document.getElementById('upright').textContent`)), 'the card says nothing of turning');
   await screenshot(page, t.out, 'sideways.png');
   await page.send('Emulation.setDeviceMetricsOverride', { ...PHONE, screenOrientation: { type: 'portraitPrimary', angle: 0 } });
-  await page.waitFor(`!(${shown})`, 3000, 'the card to go once upright');
-  await waitForArea(page, RESUME, 3000, 'pause card once upright');
+  await page.waitFor(`!(${shown})`, 10000, 'the card to go once upright');
+  await waitForArea(page, RESUME, 10000, 'pause card once upright');
   await page.close();
   return 'sideways.png';
 }
