@@ -111,7 +111,7 @@ void Api::postRun(const httplib::Request& req, httplib::Response& res) {
         Reply(res, 429, {{"error", "too many posts from this address"}});
         return;
     }
-    if (const auto refusal = CheckSubmission(req.body, TodayUtc())) {
+    if (const auto refusal = CheckSubmission(req.body, TodayUtc(), options_.limits.maxSteps)) {
         Reply(res, refusal->status, {{"verified", false}, {"reason", refusal->reason}});
         return;
     }

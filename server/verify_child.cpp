@@ -2,6 +2,9 @@
 
 #include "submission_check.hpp"
 
+#include "replay/replay_file.hpp"
+#include "replay/verify.hpp"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
@@ -22,9 +25,16 @@ std::string ReadStdin(size_t limit) {
     return bytes;
 }
 
-Verdict VerifyHere(const std::string& replay, const VerifyLimits& /*limits*/) {
-    if (replay.size() > kMaxReplayBytes) return Verdict::rejected("a replay is at most 1 MB");
-    return Verdict::unavailable("this build cannot re-play replays yet");
+Verdict VerifyHere(const std::string& bytes, const VerifyLimits& limits) {
+    if (bytes.size() > kMaxReplayBytes) return Verdict::rejected("a replay is at most 1 MB");
+    const auto read = replay::Read({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+    if (!read.replay) return Verdict::rejected(read.error);
+    replay::Limits l;
+    l.maxSteps = static_cast<std::uint64_t>(limits.maxSteps);
+    l.maxSeconds = limits.maxCpuSeconds;
+    const replay::Verdict v = replay::Verify(*read.replay, l);
+    if (!v.ok) return Verdict::rejected(v.reason);
+    return Verdict::accepted(static_cast<int>(v.result.ordersCompleted), read.replay->daily);
 }
 
 }  // namespace

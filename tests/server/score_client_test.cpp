@@ -1,5 +1,6 @@
 // The game's side against the real server: a finished game waits in the outbox until the
 // server has answered for it, whether the network, the server or the next session is next.
+#include "replay_fixtures.hpp"
 #include "server_process.hpp"
 
 #include <arpa/inet.h>
@@ -97,6 +98,28 @@ TEST(ScoreClient, ADamagedOutboxEntryIsDroppedAndTheRestKept) {
     for (int i = 0; i < 50; ++i) outbox.add("Cy", "game " + std::to_string(i));
     EXPECT_EQ(outbox.entries().size(), scores::Outbox::MAX_ENTRIES);
     EXPECT_EQ(outbox.entries().back().replay, "game 49");
+}
+
+TEST(ScoreClient, ATodaysDailyGameGoesOnTheBoardAndTheBoardReadsBack) {
+    TempDir dir;
+    const std::string game = RecordDaily(dir, daily::TodayUtc(), "0.8");
+    Server server(dir, (dir / "scores.sqlite").string());
+    TakePart(server.port());
+    ScoreClient::postFinishedGame(game);
+    ASSERT_TRUE(PumpUntil([] { return ScoreClient::last().state != PostOutcome::State::Waiting; }));
+    EXPECT_EQ(ScoreClient::last().state, PostOutcome::State::Accepted) << ScoreClient::last().reason;
+    EXPECT_EQ(ScoreClient::last().position, 1);
+    EXPECT_EQ(ScoreClient::last().daily, daily::TodayUtc());
+    EXPECT_EQ(ScoreClient::last().ordersCompleted, RecordedOrders(game));
+    EXPECT_EQ(Waiting(), 0u);
+    std::optional<std::vector<scores::BoardRow>> rows;
+    bool answered = false;
+    ScoreClient::fetchDailyBoard(daily::TodayUtc(), [&](auto r) { rows = std::move(r), answered = true; });
+    ASSERT_TRUE(PumpUntil([&] { return answered; }));
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->size(), 1u);
+    EXPECT_EQ((*rows)[0].name, "Ann");
+    EXPECT_EQ((*rows)[0].orders, RecordedOrders(game));
 }
 
 }  // namespace
