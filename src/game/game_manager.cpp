@@ -6,6 +6,7 @@
 #include "audio/music_player.hpp"
 #include "conveyor/belt.hpp"
 #include "catalogue/pool_object_util.hpp"
+#include "engine/app/app.hpp"
 #include "engine/core/log.hpp"
 #include "engine/platform/advertising.hpp"
 #include "engine/scene/world.hpp"
@@ -203,13 +204,30 @@ void GameManager::DecreaseHP() {
 
 void GameManager::GameOver() {
     // Saved at the end of every game (once), so the screen can mark a new best.
-    const bool first = session_.currentState != GAMEOVER;
+    const bool first = session_.currentState != GAMEOVER && !resultKept;
+    resultKept = true;
     const bool newBest =
         first && game_result::record(session_.currentOrderComplete, session_.currentMagicStone).newBest;
     session_.EndGame();
     view().ShowGameOver();
     if (newBest) view().ShowNewBest();
 }
+
+void GameManager::KeepUnfinishedGame() {
+    if (resultKept) return;
+    resultKept = true;
+    game_result::keepUnfinished(session_.currentOrderComplete, session_.currentMagicStone);
+}
+
+namespace {
+// Closing the window, quitting, a signal or the end of a timed run all end here.
+[[maybe_unused]] const bool keepsUnfinishedGames = [] {
+    engine::App::addEnding([](engine::World&) {
+        if (GameManager* gm = GameManager::instance.get()) gm->KeepUnfinishedGame();
+    });
+    return true;
+}();
+}  // namespace
 
 void GameManager::Pause(bool b) {
     session_.Pause(b);

@@ -46,6 +46,8 @@ class GameManager : public engine::Component {
     Spawner spawner;
     // The conveyor: the cauldron it feeds and the layer taken items fly in.
     engine::Ref<Belt> belt;
+    // The game's gains went into the player's progress (at game over, or as the program ended).
+    bool resultKept = false;
     // Kept for the scene's wiring; nothing reads it.
     engine::Ref<engine::Camera> camera2D;
     engine::Ref<GameObjectCollections> collections;
@@ -67,6 +69,8 @@ class GameManager : public engine::Component {
     void SetHP(int c);
     void DecreaseHP();
     void GameOver();
+    // The program ends during this game: what it earned is kept as a game over would.
+    void KeepUnfinishedGame();
     void Pause(bool b);
     void StartGame();
     engine::Promise BeforeNewOrder();

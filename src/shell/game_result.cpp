@@ -1,6 +1,7 @@
 #include "shell/game_result.hpp"
 
 #include "engine/core/log.hpp"
+#include "engine/core/math.hpp"
 #include "shell/player_progress.hpp"
 #include "shell/save_load.hpp"
 
@@ -10,23 +11,45 @@ Outcome& lastOutcome() {
     static Outcome o;
     return o;
 }
-}  // namespace
 
-Outcome record(std::int64_t completedOrders, std::int64_t stonesEarned) {
+Outcome addToProgress(std::int64_t completedOrders, std::int64_t stonesEarned) {
     PlayerProgress& progress = *PlayerProgress::currentPlayerProgress();
     Outcome o;
     o.completedOrders = completedOrders;
     o.stonesEarned = stonesEarned;
     o.newBest = completedOrders > progress.highestOrder;
     progress.setHighestOrder(completedOrders);
-    if (stonesEarned > 0) progress.magicStone += stonesEarned;
+    if (stonesEarned > 0) progress.magicStone = engine::addSaturated(progress.magicStone, stonesEarned);
     o.best = progress.highestOrder;
     o.stonesOwned = progress.magicStone;
-    engine::log::info("Game result: orders completed {0}, magic stones earned {1}; best {2}{3}, magic stones owned {4}",
-                      o.completedOrders, o.stonesEarned, o.best, o.newBest ? " (new best)" : "", o.stonesOwned);
-    // Losing the progress file costs the record on disk, never the game.
+    return o;
+}
+
+// Losing the progress file costs the record on disk, never the game.
+void save(Outcome& o) {
     if (FileResult saved = SaveLoad::Save(); !saved.ok())
         engine::log::error("Player progress not saved: {0}", saved.message());
+    // The save added what other games on this folder kept meanwhile.
+    o.best = PlayerProgress::currentPlayerProgress()->highestOrder;
+    o.stonesOwned = PlayerProgress::currentPlayerProgress()->magicStone;
+}
+
+}  // namespace
+
+Outcome record(std::int64_t completedOrders, std::int64_t stonesEarned) {
+    Outcome o = addToProgress(completedOrders, stonesEarned);
+    engine::log::info("Game result: orders completed {0}, magic stones earned {1}; best {2}{3}, magic stones owned {4}",
+                      o.completedOrders, o.stonesEarned, o.best, o.newBest ? " (new best)" : "", o.stonesOwned);
+    save(o);
+    lastOutcome() = o;
+    return o;
+}
+
+Outcome keepUnfinished(std::int64_t completedOrders, std::int64_t stonesEarned) {
+    Outcome o = addToProgress(completedOrders, stonesEarned);
+    save(o);
+    engine::log::info("SaveLoad: unfinished game kept: orders completed {0}, magic stones earned {1}; best {2}, magic stones owned {3}",
+                      o.completedOrders, o.stonesEarned, o.best, o.stonesOwned);
     lastOutcome() = o;
     recorded().emit(o);
     return o;

@@ -17,6 +17,9 @@ struct Outcome {
 
 // Records the game in the player's progress and saves it (a failure is one log line).
 Outcome record(std::int64_t completedOrders, std::int64_t stonesEarned);
+// The same for a game the program ends in the middle of (window closed, quit, a signal,
+// the end of a timed run): what it earned so far is kept; one save-chatter log line.
+Outcome keepUnfinished(std::int64_t completedOrders, std::int64_t stonesEarned);
 // The game recorded last in this process (the game-over screen marks a new best with it).
 const Outcome& last();
 // Each game's outcome, once recorded (a replay's recording ends with it).

@@ -1,5 +1,8 @@
 #include "shell/player_progress.hpp"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/core/log.hpp"
 #include "shell/local_clock.hpp"
 
@@ -39,7 +42,13 @@ std::vector<std::uint8_t> PlayerProgress::ToByteArray() {
 }
 
 void PlayerProgress::verifyData() {
-    // Nothing to check yet: every stored value is valid for its type.
+    // A game counts orders in 32 bits and never spends more stones than it has.
+    const ProgressFields before = *this;
+    magicStone = std::max<std::int64_t>(magicStone, 0);
+    highestOrder = std::clamp<std::int64_t>(highestOrder, 0, std::numeric_limits<std::int32_t>::max());
+    if (before == *this) return;
+    engine::log::warn("Player progress held impossible values (magic stones {0}, best {1}); now {2} and {3}",
+                      before.magicStone, before.highestOrder, magicStone, highestOrder);
 }
 
 void PlayerProgress::upgradeData() {

@@ -2,6 +2,7 @@
 // The player's persistent record, kept in "playerProgress.sav".
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "shell/basic_progress.hpp"
 #include "shell/progress_format.hpp"
@@ -15,6 +16,10 @@ class PlayerProgress : public BasicProgress<PlayerProgress>, public ProgressFiel
     PlayerProgress();
     // A record with the fields read from a file.
     explicit PlayerProgress(const ProgressFields& stored) : ProgressFields(stored) {}
+
+    // What the file held when this record was read from it (never written): a save adds
+    // what was earned since to what the file holds then, so another game's gains stay.
+    std::optional<ProgressFields> onDisk;
 
     // The record of the running application; Load replaces it.
     static std::unique_ptr<PlayerProgress>& currentPlayerProgress();

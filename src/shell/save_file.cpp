@@ -5,8 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <system_error>
 
 namespace saveFile {
 namespace {
@@ -23,12 +26,20 @@ void syncFolder(const std::filesystem::path& folder) {
     ::close(fd);
 }
 
+// Unpredictable enough that nobody can place a link at the next name ahead of us; O_EXCL
+// refuses one anyway.
+std::string uniquePart() {
+    static std::atomic<unsigned> counter{0};
+    const auto now = static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
+    return fmt::format("{0:x}-{1:x}-{2}", static_cast<unsigned long>(::getpid()), now, ++counter);
+}
+
 }  // namespace
 
 const FileOps& FileOps::system() {
     static const FileOps ops{
         [](const char* path) {
-            return ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+            return ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
         },
         [](int fd, const void* data, std::size_t size) { return ::write(fd, data, size); },
         [](int fd) { return ::fsync(fd); },
@@ -39,22 +50,30 @@ const FileOps& FileOps::system() {
 }
 
 ReplacingWriter::ReplacingWriter(std::filesystem::path target, const FileOps& ops)
-    : target_(std::move(target)), temp_(temporaryFor(target_)), ops_(ops) {}
+    : target_(std::move(target)), ops_(ops) {}
 
 ReplacingWriter::~ReplacingWriter() {
     discard();
 }
 
-std::filesystem::path ReplacingWriter::temporaryFor(const std::filesystem::path& target) {
-    auto temp = target;
-    temp += ".tmp";
-    return temp;
+bool ReplacingWriter::isTemporaryFor(const std::filesystem::path& target, const std::string& name) {
+    const std::string stem = target.filename().string() + ".";
+    // "<target>.tmp" is the one fixed name older versions used.
+    return name.size() >= stem.size() + 3 && name.compare(0, stem.size(), stem) == 0 &&
+           name.compare(name.size() - 4, 4, ".tmp") == 0;
 }
 
 FileResult ReplacingWriter::open() {
-    fd_ = ops_.create(temp_.c_str());
-    if (fd_ < 0)
-        return FileResult::failure(fmt::format("Cannot create {0}: {1}", temp_.string(), reason()));
+    // A name taken (a leftover, a planted link) is skipped, never written through.
+    for (int attempt = 0; attempt < 8 && fd_ < 0; ++attempt) {
+        auto temp = target_;
+        temp += "." + uniquePart() + ".tmp";
+        errno = 0;
+        fd_ = ops_.create(temp.c_str());
+        if (fd_ >= 0) temp_ = temp;
+        else if (errno != EEXIST) return FileResult::failure(fmt::format("Cannot create {0}: {1}", temp.string(), reason()));
+    }
+    if (fd_ < 0) return FileResult::failure(fmt::format("Cannot create a temporary file beside {0}", target_.string()));
     return FileResult::success();
 }
 
@@ -94,6 +113,15 @@ void ReplacingWriter::discard() {
     if (temp_.empty()) return;
     ::unlink(temp_.c_str());
     temp_.clear();
+}
+
+void removeStaleTemporaries(const std::filesystem::path& target) {
+    std::error_code ec;
+    const auto folder = target.parent_path().empty() ? std::filesystem::path(".") : target.parent_path();
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        // unlink removes a link itself, never what it points at.
+        if (ReplacingWriter::isTemporaryFor(target, it->path().filename().string())) ::unlink(it->path().c_str());
+    }
 }
 
 ReadOutcome readAll(const std::filesystem::path& file, std::size_t limit) {

@@ -15,7 +15,7 @@ namespace saveFile {
 
 // The system calls a write goes through, so tests can make any one of them fail.
 struct FileOps {
-    std::function<int(const char* path)> create;  // fd, or -1 and errno
+    std::function<int(const char* path)> create;  // a new file only, never through a link: fd, or -1 and errno
     std::function<ssize_t(int fd, const void* data, std::size_t size)> write;
     std::function<int(int fd)> sync;
     std::function<int(int fd)> close;
@@ -24,7 +24,8 @@ struct FileOps {
     static const FileOps& system();
 };
 
-// A new file beside the target that takes its place only once fully on disk.
+// A new file beside the target that takes its place only once fully on disk. Its name is
+// new each time ("<target>.<unique>.tmp"); callers hold the folder's lock.
 class ReplacingWriter {
   public:
     ReplacingWriter(std::filesystem::path target, const FileOps& ops);
@@ -37,7 +38,8 @@ class ReplacingWriter {
     // Writes, flushes to disk and renames over the target.
     FileResult commit(std::span<const std::uint8_t> bytes);
 
-    static std::filesystem::path temporaryFor(const std::filesystem::path& target);
+    // Whether `name` is one of the temporaries a writer of `target` makes.
+    static bool isTemporaryFor(const std::filesystem::path& target, const std::string& name);
 
   private:
     FileResult fail(const char* step);
@@ -48,6 +50,10 @@ class ReplacingWriter {
     const FileOps& ops_;
     int fd_ = -1;
 };
+
+// Removes temporaries that a write of `target` left behind (a crash, a power cut). Only with
+// the folder's lock held: then no write is under way.
+void removeStaleTemporaries(const std::filesystem::path& target);
 
 struct ReadOutcome {
     enum class Status { Read, CannotOpen, Unreadable };

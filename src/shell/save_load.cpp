@@ -2,12 +2,15 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "engine/core/log.hpp"
+#include "engine/core/math.hpp"
 #include "engine/platform/data_folder.hpp"
+#include "shell/folder_lock.hpp"
 #include "shell/local_clock.hpp"
 #include "shell/pinned_progress.hpp"
 #include "shell/player_progress.hpp"
@@ -62,6 +65,7 @@ FileResult readExisting(const std::filesystem::path& path) {
     } else if (auto decoded = progressFormat::decode(read.bytes);
                decoded.status == nrbf::ReadResult::Status::Object) {
         PlayerProgress::currentPlayerProgress() = std::make_unique<PlayerProgress>(decoded.fields);
+        PlayerProgress::currentPlayerProgress()->onDisk = decoded.fields;
     } else {
         startAfresh(decoded.status == nrbf::ReadResult::Status::NoObject ? "it holds no object"
                                                                          : decoded.error,
@@ -71,6 +75,26 @@ FileResult readExisting(const std::filesystem::path& path) {
     current.upgradeData();
     current.verifyData();
     return FileResult::success();
+}
+
+// The record to write: what the file holds now (another game on this folder may have saved
+// since we read it) plus what this process earned since; the best is the larger. A record
+// never read from the file, or a file we cannot read, leaves ours as it is.
+ProgressFields withGainsOnDisk(const std::filesystem::path& path, const PlayerProgress& current) {
+    const ProgressFields ours = current;
+    if (!current.onDisk) return ours;
+    auto read = saveFile::readAll(path);
+    if (read.status != saveFile::ReadOutcome::Status::Read) return ours;
+    auto decoded = progressFormat::decode(read.bytes);
+    if (decoded.status != nrbf::ReadResult::Status::Object) return ours;
+    PlayerProgress merged(decoded.fields);
+    const ProgressFields& base = *current.onDisk;
+    merged.magicStone = engine::addSaturated(merged.magicStone, engine::subtractSaturated(ours.magicStone, base.magicStone));
+    merged.highestOrder = std::max(merged.highestOrder, ours.highestOrder);
+    merged.showTutorialAtFirstTime = merged.showTutorialAtFirstTime && ours.showTutorialAtFirstTime;
+    merged.version = std::max(merged.version, ours.version);
+    merged.verifyData();
+    return merged;
 }
 
 }  // namespace
@@ -124,9 +148,17 @@ FileResult SaveLoad::_savePlayerProgress() {
     engine::log::info("_savePlayerProgress()");
     const auto path = savePath();
     if (path.empty()) return noDataFolder();
+    // Another game on this folder waits until this one has read, added and written.
+    saveFile::FolderLock lock(path.parent_path());
+    if (auto held = lock.acquire(); !held) return held;
+    saveFile::removeStaleTemporaries(path);
     saveFile::ReplacingWriter writer(path, *fileOps);
     if (auto opened = writer.open(); !opened) return opened;
     auto& current = *PlayerProgress::currentPlayerProgress();
-    current.saveDateTime = localClock::now();
-    return writer.commit(current.ToByteArray());
+    ProgressFields record = withGainsOnDisk(path, current);
+    record.saveDateTime = localClock::now();
+    if (auto written = writer.commit(progressFormat::encode(record)); !written) return written;
+    static_cast<ProgressFields&>(current) = record;
+    current.onDisk = record;
+    return FileResult::success();
 }

@@ -4,16 +4,17 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/app/app.hpp"
 #include "engine/audio/audio_settings.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/math.hpp"
+#include "engine/core/json_text.hpp"
 #include "engine/core/text_file.hpp"
 #include "engine/platform/data_folder.hpp"
 #include "engine/platform/display.hpp"
+#include "shell/folder_lock.hpp"
 
 namespace {
 
@@ -43,9 +44,17 @@ void save() {
                      {"reduceMotion", v.reduceMotion},
                      {"fullScreen", v.fullScreen},
                      {"relaxedTimers", v.relaxedTimers}};
-    std::ofstream out(s.file, std::ios::trunc);
-    if (!(out << j.dump(2) << '\n'))
-        engine::log::warn("Cannot save the options to {0}", s.file.string());
+    const std::string text = j.dump(2) + "\n";
+    // Written beside and renamed into place, like the save: a crash mid-write keeps the old file.
+    saveFile::FolderLock lock(s.file.parent_path());
+    FileResult written = lock.acquire();
+    if (written) {
+        saveFile::removeStaleTemporaries(s.file);
+        saveFile::ReplacingWriter writer(s.file, *Settings::fileOps);
+        written = writer.open();
+        if (written) written = writer.commit({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+    }
+    if (!written) engine::log::warn("Cannot save the options to {0}: {1}", s.file.string(), written.message());
 }
 
 void applyVolumes() {
@@ -84,11 +93,16 @@ SettingsValues readFile(const std::filesystem::path& file) {
         engine::log::warn("Options file {0} {1}; using the defaults", file.string(), text.problem);
         return defaults;
     }
-    auto j = nlohmann::json::parse(text.text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
+    engine::ParsedJson parsed = engine::parseJson(text.text);
+    if (parsed.tooDeep) {
+        engine::log::warn("Options file {0} {1}; using the defaults", file.string(), parsed.problem);
+        return defaults;
+    }
+    if (!parsed.ok() || !parsed.json.is_object()) {
         engine::log::warn("Options file {0} is damaged; using the defaults", file.string());
         return defaults;
     }
+    const nlohmann::json& j = parsed.json;
     return {read(j, "musicVolume", defaults.musicVolume), read(j, "effectsVolume", defaults.effectsVolume),
             read(j, "reduceMotion", defaults.reduceMotion), read(j, "fullScreen", defaults.fullScreen),
             read(j, "relaxedTimers", defaults.relaxedTimers)};

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string_view>
 
+#include "shell/save_file.hpp"
+
 struct SettingsValues {
     float musicVolume = 1;
     float effectsVolume = 1;
@@ -41,4 +43,7 @@ class Settings {
     static std::filesystem::path file();
     // Bumped on every change, so views can refresh only when needed.
     static unsigned revision();
+
+    // The calls writes go through; tests swap in failing ones.
+    static inline const saveFile::FileOps* fileOps = &saveFile::FileOps::system();
 };

@@ -156,14 +156,17 @@ const std::vector<Case>& cases() {
          "[error] scenes/Game.json: is a directory, not a file", 1, kStartInGame},
         {"game scene removed, the menu stays", [](auto& a, auto&) { fs::remove(a / "scenes/Game.json"); },
          "[error] scenes/Game.json: no such scene \"Game\""},
-        {"scene nesting too deep",
+        {"scene objects nesting too deep",
          [](auto& a, auto&) {
              std::string deep;
-             for (int i = 0; i < 20000; ++i) deep += "{\"children\": [";
-             for (int i = 0; i < 20000; ++i) deep += "]}";
+             for (int i = 0; i < 100; ++i) deep += "{\"children\": [";
+             for (int i = 0; i < 100; ++i) deep += "]}";
              edit(a / "scenes/Game.json", "[", "[" + deep + ",");
          },
          "[error] scenes/Game.json: field \"children\": objects nest deeper than 64 levels"},
+        {"scene JSON nesting too deep, the menu stays",
+         [](auto& a, auto&) { edit(a / "scenes/Game.json", "[", "[" + std::string(20000, '[') + std::string(20000, ']') + ","); },
+         "[error] scenes/Game.json: nests deeper than 256 levels"},
         {"clip removed", [](auto& a, auto&) { fs::remove(a / "animations/Game/Pop In.json"); },
          "[error] Animation \"animations/Game/Pop In\": no such clip"},
         {"clip truncated", [](auto& a, auto&) { cutInHalf(a / "animations/Game/Pop In.json"); },

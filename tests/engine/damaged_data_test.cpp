@@ -1,5 +1,6 @@
 // Damaged scene and template data: one line naming the file and what is wrong, the rest
 // loads, and nothing crashes however the data loops, nests or overflows.
+#include "engine/core/json_text.hpp"
 #include "engine/core/log.hpp"
 #include "engine/platform/data_folder.hpp"
 #include "engine/scene/registry.hpp"
@@ -89,7 +90,7 @@ TEST_F(DamagedDataTest, AMissingNestedTemplateIsToldOnceForAllCopies) {
 
 TEST_F(DamagedDataTest, ObjectsNestingTooDeepAreCutWithOneLine) {
     std::string deep;
-    const int levels = 100000;
+    const int levels = 100;  // within the JSON depth limit, past the objects' own
     for (int i = 0; i < levels; ++i) deep += R"({"name": "d", "children": [)";
     deep += "{}";
     for (int i = 0; i < levels; ++i) deep += "]}";
@@ -135,6 +136,32 @@ TEST_F(DamagedDataTest, NumbersPastTheirTypeAreRefusedAndTheDefaultsStay) {
         EXPECT_EQ(log.lines()[0].level, engine::LogLevel::Error);
         EXPECT_NE(log.texts()[0].find(std::string("Prefabs/Odd.json: field \"") + c.field + "\""), std::string::npos)
             << log.texts()[0];
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A few megabytes of brackets would be millions of nested values: refused before parsing.
+TEST_F(DamagedDataTest, JsonNestedTooDeeplyIsOneLineNamingTheFile) {
+    const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    struct Case {
+        int depth;
+        bool parses;
+    };
+    for (const Case c : {Case{engine::kMaxJsonDepth, true}, Case{engine::kMaxJsonDepth + 1, false}, Case{2'000'000, false}}) {
+        SCOPED_TRACE(c.depth);
+        write("Prefabs/Deep.json", R"({"name": "Deep", "x": )" + nested(c.depth - 1) + "}");
+        // Brackets inside a string are text, not nesting.
+        write("Prefabs/Quoted.json", R"({"name": "[[[[\"[[[[" , "x": 1})");
+        log.clear();
+        EXPECT_EQ(Resources::load("Prefabs/Deep") != nullptr, c.parses);
+        EXPECT_NE(Resources::load("Prefabs/Quoted"), nullptr);
+        if (c.parses) continue;
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(log.lines()[0].text,
+                  "Prefabs/Deep.json: nests deeper than " + std::to_string(engine::kMaxJsonDepth) + " levels");
     }
 }
 

@@ -91,6 +91,7 @@ class SaveFixture : public ::testing::Test {
         SaveLoad::isSaving = false;
     }
     void TearDown() override {
+        PlayerProgress::currentPlayerProgress() = std::make_unique<PlayerProgress>();
         SaveLoad::fileOps = &saveFile::FileOps::system();
         SaveLoad::isSaving = false;
         engine::setDataFolder(nullptr);
@@ -102,6 +103,15 @@ class SaveFixture : public ::testing::Test {
         localClock::set([t] { return t; });
     }
     std::filesystem::path savePath() const { return folder_ / "playerProgress.sav"; }
+    // Temporaries of the save file left in the folder (there should be none after a write).
+    std::vector<std::string> temporaries() const {
+        std::vector<std::string> found;
+        std::error_code ec;
+        for (std::filesystem::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec))
+            if (saveFile::ReplacingWriter::isTemporaryFor(savePath(), it->path().filename().string()))
+                found.push_back(it->path().filename().string());
+        return found;
+    }
     PlayerProgress& current() { return *PlayerProgress::currentPlayerProgress(); }
 
     ScopedZone zone_{FIXED_ZONE};

@@ -41,7 +41,7 @@ TEST_F(SaveLoadTest, FirstStartWritesTheDefaultRecordAndReadsItBack) {
     EXPECT_EQ(readBytes(savePath()), golden());
     EXPECT_EQ(static_cast<const ProgressFields&>(current()),
               progressFormat::decode(golden()).fields);
-    EXPECT_FALSE(std::filesystem::exists(saveFile::ReplacingWriter::temporaryFor(savePath())));
+    EXPECT_TRUE(temporaries().empty());
 }
 
 TEST_F(SaveLoadTest, LaterStartReadsWithoutWriting) {
@@ -214,8 +214,7 @@ TEST_F(SaveLoadTest, FailedWriteKeepsThePreviousFile) {
         EXPECT_FALSE(result.message().empty()) << c.step;
         EXPECT_FALSE(SaveLoad::isSaving) << c.step;
         EXPECT_EQ(readBytes(savePath()), before) << c.step << ": " << result.message();
-        EXPECT_FALSE(std::filesystem::exists(saveFile::ReplacingWriter::temporaryFor(savePath())))
-            << c.step;
+        EXPECT_TRUE(temporaries().empty()) << c.step;
     }
 }
 

@@ -145,6 +145,7 @@ TEST_F(Flow, TheSplashOpensWithItsStingInBothCuts) {
 
 TEST_F(Flow, TheHintOfTheFirstGameHoldsTheFirstOrderAndIsShownOnce) {
     engine::TestDataFolder folder;
+    PlayerProgress::currentPlayerProgress() = std::make_unique<PlayerProgress>();  // a new player
     {
         gametest::GameScene s(6, folder.path());
         GameManager& gm = s.gm();

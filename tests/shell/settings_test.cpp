@@ -91,3 +91,46 @@ TEST_F(SettingsTest, AFolderOrPipeInPlaceOfTheFileIsOneLineAndTheDefaults) {
         EXPECT_FLOAT_EQ(Settings::musicVolume(), 1);
     }
 }
+
+// A write that stops midway (a full disk, a crash) keeps the options already on disk and says so.
+TEST_F(SettingsTest, AFailedWriteKeepsTheOldFileAndIsOneLine) {
+    using Ops = saveFile::FileOps;
+    const auto failWith = [](int err) {
+        errno = err;
+        return -1;
+    };
+    const struct {
+        const char* step;
+        std::function<void(Ops&)> breakIt;
+    } cases[] = {
+        {"write midway",
+         [&](Ops& o) {
+             o.write = [&, first = true](int fd, const void* data, std::size_t size) mutable -> ssize_t {
+                 if (!first) return failWith(ENOSPC);
+                 first = false;
+                 return Ops::system().write(fd, data, size / 2);
+             };
+         }},
+        {"replace", [&](Ops& o) { o.rename = [&](const char*, const char*) { return failWith(EXDEV); }; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        Settings::load(folder.path());
+        Settings::setMusicVolume(0.25f);
+        const std::string before = engine::readTextFile(file).text;
+        Ops ops = Ops::system();
+        c.breakIt(ops);
+        Settings::fileOps = &ops;
+        engine::log::setQuiet(true);
+        engine::log::Capture log;
+        Settings::setMusicVolume(0.75f);
+        Settings::fileOps = &Ops::system();
+        engine::log::setQuiet(false);
+
+        EXPECT_EQ(engine::readTextFile(file).text, before);
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(log.lines()[0].text.rfind("Cannot save the options to " + file.string(), 0), 0u) << log.lines()[0].text;
+        for (auto& e : std::filesystem::directory_iterator(folder.path()))
+            EXPECT_NE(e.path().extension(), ".tmp") << e.path();
+    }
+}

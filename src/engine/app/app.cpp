@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 
 namespace engine {
@@ -32,6 +33,29 @@ bool& failedFlag() {
 std::vector<std::pair<int, App::Setup>>& setups() {
     static std::vector<std::pair<int, App::Setup>> s;
     return s;
+}
+
+std::vector<App::Ending>& endings() {
+    static std::vector<App::Ending> e;
+    return e;
+}
+
+// Set from a signal handler: the loop ends with this frame, as a closed window does.
+volatile std::sig_atomic_t stopSignal = 0;
+extern "C" void onStopSignal(int sig) { stopSignal = sig; }
+
+// SIGTERM (a desktop logging out, `kill`) and SIGINT (Ctrl+C) end the run cleanly, so what
+// the game earned is kept; a second one ends the process at once.
+void catchStopSignals() {
+#ifndef __EMSCRIPTEN__
+    stopSignal = 0;
+    struct sigaction action {};
+    action.sa_handler = onStopSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESETHAND;
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+#endif
 }
 
 App::BackendFactory& windowFactory() {
@@ -77,6 +101,8 @@ void App::addSetup(int order, Setup setup) {
     std::stable_sort(setups().begin(), setups().end(), [](auto& a, auto& b) { return a.first < b.first; });
 }
 
+void App::addEnding(Ending ending) { endings().push_back(std::move(ending)); }
+
 void App::setWindowBackend(BackendFactory factory) { windowFactory() = std::move(factory); }
 void App::setFrameHost(FrameHost host) { frameHost() = std::move(host); }
 
@@ -87,6 +113,7 @@ void App::setUp(World& world, const Options& options) {
 bool App::shouldStop(const World& world) const {
     if (options_.frames && static_cast<long>(world.frameCount()) >= *options_.frames) return true;
     if (options_.seconds && world.time() >= *options_.seconds - 1e-9) return true;
+    if (stopSignal) return true;
     return quitRequested();
 }
 
@@ -102,6 +129,7 @@ bool App::start() {
     failedFlag() = false;
     speed() = 1;
     quitFlag() = false;  // a quit asked of an earlier run (in the same process) is not this one's
+    catchStopSignals();
     if (auto bad = unwritableOutput(options_)) return fail(*bad);
     if (!options_.logFile.empty() && !log::toFile(options_.logFile)) return false;  // it said why
     trace_ = std::make_unique<FrameTrace>(options_.frameTimes);
@@ -153,6 +181,8 @@ bool App::tick() {
 }
 
 int App::finish() {
+    if (stopSignal) log::info("Stopped by signal {0}", static_cast<int>(stopSignal));
+    for (auto& ending : endings()) ending(*world_);
     log::info("Ran {0} frames, {1:g} s of game time", world_->frameCount(), world_->time());
     if (trace_) trace_->write();
     return failedFlag() ? 1 : 0;

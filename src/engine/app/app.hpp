@@ -61,6 +61,10 @@ public:
     // Code that plugs services into every new world (rendering, audio, game helpers).
     using Setup = std::function<void(World&, const Options&)>;
     static void addSetup(int order, Setup setup);
+    // Code that runs as a run ends, however it ends (the window closed, a quit, SIGTERM or
+    // SIGINT, the end of --frames or --seconds), with the world still there.
+    using Ending = std::function<void(World&)>;
+    static void addEnding(Ending ending);
     // The windowed backend, provided by the presentation layer.
     using BackendFactory = std::function<std::unique_ptr<Backend>(World&, const Options&)>;
     static void setWindowBackend(BackendFactory factory);

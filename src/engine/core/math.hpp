@@ -2,12 +2,28 @@
 // Small value types shared by the whole game. World space is y up, units are pixels
 // of the 1080x1920 portrait screen.
 #include <cmath>
+#include <limits>
 
 namespace engine {
 
 // A share from 0 to 1 (a volume, a fill); NaN counts as 0.
 inline float clamp01(float v) {
     return std::isnan(v) ? 0.0f : (v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v));
+}
+
+// A sum that stops at the type's ends instead of wrapping (stone counts on a long game).
+template <class T>
+T addSaturated(T a, T b) {
+    T out{};
+    if (!__builtin_add_overflow(a, b, &out)) return out;
+    return b > 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
+}
+
+template <class T>
+T subtractSaturated(T a, T b) {
+    T out{};
+    if (!__builtin_sub_overflow(a, b, &out)) return out;
+    return b < 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
 }
 
 struct Vec2 {

@@ -1,6 +1,7 @@
 #include "engine/scene/resources.hpp"
 
 #include "engine/core/log.hpp"
+#include "engine/core/json_text.hpp"
 #include "engine/core/text_file.hpp"
 
 #include <cstdlib>
@@ -74,12 +75,12 @@ JsonFile Resources::readJsonFile(const std::string& relativeFile) {
         log::error("{0}: {1}", relativeFile, file.problem);
         return {JsonFile::Status::Unusable, {}};
     }
-    auto j = nlohmann::json::parse(file.text, nullptr, false);
-    if (j.is_discarded()) {
-        log::error("{0}: malformed JSON", relativeFile);
+    ParsedJson parsed = parseJson(file.text);
+    if (!parsed.ok()) {
+        log::error("{0}: {1}", relativeFile, parsed.problem);
         return {JsonFile::Status::Unusable, {}};
     }
-    return {JsonFile::Status::Parsed, std::move(j)};
+    return {JsonFile::Status::Parsed, std::move(parsed.json)};
 }
 
 std::optional<nlohmann::json> Resources::readJson(const std::string& relativeFile) {
