@@ -64,9 +64,10 @@ void UiManager::CollectResources(CollectableResource type, std::int32_t finalAmo
 }
 
 void UiManager::flyStone(std::int32_t part, float delay) {
+    // Counted before anything can land it, so it never lands for a stone still in flight.
+    stonesFlying += part;
     engine::SceneObject* stone = engine::instantiate(gameManager->collections->magicStone);
     if (!stone) return landStone(part);
-    stonesFlying += part;
     placement::moveUnder(*stone, *gameManager->belt->canvasWorldSpace);
     const engine::Vec3 start = worldOf(orderRewardStartPoint);
     stone->setWorldPosition(start);

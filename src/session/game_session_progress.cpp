@@ -1,6 +1,7 @@
 // Delivering, completing orders, their rewards, unlocks and the rank they lead to.
 #include <algorithm>
 
+#include "engine/core/math.hpp"
 #include "session/game_session.hpp"
 
 #include "catalogue/catalogue.hpp"
@@ -25,7 +26,7 @@ void GameSession::CleanOrder() {
 
 void GameSession::CountCompletion() {
     ++currentOrderComplete;
-    currentMagicStone += lastOrderComplete->rewardMagicStone;
+    currentMagicStone = engine::addSaturated(currentMagicStone, lastOrderComplete->rewardMagicStone);
     orderCompleted.emit(*lastOrderComplete, currentOrderComplete, currentMagicStone);
 }
 

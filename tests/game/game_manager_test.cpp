@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <string>
 #include <vector>
 
@@ -260,6 +262,14 @@ TEST_F(Controller, AWrongIngredientOnTheLastLifeEndsTheGameWithoutCompleting) {
     EXPECT_EQ(gm->session().currentState, GameManager::GAMEOVER);
     EXPECT_EQ(gm->session().currentOrderComplete, 0);
     EXPECT_TRUE(ui->gameOverShown());
+}
+
+TEST_F(Controller, TheGamesStonesStopAtTheTopOfTheRange) {
+    play({I::SALT});
+    gm->currentMagicStone = std::numeric_limits<std::int32_t>::max() - 1;
+    gm->currentOrder->rewardMagicStone = 3;
+    EXPECT_TRUE(gm->PutIngredient(I::SALT));
+    EXPECT_EQ(gm->currentMagicStone, std::numeric_limits<std::int32_t>::max());
 }
 
 TEST_F(Controller, CompletionPaysStonesAndReplacesTheBuffs) {

@@ -2,6 +2,7 @@
 // game's total, and a buff that flies into its indicator under a banner naming it.
 #include <gtest/gtest.h>
 
+#include "engine/scene/resources.hpp"
 #include "engine/tween/tween.hpp"
 #include "game/game_object_collections.hpp"
 #include "game/game_scene.hpp"
@@ -66,6 +67,26 @@ TEST(StoneFlight, AGainWhileStonesFlyIsCountedOnce) {
     ui.CollectResources(UiManager::MAGIC_STONE, 45);
     // The same total again adds nothing.
     ui.CollectResources(UiManager::MAGIC_STONE, 45);
+    std::int32_t most = 0;
+    for (int i = 0; i < 240; ++i) {
+        s.h.step();
+        most = std::max(most, ui.currentMagicStoneUI);
+    }
+    EXPECT_EQ(most, 45);
+    EXPECT_EQ(ui.currentMagicStoneUI, 45);
+}
+
+// A stone that cannot be made lands at once; it must not take the place of one in flight.
+TEST(StoneFlight, AStoneThatCannotFlyDoesNotMakeTheCounterOvershoot) {
+    GameScene s(3);
+    ASSERT_TRUE(s.startFirstOrder());
+    UiManager& ui = *s.gm().uiManager;
+    ui.CollectResources(UiManager::MAGIC_STONE, 30);
+    ASSERT_EQ(ui.stonesInFlight(), 30);
+    s.gm().collections->magicStone =
+        std::make_shared<const engine::Template>(engine::Template{"Broken", nlohmann::json::array()});
+    ui.CollectResources(UiManager::MAGIC_STONE, 45);
+    EXPECT_EQ(ui.stonesInFlight(), 30);
     std::int32_t most = 0;
     for (int i = 0; i < 240; ++i) {
         s.h.step();
