@@ -56,7 +56,7 @@ asan: deps
 	@for seed in $(SOAK_SEEDS); do \
 	  echo "soak: seed $$seed, $(SOAK_SECONDS) s of autoplay"; \
 	  $(BUILD)/asan/brewmire --headless --autoplay --seed $$seed --seconds $(SOAK_SECONDS) \
-	    --log $(BUILD)/asan/soak-$$seed.log || exit 1; \
+	    --log $(BUILD)/asan/soak-$$seed.log || { tail -60 $(BUILD)/asan/soak-$$seed.log; exit 1; }; \
 	done; echo "soak: clean"
 
 # Every reader's libFuzzer target, built with clang (see fuzz/README.md for the runs).

@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
     if (parsed.error.empty()) parsed.error = replays.error;
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "brewmire: %s\n\n%s", parsed.error.c_str(), usage.c_str());
-        return 2;
+        return 1;
     }
     if (parsed.options.help) {
         std::fputs(usage.c_str(), stdout);

@@ -123,7 +123,11 @@ engine::Promise GameManager::BeforeNewOrder() {
         levelManager->Calculate(completed);
     }
     if (UnlockCandy(candy)) {
-        UnlockCandyNotif(candy).then([a] { a.resolve(); });
+        // Paused in the wait before it, the card would open over the pause card.
+        engine::Ref<GameManager> self(this);
+        WhenNotPaused().then([self, candy, a] {
+            if (self) self->UnlockCandyNotif(candy).then([a] { a.resolve(); });
+        });
     } else {
         a.resolve();
     }
@@ -229,8 +233,18 @@ namespace {
 }();
 }  // namespace
 
+engine::Promise GameManager::WhenNotPaused() {
+    if (session_.currentState != PAUSE) return engine::Promise::resolved();
+    resumeWaiters_.emplace_back();
+    return resumeWaiters_.back();
+}
+
 void GameManager::Pause(bool b) {
     session_.Pause(b);
+    if (b) return;
+    auto waiting = std::move(resumeWaiters_);
+    resumeWaiters_.clear();
+    for (auto& w : waiting) w.resolve();
 }
 
 void GameManager::StartGame() {

@@ -72,6 +72,8 @@ class GameManager : public engine::Component {
     // The program ends during this game: what it earned is kept as a game over would.
     void KeepUnfinishedGame();
     void Pause(bool b);
+    // Resolved at once, or when the running pause ends.
+    engine::Promise WhenNotPaused();
     void StartGame();
     engine::Promise BeforeNewOrder();
     engine::Promise NewOrder();
@@ -129,4 +131,6 @@ class GameManager : public engine::Component {
     engine::Ref<engine::Component> viewOwner_;
     GameView* view_ = nullptr;
     NullGameView noView_;
+    // Steps held back until the pause ends (the "New Item" card).
+    std::vector<engine::Promise> resumeWaiters_;
 };

@@ -16,11 +16,22 @@ void Ammo::SetImage(const engine::Sprite& s) {
 }
 
 void Ammo::Shoot() {
+    fired_ = true;
     if (auto* body = object().get<engine::Body2D>()) body->applyImpulse({10, 0});
+}
+
+void Ammo::update(float) {
+    // The screen with a margin of a projectile's size, so it leaves out of sight.
+    constexpr float kMargin = 300;
+    const engine::Vec3 at = object().worldPosition();
+    const bool inside = at.x > -kMargin && at.x < 1080 + kMargin && at.y > -kMargin && at.y < 1920 + kMargin;
+    // A caught one keeps its own ten seconds.
+    if (fired_ && !caught_ && !inside) world().destroy(&object());
 }
 
 void Ammo::onTriggerEnter2D(engine::SceneObject& other) {
     if (!goalCollider || &goalCollider->object() != &other) return;
+    caught_ = true;
     engine::SceneObject& self = object();
     // A value tween used only for its completion, bound to the projectile so it dies with it.
     world().tweens().value(&self, 0, 1, 10.0f, nullptr).setOnComplete([ref = engine::Ref<engine::SceneObject>(self)] {

@@ -1,6 +1,6 @@
 #pragma once
 // A projectile of the practice scene: an ingredient picture on a physics body, fired to the
-// right; once inside the goal's zone it goes away 10 s later.
+// right; once inside the goal's zone it goes away 10 s later, a miss once off the screen.
 #include <string_view>
 
 #include "engine/physics/zone.hpp"
@@ -18,5 +18,11 @@ class Ammo : public engine::Component {
     void SetImage(const engine::Sprite& s);
     void Shoot();
 
+    // A shot that missed is gone for good once it left the play area: it is destroyed there.
+    void update(float dt) override;
     void onTriggerEnter2D(engine::SceneObject& other) override;
+
+  private:
+    bool fired_ = false;
+    bool caught_ = false;
 };

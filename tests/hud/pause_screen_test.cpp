@@ -129,6 +129,33 @@ TEST(PauseUnderAPopup, IsRefusedAndThePopupStillCloses) {
     ASSERT_TRUE(s.runUntil([&] { return s.gm().session().currentState == GameManager::PLAY || s.openPopup(); }, 2));
 }
 
+// Paused in the second between an order and the unlock it earned: the "New Item" card waits
+// for the pause to end instead of opening over the pause card.
+TEST(PauseBeforeAnUnlock, TheNewItemCardWaitsUntilThePauseEnds) {
+    GameScene s{4};
+    ASSERT_TRUE(s.startFirstOrder());
+    GameManager& gm = s.gm();
+    UiManager& ui = *gm.uiManager;
+    bool unlockSeen = false;
+    for (int order = 0; order < 8 && !unlockSeen; ++order) {
+        SCOPED_TRACE(order);
+        while (gm.currentOrder && !gm.currentOrder->ingredients.empty())
+            gm.PutIngredient(gm.currentOrder->ingredients.front());
+        ui.ShowPause();
+        s.h.run(3);
+        ASSERT_TRUE(ui.paused());
+        EXPECT_EQ(s.openPopup(), nullptr) << "a card over the pause card";
+        ui.ShowPause();
+        ASSERT_TRUE(s.runUntil([&] { return gm.currentState == GameManager::PLAY || s.openPopup(); }, 3));
+        if (!s.openPopup()) continue;
+        unlockSeen = true;
+        EXPECT_FALSE(ui.paused());
+        ASSERT_TRUE(s.closePopup());
+        ASSERT_TRUE(s.runUntil([&] { return gm.currentState == GameManager::PLAY; }, 3));
+    }
+    EXPECT_TRUE(unlockSeen);
+}
+
 TEST(ClickCatcher, ReportsItsOwnObjectToTheCallbackAndNothingWithoutOne) {
     struct Recorder : BlackScreenOnClick::IBlackScreenOnClick {
         std::vector<engine::SceneObject*> taps;

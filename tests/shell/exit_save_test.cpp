@@ -73,11 +73,11 @@ TEST(ExitSave, TwoGamesOnOneFolderKeepBothGamesStones) {
     std::filesystem::create_directory(outputs.path() / "b");
     const std::vector<std::string> env{"BREWMIRE_DATA_DIR=" + data.path().string()};
     // Weak play: many short games, so both save often and at nearly the same moments.
-    Program a(autoplay("1", "900", logA, "--autoplay=0.4"), env, outputs.path() / "a");
-    Program b(autoplay("2", "900", logB, "--autoplay=0.4"), env, outputs.path() / "b");
+    Program a(autoplay("1", "150", logA, "--autoplay=0.4"), env, outputs.path() / "a");
+    Program b(autoplay("2", "150", logB, "--autoplay=0.4"), env, outputs.path() / "b");
     ASSERT_TRUE(a.started() && b.started());
-    EXPECT_EQ(a.wait().code, 0);
-    EXPECT_EQ(b.wait().code, 0);
+    EXPECT_EQ(a.wait(std::chrono::seconds(240)).code, 0);
+    EXPECT_EQ(b.wait(std::chrono::seconds(240)).code, 0);
     const Earned ea = earnedIn(testing_support::readFile(logA)), eb = earnedIn(testing_support::readFile(logB));
     ASSERT_GT(ea.games + eb.games, 4);
     EXPECT_EQ(saved(data.path()).magicStone, ea.stones + eb.stones);

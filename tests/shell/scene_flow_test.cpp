@@ -11,6 +11,7 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/platform/advertising.hpp"
 #include "engine/platform/data_folder.hpp"
+#include "engine/ui/animator.hpp"
 #include "game/autoplay.hpp"
 #include "game/game_scene.hpp"
 #include "shell/first_run_hint.hpp"
@@ -19,6 +20,7 @@
 #include "shell/player_progress.hpp"
 #include "shell/save_load.hpp"
 #include "shell/settings.hpp"
+#include "shell/splash_manager.hpp"
 #include "engine/audio/audio_settings.hpp"
 
 namespace {
@@ -127,18 +129,32 @@ TEST_F(Flow, TheSplashGoesToTheMenuWhenItsAnimationSaysSo) {
 }
 
 TEST_F(Flow, TheSplashOpensWithItsStingInBothCuts) {
-    for (bool calm : {false, true}) {
-        SCOPED_TRACE(calm ? "calm" : "full");
-        Settings::setReduceMotion(calm);
+    const struct {
+        bool calm;
+        const char* trigger;
+        float switchAt;  // when the cut's last mark loads the menu
+    } cuts[] = {{false, "Start", 2.6f}, {true, "Start Calm", 1.6f}};
+    for (const auto& cut : cuts) {
+        SCOPED_TRACE(cut.trigger);
         testing_support::Harness h;
+        Settings::setReduceMotion(cut.calm);  // after the harness, which starts from the defaults
         auto& audio = *h.world->subsystem<engine::Audio>();
         audio.setCapture(true);
         ASSERT_TRUE(h.load("Splash"));
+        engine::Animator* animator = nullptr;
+        h.world->forEachObject([&](engine::SceneObject& o) {
+            if (o.get<SplashManager>()) animator = o.get<engine::Animator>();
+        });
+        ASSERT_NE(animator, nullptr);
+        EXPECT_EQ(animator->currentTrigger(), cut.trigger);
         h.run(0.5f);
         EXPECT_EQ(audio.oneShotsPlaying(), 1);
         float peak = 0;
         for (float v : audio.captured()) peak = std::max(peak, std::fabs(v));
         EXPECT_GT(peak, 0.05f) << "the splash starts silent";
+        while (h.world->sceneName() == "Splash" && h.world->time() < 5) h.step();
+        EXPECT_EQ(h.world->sceneName(), "Main Menu");
+        EXPECT_NEAR(h.world->time(), cut.switchAt, 0.05);
     }
     Settings::load({});
 }

@@ -10,6 +10,8 @@
 #include "engine/physics/zone.hpp"
 #include "engine/tween/named_path.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/platform/device.hpp"
+#include "shell/quit_game_script.hpp"
 #include "shooter/shooter_static_manager.hpp"
 #include "support/harness.hpp"
 
@@ -127,6 +129,7 @@ TEST_F(ShooterScene, AProjectileInTheGoalGoesTenSecondsLaterAndOneElsewhereStays
     Vec2 goalAt = manager->goal->goalColliderArea->bounds().center;
     hit->object().setWorldPosition({goalAt.x, goalAt.y, 0});
     elsewhere->object().setWorldPosition({540, 300, 0});
+    elsewhere->object().get<engine::Body2D>()->setVelocity({0, 0});
     h.step();
     // The net gives and chimes at once, for the hit only.
     EXPECT_EQ(chimes, 1);
@@ -141,6 +144,8 @@ TEST_F(ShooterScene, AProjectileInTheGoalGoesTenSecondsLaterAndOneElsewhereStays
 }
 
 TEST_F(ShooterScene, ShotsFlyRightAndSomeCatchTheSweepingGoal) {
+    int caught = 0;
+    game_sounds::setListener([&](std::string_view, std::string_view name) { caught += name == MusicData::SFX_INGREDIENT_RIGHT; });
     // A shot every half second through one pass of the goal.
     std::vector<engine::Ref<Ammo>> fired;
     for (int i = 0; i < 20; ++i) {
@@ -156,10 +161,11 @@ TEST_F(ShooterScene, ShotsFlyRightAndSomeCatchTheSweepingGoal) {
         EXPECT_GT(a->object().worldPosition().x, center().x) << "a shot flies to the right";
     }
     h.run(11);
-    int caught = 0;
-    for (auto& a : fired) caught += a ? 0 : 1;
+    game_sounds::setListener(nullptr);
     EXPECT_GT(caught, 0);
     EXPECT_LT(caught, 20);
+    // Caught ones went 10 s after the catch, the misses as they left the screen.
+    for (auto& a : fired) EXPECT_FALSE(a) << a->object().worldPosition().x;
 }
 
 // Distance along the path at each node, and the point at a given distance.
@@ -224,6 +230,33 @@ TEST(ShooterSceneExit, TheBackKeyGoesToTheMainMenu) {
     h.press(engine::Action::Back);
     h.step(2);
     EXPECT_EQ(h.world->sceneName(), "Main Menu");
+}
+
+// Back still held when the menu comes must not open the menu's quit window, or one more
+// press would quit the game.
+TEST(ShooterSceneExit, ABackHeldIntoTheMenuIsNoPressThere) {
+    engine::setLifecycle(std::make_unique<engine::TestLifecycle>());
+    testing_support::Harness h(5);
+    ASSERT_TRUE(h.load("Shooter"));
+    h.step(3);
+    h.world->input().pushAction(engine::Action::Back, true);
+    h.step(2);
+    ASSERT_EQ(h.world->sceneName(), "Main Menu");
+    QuitGameScript* quit = nullptr;
+    h.world->forEachObject([&](engine::SceneObject& o) {
+        if (!quit) quit = o.get<QuitGameScript>();
+    });
+    ASSERT_NE(quit, nullptr);
+    h.run(1);
+    EXPECT_FALSE(quit->isPressEscapedOnce) << "held from practice";
+    h.world->input().pushAction(engine::Action::Back, false);
+    h.run(0.5f);
+    EXPECT_FALSE(quit->isPressEscapedOnce) << "its release is no press either";
+    h.press(engine::Action::Back);
+    h.run(0.5f);
+    EXPECT_TRUE(quit->isPressEscapedOnce) << "a fresh press opens the window";
+    EXPECT_FALSE(h.logged("Back Button pressed for the second time. EXITING....."));
+    engine::setLifecycle(nullptr);
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ private:
 // One line in the log, and on stderr too when the log goes to a file: the player must see it.
 bool fail(const std::string& line, bool logInFile = false) {
     log::error("{0}", line);
-    if (logInFile) std::fprintf(stderr, "brewmire: %s\n", line.c_str());
+    if (logInFile) log::tellPlayer(line);
     return false;
 }
 

@@ -4,6 +4,10 @@
 #include <spdlog/sinks/stdout_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <memory>
 
 namespace engine::log {
@@ -44,13 +48,41 @@ void write(LogLevel level, std::string_view line) {
     if (!s.quiet) s.logger->log(toSpd(level), line);
 }
 
+namespace {
+
+// The terminal's stderr, kept once fd 2 went into the log file.
+int playerFd = 2;
+
+// Both the log and the libraries append, so neither writes over the other's lines.
+void stderrInto(const std::string& path) {
+#ifndef __EMSCRIPTEN__
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    if (fd < 0) return;
+    if (playerFd == 2) playerFd = ::fcntl(2, F_DUPFD_CLOEXEC, 3);
+    ::dup2(fd, 2);
+    ::close(fd);
+#else
+    (void)path;
+#endif
+}
+
+}  // namespace
+
+void tellPlayer(std::string_view line) {
+    const std::string text = "brewmire: " + std::string(line) + "\n";
+    if (::write(playerFd >= 0 ? playerFd : 2, text.data(), text.size()) < 0) return;  // nowhere left to say it
+}
+
 bool toFile(const std::string& path) {
     try {
+        // Emptied here, then only appended to.
+        if (std::FILE* f = std::fopen(path.c_str(), "w")) std::fclose(f);
         auto logger = std::make_shared<spdlog::logger>(
-            "brewmire", std::make_shared<spdlog::sinks::basic_file_sink_mt>(path, true));
+            "brewmire", std::make_shared<spdlog::sinks::basic_file_sink_mt>(path, false));
         logger->set_pattern("[%H:%M:%S.%e] [%l] %v");
         logger->flush_on(spdlog::level::info);
         state().logger = logger;
+        stderrInto(path);
         return true;
     } catch (const spdlog::spdlog_ex& e) {
         state().logger->error("Cannot write the log file {0}: {1}", path, e.what());

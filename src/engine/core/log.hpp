@@ -29,7 +29,10 @@ void error(fmt::format_string<A...> f, A&&... args) {
 }
 
 // Sends the log to a file instead of stderr; false (and stderr kept) when it cannot be opened.
+// What the libraries print on stderr (ALSA, OpenAL, the display's) goes into the file too.
 bool toFile(const std::string& path);
+// A line for the player's terminal ("brewmire: " + line), even when stderr goes to the log.
+void tellPlayer(std::string_view line);
 // Silences stderr output (tests keep their output readable); captures still receive lines.
 void setQuiet(bool quiet);
 

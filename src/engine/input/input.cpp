@@ -11,6 +11,13 @@ void Input::pushAction(Action a, bool down) {
 void Input::pushFocusLost() { queued_.push_back({Event::FocusLost, {}}); }
 void Input::pushBackgrounded() { queued_.push_back({Event::Backgrounded, {}}); }
 
+void Input::forgetHeldKeys() {
+    for (auto& s : actions_) {
+        s.heldFromBefore = s.held;
+        s.held = s.down = false;
+    }
+}
+
 void Input::beginFrame() {
     downs_.clear();
     upCount_ = 0;
@@ -44,12 +51,13 @@ void Input::beginFrame() {
                 auto& s = actions_[static_cast<int>(e.action)];
                 if (!s.held) s.down = true;
                 s.held = true;
+                s.heldFromBefore = false;
                 break;
             }
             case Event::ActionUp: {
                 auto& s = actions_[static_cast<int>(e.action)];
-                s.held = false;
-                s.up = true;
+                s.up = !s.heldFromBefore;
+                s.held = s.heldFromBefore = false;
                 break;
             }
         }

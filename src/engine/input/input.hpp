@@ -41,6 +41,9 @@ public:
     // recording keeps them, a playback puts its own in their place. Called every frame.
     using Tap = std::function<void(std::vector<InputEvent>&)>;
     void setTap(Tap tap) { tap_ = std::move(tap); }
+    // A new screen: keys held now were pressed on the one before, so here they count as up
+    // until they are released and pressed again (a held Back must not arm the next screen).
+    void forgetHeldKeys();
 
     bool pointerDown() const { return !downs_.empty(); }
     bool pointerUp() const { return upCount_ > 0; }
@@ -60,6 +63,7 @@ public:
 private:
     struct ActionState {
         bool held = false, down = false, up = false;
+        bool heldFromBefore = false;  // down on an earlier screen; its release is no event here
     };
     using Event = InputEvent;
     const ActionState& state(Action a) const { return actions_[static_cast<int>(a)]; }

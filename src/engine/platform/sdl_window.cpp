@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <map>
 
 namespace engine {
@@ -33,6 +34,10 @@ void setIcon(SDL_Window* window) {
     if (!s) return;
     SDL_SetWindowIcon(window, s);
     SDL_FreeSurface(s);
+}
+
+bool drawsUnseen(const char* driver) {
+    return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
 }
 
 class SdlWindowBackend : public Backend {
@@ -201,6 +206,12 @@ private:
 std::unique_ptr<Backend> openWindow(World& world, const Options&) {
     // No display: the app says so in one line.
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) return nullptr;
+    // Without a display SDL falls back to drawing offscreen, and the game would play on
+    // unseen (saving as it goes). Only a driver chosen on purpose (tests: dummy) may do that.
+    if (drawsUnseen(SDL_GetCurrentVideoDriver()) && !SDL_getenv("SDL_VIDEODRIVER")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS);
+        return nullptr;
+    }
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
 #ifdef __EMSCRIPTEN__
     // The page's canvas fills the screen; the renderer letterboxes the portrait screen in it.

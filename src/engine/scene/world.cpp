@@ -205,6 +205,7 @@ bool World::loadSceneNow(const std::string& name) {
     if (data.status != JsonFile::Status::Parsed) return false;
     sceneLoading.emit(name);
     clearScene();
+    input_.forgetHeldKeys();
     sceneName_ = name;
     ++scenesLoaded_;
     bool ok = buildScene(*this, file, data.json);
