@@ -266,10 +266,10 @@ TEST_F(Controller, AWrongIngredientOnTheLastLifeEndsTheGameWithoutCompleting) {
 
 TEST_F(Controller, TheGamesStonesStopAtTheTopOfTheRange) {
     play({I::SALT});
-    gm->currentMagicStone = std::numeric_limits<std::int32_t>::max() - 1;
-    gm->currentOrder->rewardMagicStone = 3;
+    gm->session().currentMagicStone = std::numeric_limits<std::int32_t>::max() - 1;
+    gm->session().currentOrder->rewardMagicStone = 3;
     EXPECT_TRUE(gm->PutIngredient(I::SALT));
-    EXPECT_EQ(gm->currentMagicStone, std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(gm->session().currentMagicStone, std::numeric_limits<std::int32_t>::max());
 }
 
 TEST_F(Controller, CompletionPaysStonesAndReplacesTheBuffs) {

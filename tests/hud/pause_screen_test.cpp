@@ -135,23 +135,23 @@ TEST(PauseBeforeAnUnlock, TheNewItemCardWaitsUntilThePauseEnds) {
     GameScene s{4};
     ASSERT_TRUE(s.startFirstOrder());
     GameManager& gm = s.gm();
-    UiManager& ui = *gm.uiManager;
+    UiManager& ui = *UiManager::of(gm.world());
     bool unlockSeen = false;
     for (int order = 0; order < 8 && !unlockSeen; ++order) {
         SCOPED_TRACE(order);
-        while (gm.currentOrder && !gm.currentOrder->ingredients.empty())
-            gm.PutIngredient(gm.currentOrder->ingredients.front());
+        while (gm.session().currentOrder && !gm.session().currentOrder->ingredients.empty())
+            gm.PutIngredient(gm.session().currentOrder->ingredients.front());
         ui.ShowPause();
         s.h.run(3);
         ASSERT_TRUE(ui.paused());
         EXPECT_EQ(s.openPopup(), nullptr) << "a card over the pause card";
         ui.ShowPause();
-        ASSERT_TRUE(s.runUntil([&] { return gm.currentState == GameManager::PLAY || s.openPopup(); }, 3));
+        ASSERT_TRUE(s.runUntil([&] { return gm.session().currentState == GameManager::PLAY || s.openPopup(); }, 3));
         if (!s.openPopup()) continue;
         unlockSeen = true;
         EXPECT_FALSE(ui.paused());
         ASSERT_TRUE(s.closePopup());
-        ASSERT_TRUE(s.runUntil([&] { return gm.currentState == GameManager::PLAY; }, 3));
+        ASSERT_TRUE(s.runUntil([&] { return gm.session().currentState == GameManager::PLAY; }, 3));
     }
     EXPECT_TRUE(unlockSeen);
 }

@@ -80,7 +80,7 @@ TEST(StoneFlight, AGainWhileStonesFlyIsCountedOnce) {
 TEST(StoneFlight, AStoneThatCannotFlyDoesNotMakeTheCounterOvershoot) {
     GameScene s(3);
     ASSERT_TRUE(s.startFirstOrder());
-    UiManager& ui = *s.gm().uiManager;
+    UiManager& ui = *UiManager::of(s.gm().world());
     ui.CollectResources(UiManager::MAGIC_STONE, 30);
     ASSERT_EQ(ui.stonesInFlight(), 30);
     s.gm().collections->magicStone =
