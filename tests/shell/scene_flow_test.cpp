@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "audio/music_mixer.hpp"
+#include "audio/music_data.hpp"
 #include "audio/music_player.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/audio/audio_source.hpp"
@@ -83,6 +84,42 @@ TEST_F(Flow, TheMenuFadesInWithItsMusicAndPlayFadesOutIntoAFreshGame) {
     h.run(0.2f);
     EXPECT_EQ(h.world->sceneName(), "Game");
     EXPECT_NE(GameManager::instance.get(), nullptr);
+}
+
+// One game however fast Play is pressed again, and its music takes over from the menu's.
+TEST_F(Flow, PlayPressedTwiceQuicklyStartsOneGameWithItsOwnMusic) {
+    testing_support::Harness h;
+    ASSERT_TRUE(h.load("Main Menu"));
+    h.run(1.1f);
+    ASSERT_EQ(clipName(), "BGM-MainMenu");
+    const auto before = h.world->scenesLoaded();
+    for (int gap : {1, 3, 5}) {
+        h.press(engine::Action::Confirm);
+        h.step(gap);
+    }
+    h.run(1);
+    EXPECT_EQ(h.world->sceneName(), "Game");
+    EXPECT_EQ(h.world->scenesLoaded(), before + 1);
+    EXPECT_EQ(clipName(), std::filesystem::path(MusicData::RESOURCE_BGM_GAMEPLAY).filename().string());
+    EXPECT_TRUE(music1().isPlaying());
+}
+
+// A tap skips the splash; a double tap, in one frame or in two, loads the menu once.
+TEST_F(Flow, ATapSkipsTheSplashAndADoubleTapLoadsTheMenuOnce) {
+    for (int gap : {0, 1}) {
+        SCOPED_TRACE(gap);
+        testing_support::Harness h;
+        ASSERT_TRUE(h.load("Splash"));
+        h.step(3);
+        const auto before = h.world->scenesLoaded();
+        const engine::Vec2 corner{20, 20};  // nothing of the menu's there
+        h.tap(corner);
+        h.step(gap);
+        h.tap(corner);
+        h.step(3);
+        EXPECT_EQ(h.world->sceneName(), "Main Menu");
+        EXPECT_EQ(h.world->scenesLoaded(), before + 1);
+    }
 }
 
 TEST_F(Flow, TheOptionsViewChangesTheSettingsAtOnce) {
