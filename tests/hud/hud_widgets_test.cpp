@@ -33,7 +33,7 @@ TEST(TimerBar, FillsWithTheShareOfTheOrdersTimeLeft) {
         session.currentTimer = c.left;
         session.maxTimer = c.max;
         ui.ApplyRealtimeUI();
-        EXPECT_FLOAT_EQ(ui.timerUI->fill(), c.fill);
+        EXPECT_FLOAT_EQ(ui.counters.timerUI->fill(), c.fill);
     }
 }
 
