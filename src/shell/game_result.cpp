@@ -42,6 +42,7 @@ Outcome record(std::int64_t completedOrders, std::int64_t stonesEarned) {
                       o.completedOrders, o.stonesEarned, o.best, o.newBest ? " (new best)" : "", o.stonesOwned);
     save(o);
     lastOutcome() = o;
+    recorded().emit(o);
     return o;
 }
 
@@ -50,8 +51,8 @@ Outcome keepUnfinished(std::int64_t completedOrders, std::int64_t stonesEarned) 
     save(o);
     engine::log::info("SaveLoad: unfinished game kept: orders completed {0}, magic stones earned {1}; best {2}, magic stones owned {3}",
                       o.completedOrders, o.stonesEarned, o.best, o.stonesOwned);
+    // Not a game over: a replay's recording of it has no end to verify, so none is kept.
     lastOutcome() = o;
-    recorded().emit(o);
     return o;
 }
 

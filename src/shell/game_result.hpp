@@ -22,7 +22,8 @@ Outcome record(std::int64_t completedOrders, std::int64_t stonesEarned);
 Outcome keepUnfinished(std::int64_t completedOrders, std::int64_t stonesEarned);
 // The game recorded last in this process (the game-over screen marks a new best with it).
 const Outcome& last();
-// Each game's outcome, once recorded (a replay's recording ends with it).
+// Each finished game's outcome, once recorded (a replay's recording ends with it); an
+// unfinished game kept as the program ends is not one.
 engine::Signal<const Outcome&>& recorded();
 
 }  // namespace game_result

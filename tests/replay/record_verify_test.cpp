@@ -100,7 +100,7 @@ TEST(RecordAndVerify, ABadFileOrFlagIsOneLine) {
         {{"--replay", (f / "cut.replay").string(), "--headless", "--verify"}, 1, "not a replay"},
         {{"--replay", (f / "missing.replay").string(), "--headless", "--verify"}, 1, "cannot read"},
         {{"--replay", (f / "cut.replay").string()}, 1, "not a replay"},
-        {{"--headless", "--verify"}, 2, "--verify needs --replay"},
+        {{"--headless", "--verify"}, 1, "--verify needs --replay"},
         {{"--replay", (f / "cut.replay").string(), "--verify"}, 1, "--verify needs --headless"},
         {{"--headless", "--record", (f / "no" / "folder.replay").string()}, 1, "cannot write"},
         {{"--headless", "--record", (f / "r.replay").string(), "--dt", "0.02"}, 1, "standard step"},

@@ -63,6 +63,8 @@ TEST(ExitSave, AGameTheProgramEndsInIsKeptOnce) {
         EXPECT_GT(e.stones, 0);
         EXPECT_EQ(saved(data.path()).magicStone, e.stones);
         EXPECT_EQ(saved(data.path()).highestOrder, e.best);
+        // A game without its end is no replay: nothing kept that could not verify.
+        EXPECT_FALSE(std::filesystem::exists(data.path() / "last-game.replay"));
     }
 }
 
