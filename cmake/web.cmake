@@ -45,12 +45,13 @@ function(brewmire_web_program target)
     COMMENT "Staging the browser build's preloaded files")
   add_custom_target(${target}_staged DEPENDS "${staged}/stamp")
   add_dependencies(${target} ${target}_staged)
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${staged}/stamp")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${staged}/stamp" "${CMAKE_SOURCE_DIR}/web/storage.js")
   set_target_properties(${target} PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${link_dir}")
   target_link_options(${target} PRIVATE
     -lopenal -lidbfs.js -sFETCH=1 -sFORCE_FILESYSTEM=1 -sENVIRONMENT=web
     -sEXPORTED_RUNTIME_METHODS=UTF8ToString
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
+    "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/storage.js"
     "SHELL:--preload-file ${staged}/assets@/assets"
     "SHELL:--preload-file ${staged}/fonts@/fonts")
   set(page "${BREWMIRE_WEB_OUT}/index.html")

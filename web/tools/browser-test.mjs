@@ -427,8 +427,21 @@ function orderLines(lines, count) {
   return { kept, orders: Math.min(orders, count) };
 }
 
+// The desktop program, headless, on an empty data folder of its own (what a save holds
+// changes how a seeded game goes): its exit code and its output's lines (it logs to stderr).
+function runDesktop(t, args) {
+  expect(t.desktop && fs.existsSync(t.desktop), `no desktop program at ${t.desktop} (make web-desktop)`);
+  const data = fs.mkdtempSync(path.join(os.tmpdir(), 'brewmire-desktop-'));
+  try {
+    const run = spawnSync(t.desktop, ['--headless', ...args],
+      { encoding: 'utf8', env: { ...process.env, BREWMIRE_DATA_DIR: data, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy' } });
+    return { status: run.status, lines: ((run.stderr || '') + (run.stdout || '')).split('\n') };
+  } finally {
+    fs.rmSync(data, { recursive: true, force: true });
+  }
+}
+
 async function seededOrdersMatchDesktop(t) {
-  expect(t.desktop && fs.existsSync(t.desktop), `no desktop program at ${t.desktop} to compare with (make web-desktop)`);
   // Both start from no save at all: what a save holds changes how a seeded game goes.
   const fresh = await Browser.launch({ binary: chromium() });
   let web;
@@ -439,13 +452,7 @@ async function seededOrdersMatchDesktop(t) {
   } finally {
     await fresh.close();
   }
-  const data = fs.mkdtempSync(path.join(os.tmpdir(), 'brewmire-replay-'));
-  // The game logs to stderr.
-  const run = spawnSync(t.desktop, ['--headless', '--autoplay', '--seed', '7', '--seconds', String(REPLAY_SECONDS)],
-    { encoding: 'utf8', env: { ...process.env, BREWMIRE_DATA_DIR: data, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy' } });
-  fs.rmSync(data, { recursive: true, force: true });
-  const log = (run.stderr || '') + (run.stdout || '');
-  const desk = orderLines(log.split('\n'), COMPARED_ORDERS);
+  const desk = orderLines(runDesktop(t, ['--autoplay', '--seed', '7', '--seconds', String(REPLAY_SECONDS)]).lines, COMPARED_ORDERS);
   fs.writeFileSync(path.join(t.out, 'orders-browser.log'), web.kept.join('\n') + '\n');
   fs.writeFileSync(path.join(t.out, 'orders-desktop.log'), desk.kept.join('\n') + '\n');
   expect(desk.orders === COMPARED_ORDERS, `the desktop run reached only ${desk.orders} orders`);
@@ -453,6 +460,72 @@ async function seededOrdersMatchDesktop(t) {
   for (let i = 0; i < n; ++i)
     expect(web.kept[i] === desk.kept[i], `line ${i + 1} differs: browser "${web.kept[i]}", desktop "${desk.kept[i]}"`);
   return `${desk.kept.length} lines alike`;
+}
+
+// A file of the page's data folder, base64 ('' while there is none).
+const dataFile = (page, name) => page.eval(`(() => {
+  try { let s = ''; for (const c of FS.readFile('/data/${name}')) s += String.fromCharCode(c); return btoa(s); }
+  catch { return ''; }
+})()`);
+const resultOf = (lines) => lines.find((l) => l.startsWith('Result: '));
+
+// The desktop program verifies a replay the browser made: exit 0, and the orders and
+// stones the browser's game logged.
+function desktopVerifies(t, replay, played, name) {
+  const file = path.join(t.out, name);
+  fs.writeFileSync(file, Buffer.from(replay, 'base64'));
+  const run = runDesktop(t, ['--replay', file, '--verify']);
+  const verdict = resultOf(run.lines);
+  expect(run.status === 0 && verdict, `the desktop did not verify ${name}: ${run.lines.filter(Boolean).pop()}`);
+  const orders = /orders completed (\d+), magic stones earned (\d+)/;
+  expect(orders.exec(played)?.slice(1).join() === orders.exec(verdict)?.slice(1).join(),
+    `the browser's game ended "${played}", the desktop's verification of ${name} "${verdict}"`);
+  return `${name}: ${verdict.slice(8)}`;
+}
+const gameResult = (page) => page.waitForConsole((c) => c.some((l) => l.includes('Game result:')), 90000, 'the game result')
+  .then(() => page.console.find((l) => l.includes('Game result:')));
+async function keptReplay(page, name) {
+  let replay = '';
+  await waitUntil(async () => (replay = await dataFile(page, name)) !== '', 10000, `the replay ${name}`);
+  return replay;
+}
+
+// Two games made in the browser verify on the desktop: one played by touch (kept as the
+// last game's replay) and a computer player's longer one recorded with ?record=.
+async function browserReplaysVerifyOnTheDesktop(t) {
+  const touched = await runningGame(t);
+  await playUntilGameOver(touched);
+  const touchedResult = await gameResult(touched);
+  const touchedReplay = await keptReplay(touched, 'last-game.replay');
+  await touched.close();
+  const auto = await openGame(t.browser, `${t.base}/?scene=Game&seed=7&autoplay=0.6&record=/data/recorded.replay`);
+  const autoResult = await gameResult(auto);
+  const autoReplay = await keptReplay(auto, 'recorded.replay');
+  await auto.close();
+  return [desktopVerifies(t, touchedReplay, touchedResult, 'browser-touch.replay'),
+    desktopVerifies(t, autoReplay, autoResult, 'browser-autoplay.replay')].join('; ');
+}
+
+// A game recorded on the desktop, put into the browser's storage, verifies in the page
+// (?replay=/data/FILE&headless=1&verify=1) to the result the desktop verifies it to.
+async function desktopReplayVerifiesInTheBrowser(t) {
+  const file = path.join(t.out, 'desktop-game.replay');
+  const recorded = runDesktop(t, ['--autoplay=0.9', '--seed', '11', '--seconds', '900', '--record', file]);
+  expect(recorded.status === 0 && fs.existsSync(file), `the desktop recorded no game: ${recorded.lines.filter(Boolean).pop()}`);
+  const desk = resultOf(runDesktop(t, ['--replay', file, '--verify']).lines);
+  expect(desk, 'the desktop does not verify its own replay');
+  const bytes = fs.readFileSync(file).toString('base64');
+  const holder = await openGame(t.browser, `${t.base}/?scene=${encodeURIComponent('Main Menu')}`);
+  const stored = storedCount(holder);
+  await holder.eval(`FS.writeFile('/data/desktop-game.replay', Uint8Array.from(atob('${bytes}'), (c) => c.charCodeAt(0)))`);
+  await holder.waitForConsole(() => storedCount(holder) > stored, 10000, 'the replay to be stored');
+  await holder.close();
+  const page = await openGame(t.browser, `${t.base}/?headless=1&verify=1&replay=/data/desktop-game.replay`, { waitForFrame: false });
+  await page.waitForConsole((c) => c.some((l) => l.startsWith('Result: ') || l.startsWith('brewmire: ')), 60000, 'the verdict');
+  const web = resultOf(page.console);
+  await page.close();
+  expect(web === desk, `the browser says "${web || page.console.find((l) => l.startsWith('brewmire: '))}", the desktop "${desk}"`);
+  return web;
 }
 
 const CHECKS = [
@@ -473,6 +546,8 @@ const CHECKS = [
   ['a tiny quota tells the player their progress cannot be kept', tinyQuotaShowsTheNotice],
   ['share hands the picture to the Web Share API and keeps nothing', shareHandsThePictureOver],
   [`seed 7 gives the desktop's first ${COMPARED_ORDERS} orders`, seededOrdersMatchDesktop],
+  ['games played in the browser verify on the desktop', browserReplaysVerifyOnTheDesktop],
+  ['a game recorded on the desktop verifies in the browser', desktopReplayVerifiesInTheBrowser],
 ];
 
 // ---------------------------------------------------------------------------------------

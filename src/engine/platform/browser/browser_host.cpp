@@ -1,5 +1,5 @@
-// The browser calls the frames: each animation frame runs one tick of the app, once the
-// save folder has been read back from IndexedDB. Nothing here blocks the page.
+// The browser calls the frames: each animation frame runs one tick of the app. The save
+// folder was read back from IndexedDB before main (web/storage.js). Nothing here blocks the page.
 #include <emscripten.h>
 
 #include <nlohmann/json.hpp>
@@ -30,7 +30,6 @@ class BrowserDataFolder final : public DataFolder {
 
 struct Host {
     std::unique_ptr<App> app;
-    bool storageRead = false;
     bool started = false;
     bool ended = false;
     bool firstFrameShown = false;
@@ -46,75 +45,6 @@ Host& host() {
     return h;
 }
 
-// Mounts IndexedDB at the folder, reads it back, and writes it through after every file
-// closed from writing, renamed or deleted in it (the save file is written and renamed).
-// Each store is read back from IndexedDB and compared with the files: a store that did not
-// land (no space, private mode, storage blocked) is told to the page, which tells the
-// player once.
-EM_JS(void, mountStorage, (const char* folder), {
-    const dir = UTF8ToString(folder);
-    FS.mkdir(dir);
-    FS.mount(IDBFS, {}, dir);
-    const inside = (p) => typeof p === 'string' && (p === dir || p.startsWith(dir + '/'));
-    // One store after the frame that wrote (a save writes a temporary file, then renames
-    // it), never while another sync is in flight, and none for the files the read-back
-    // itself writes.
-    let queued = false, reading = true;
-    // The page is being left: what is queued is stored now, not after a frame that may
-    // never come.
-    Module.brewmireStoreNow = () => { if (queued) store(); };
-    const store = () => {
-        if (FS.syncFSRequests > 0) { setTimeout(store, 50); return; }
-        queued = false;
-        FS.syncfs(false, (err) => {
-            if (err) return lost('cannot store ' + dir + ' in IndexedDB: ' + err);
-            verify().then(() => console.debug('Brewmire: ' + dir + ' stored in IndexedDB'),
-                          (why) => lost(dir + ' did not reach IndexedDB: ' + why));
-        });
-    };
-    const lost = (why) => {
-        console.warn('Brewmire: progress cannot be kept: ' + why);
-        if (Module.brewmireStorageLost) Module.brewmireStorageLost();
-    };
-    // Every file of the folder is in the database with its size.
-    const verify = () => new Promise((resolve, reject) => {
-        const open = indexedDB.open(dir);
-        open.onerror = () => reject(open.error);
-        open.onsuccess = () => {
-            const db = open.result;
-            const files = FS.readdir(dir).map((n) => dir + '/' + n).filter((p) => FS.isFile(FS.stat(p).mode));
-            let left = files.length;
-            if (!left) { db.close(); return resolve(); }
-            const sizes = db.transaction(['FILE_DATA'], 'readonly').objectStore('FILE_DATA');
-            for (const p of files) {
-                const get = sizes.get(p);
-                get.onerror = () => { db.close(); reject(get.error); };
-                get.onsuccess = () => {
-                    const kept = get.result && get.result.contents;
-                    if (!kept || kept.length !== FS.stat(p).size) { db.close(); return reject(p + ' is missing or cut short'); }
-                    if (--left === 0) { db.close(); resolve(); }
-                };
-            }
-        };
-    });
-    const persist = () => {
-        if (!reading && !queued) { queued = true; setTimeout(store, 0); }
-    };
-    const close = FS.close, rename = FS.rename, unlink = FS.unlink;
-    FS.close = (stream) => {
-        const wrote = inside(stream.path) && (stream.flags & 3) !== 0;
-        close(stream);
-        if (wrote) persist();
-    };
-    FS.rename = (from, to) => { rename(from, to); if (inside(to)) persist(); };
-    FS.unlink = (path) => { unlink(path); if (inside(path)) persist(); };
-    FS.syncfs(true, (err) => {
-        reading = false;
-        if (err) lost('cannot read ' + dir + ' from IndexedDB: ' + err);
-        _brewmire_storage_read();
-    });
-});
-
 // Whether the page is still fetching that file (the sounds arrive after the first frame).
 EM_JS(int, fileOnTheWay, (const char* file), {
     return Module.brewmireOnTheWay && Module.brewmireOnTheWay.has(UTF8ToString(file)) ? 1 : 0;
@@ -127,7 +57,6 @@ EM_JS(void, tellPage, (const char* what), {
 
 void frame() {
     Host& h = host();
-    if (!h.storageRead) return;
     if (!h.started) {
         h.started = true;
         if (!h.app->start()) {
@@ -167,7 +96,6 @@ int hostApp(std::unique_ptr<App> app) {
     setDataFolder(std::make_unique<BrowserDataFolder>());
     useBrowserShare();
     Resources::setOnTheWay([](const std::string& file) { return fileOnTheWay(file.c_str()) != 0; });
-    mountStorage(kDataDir);
     // 0 fps: the browser's animation frames pace the loop; the call never returns.
     emscripten_set_main_loop(frame, 0, 1);
     return 0;
@@ -180,10 +108,6 @@ int hostApp(std::unique_ptr<App> app) {
 
 }  // namespace
 }  // namespace engine
-
-extern "C" EMSCRIPTEN_KEEPALIVE void brewmire_storage_read() {
-    engine::host().storageRead = true;
-}
 
 namespace {
 engine::World* runningWorld() {
