@@ -51,18 +51,24 @@ void RecordsKeeper::follow(GameManager& gm) {
     game_ = {};
     started_ = counted_ = false;
     watched_ = pinnedProgress::pinned() != nullptr;
+    progressed_ = false;
+    announced_.clear();
+    before_ = watched_ ? records::Records{} : records::load(engine::dataFolder().path());
     connections_.clear();
     GameSession& s = gm.session();
     connections_.push_back(s.orderStarted.connect([this](const Order&) { started_ = true; }));
     connections_.push_back(s.orderCompleted.connect([this](const Order& order, std::int32_t, std::int32_t) {
         if (order.candy) game_.candies[order.candy->name]++;
+        progressed_ = true;
     }));
+    connections_.push_back(s.rankChanged.connect([this](const Rank*, const Rank*) { progressed_ = true; }));
     connections_.push_back(s.gameEnded.connect([this](const RoundResult&) { count(); }));
 }
 
 void RecordsKeeper::beforeUpdate(engine::World&, float dt) {
     GameManager* gm = gm_.get();
     if (!gm || !started_ || counted_) return;
+    if (progressed_ && !watched_) announceReached();
     const auto state = gm->session().currentState;
     if (state != GameSession::PAUSE && state != GameSession::GAMEOVER) game_.seconds += dt;
 }
@@ -88,12 +94,8 @@ void RecordsKeeper::count() {
     if (!gm || !started_ || counted_) return;
     counted_ = true;
     if (watched_) return;
-    const RoundResult result = gm->session().Result();
-    game_.orders = result.ordersCompleted;
-    game_.stones = result.stones;
-    game_.rank = result.rank ? fmt::format("{}", result.rank->type) : "";
+    summarise(*gm);
     game_.date = utcDate(std::chrono::system_clock::now());
-    game_.relaxed = gm->session().timerScale != 1.0f;
 
     // Read again before adding: another copy of the game may have counted games meanwhile.
     const auto folder = engine::dataFolder().path();
@@ -103,8 +105,42 @@ void RecordsKeeper::count() {
     r.add(game_);
     if (game_.daily) scoreDaily(r, *daily->current());
     lastEarned_ = records::award(achievements_, r, game_, game_.date);
-    for (const auto* a : lastEarned_) engine::log::info("Achievement earned: {0}", a->name);
+    for (const auto* a : lastEarned_) {
+        engine::log::info("Achievement earned: {0}", a->name);
+        announce(*a);
+    }
     records::save(folder, r);
+}
+
+void RecordsKeeper::summarise(GameManager& gm) {
+    const RoundResult result = gm.session().Result();
+    game_.orders = result.ordersCompleted;
+    game_.stones = result.stones;
+    game_.rank = result.rank ? fmt::format("{}", result.rank->type) : "";
+    game_.relaxed = gm.session().timerScale != 1.0f;
+}
+
+// The game so far counted into the records it began with: what it has reached already.
+void RecordsKeeper::announceReached() {
+    progressed_ = false;
+    summarise(*gm_.get());
+    records::Records r = before_;
+    r.add(game_);
+    for (const records::Achievement& a : achievements_) {
+        if (before_.achievements.count(a.id) || !records::decidedInPlay(a) || !records::reached(a, r, game_)) continue;
+        announce(a);
+    }
+}
+
+void RecordsKeeper::announce(const records::Achievement& a) {
+    if (announced_.insert(a.id).second) announcements_.push_back(&a);
+}
+
+const records::Achievement* RecordsKeeper::nextAnnouncement() {
+    if (announcements_.empty()) return nullptr;
+    const records::Achievement* a = announcements_.front();
+    announcements_.pop_front();
+    return a;
 }
 
 }  // namespace goals

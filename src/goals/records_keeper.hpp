@@ -3,6 +3,8 @@
 // (statistics, top 10, achievements) when it ends — also when the program or the scene ends
 // it before its game over.
 #include <chrono>
+#include <deque>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,12 +33,18 @@ class RecordsKeeper final : public engine::Subsystem {
     // The achievements the last counted game earned, in file order.
     const std::vector<const records::Achievement*>& lastEarned() const { return lastEarned_; }
     static RecordsKeeper* of(engine::World& world);
+    // The next achievement to announce with its card: reached in play, or earned at the
+    // game's end; each once, in the order they came. Null when none waits.
+    const records::Achievement* nextAnnouncement();
     // The share text of the daily game scored last ("Brewmire daily ... - streak 3"), if any.
     const std::string& lastShare() const { return lastShare_; }
 
   private:
     void follow(GameManager& gm);
     void count();
+    void summarise(GameManager& gm);
+    void announceReached();
+    void announce(const records::Achievement& a);
     void scoreDaily(records::Records& r, const std::string& date);
 
     engine::Ref<GameManager> gm_;
@@ -48,6 +56,11 @@ class RecordsKeeper final : public engine::Subsystem {
     std::vector<records::Achievement> achievements_;
     std::vector<const records::Achievement*> lastEarned_;
     std::string lastShare_;
+    // The records as they stood when the game began, to judge achievements during it.
+    records::Records before_;
+    bool progressed_ = false;
+    std::set<std::string> announced_;
+    std::deque<const records::Achievement*> announcements_;
 };
 
 }  // namespace goals

@@ -76,6 +76,8 @@ std::vector<Achievement> loadAchievements(const std::filesystem::path& file) {
     return out;
 }
 
+bool decidedInPlay(const Achievement& a) { return a.kind != "games"; }
+
 bool reached(const Achievement& a, const Records& r, const GameSummary& game) {
     if (a.kind == "orders_in_game") return game.orders >= a.value;
     if (a.kind == "rank") return rankValue(game.rank) >= a.value;

@@ -24,6 +24,9 @@ bool knownKind(const std::string& kind);
 // The definitions of the file; a bad entry is one log line naming it and is left out.
 std::vector<Achievement> loadAchievements(const std::filesystem::path& file);
 
+// Whether a game in progress can already tell (the count of games waits for its end).
+bool decidedInPlay(const Achievement& a);
+
 // Whether the records (with `game`, the game just finished, already counted in) reach it.
 bool reached(const Achievement& a, const Records& r, const GameSummary& game);
 

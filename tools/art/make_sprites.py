@@ -6,6 +6,7 @@ import buffs
 import candies
 import characters
 import feel
+import goals
 import ingredients
 import ranks
 import scene_menu
@@ -18,7 +19,7 @@ import shooter
 GROUPS = {
     "ingredients": ingredients, "candies": candies, "characters": characters, "buffs": buffs,
     "ranks": ranks, "ui": scene_ui, "menu": scene_menu, "world": scene_world, "room": scene_room, "panels": scene_panels,
-    "shooter": shooter, "feel": feel,
+    "shooter": shooter, "feel": feel, "goals": goals,
 }
 
 if __name__ == "__main__":

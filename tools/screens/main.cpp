@@ -21,6 +21,7 @@
 #include "engine/render/render_system.hpp"
 #include "engine/scene/world.hpp"
 #include "game/autoplay.hpp"
+#include "goals/achievement_cards.hpp"
 #include "game/game_manager.hpp"
 #include "shell/player_progress.hpp"
 #include "shell/save_load.hpp"
@@ -187,6 +188,18 @@ const std::vector<Shot>& shots() {
                  60);
              s.run(0.5f);
              return open;
+         }},
+        {"achievement", "an achievement earned in play: its card drops in",
+         [](Stage& s) {
+             if (!playing(s, 0.5f, 0.9f)) return false;
+             goals::AchievementCards* cards = nullptr;
+             s.world().forEachObject([&](engine::SceneObject& o) {
+                 if (auto* c = o.get<goals::AchievementCards>()) cards = c;
+             });
+             if (!cards) return false;
+             s.runUntil([&] { return cards->card() != nullptr; }, 60);
+             s.run(0.6f);
+             return cards->card() != nullptr;
          }},
         {"pause", "the pause screen",
          [](Stage& s) {

@@ -46,6 +46,7 @@ std::vector<EffectRecipe> effectRecipes() {
         {"shield-break", "glass crack and tinkling shards", shieldBreak},
         {"rank-up", "rising brass fanfare with a glockenspiel run", rankUp},
         {"new-best", "celesta climb into a held major chord", newBest},
+        {"achievement", "two bell strikes a fifth apart with a shimmer above", achievementChime},
         {"splash-sting", "eerie-sweet celesta shimmer as the logo lights", splashSting},
     };
 }

@@ -46,6 +46,7 @@ Mono streakNote();
 Mono shieldBreak();
 Mono rankUp();
 Mono newBest();
+Mono achievementChime();
 
 Mono splashSting();
 

@@ -1,5 +1,5 @@
 // The game's small moments: a pop where a right ingredient lands, the rising note of a
-// streak, a shield shattering, a rank won, and a new best.
+// streak, a shield shattering, a rank won, a new best, and an achievement earned.
 #include <cmath>
 
 #include "drums.hpp"
@@ -77,6 +77,22 @@ Mono newBest() {
     for (int m : {60, 64, 67, 72}) place(out, pad({midiToHz(m), 0.9, 0.5f}, rng), 0.42);
     place(out, chime(midiToHz(100), 0.5f, 0.4, rng), 0.42);
     return withRoom(out, {0.7, 0.4, 0.9}, 0.6f, 0.3);
+}
+
+}  // namespace synth
+
+namespace synth {
+
+Mono achievementChime() {
+    Rng rng(850);
+    Mono out;
+    // Two bright bell strikes a fifth apart, then a soft shimmer of glockenspiel above.
+    place(out, chime(midiToHz(79), 0.8f, 0.5, rng), 0.0);
+    place(out, chime(midiToHz(86), 0.9f, 0.7, rng), 0.12);
+    for (int m : {67, 74, 79}) place(out, pad({midiToHz(m), 0.6, 0.35f}, rng), 0.12);
+    const int shimmer[] = {91, 95, 98, 103};
+    for (int i = 0; i < 4; ++i) place(out, chime(midiToHz(shimmer[i]), 0.3f, 0.2, rng), 0.22 + i * 0.05);
+    return withRoom(out, {0.6, 0.4, 0.9}, 0.5f, 0.3);
 }
 
 }  // namespace synth

@@ -40,6 +40,7 @@ std::vector<SoundDatabase> soundDatabases() {
              {"shield-break", {"shield-break"}, 0.85, std::nullopt},
              {"rank-up", {"rank-up"}, 0.85, std::nullopt},
              {"new-best", {"new-best"}, 0.85, std::nullopt},
+             {"achievement", {"achievement"}, 0.8, std::nullopt},
          }},
     };
 }
