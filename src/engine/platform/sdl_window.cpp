@@ -4,6 +4,7 @@
 #include "engine/platform/display.hpp"
 #include "engine/platform/input_map.hpp"
 #include "engine/platform/text_entry.hpp"
+#include "engine/platform/window_fit.hpp"
 #include "engine/platform/x11_guard.hpp"
 #include "engine/render/canvas.hpp"
 #include "engine/render/pixels.hpp"
@@ -36,6 +37,17 @@ void setIcon(SDL_Window* window) {
     SDL_FreeSurface(s);
 }
 
+bool resizes(Uint8 windowEvent) {
+    switch (windowEvent) {
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN: return true;
+        default: return false;
+    }
+}
+
 bool drawsUnseen(const char* driver) {
     return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
 }
@@ -43,9 +55,12 @@ bool drawsUnseen(const char* driver) {
 class SdlWindowBackend : public Backend {
 public:
     SdlWindowBackend(World& world, SDL_Window* window, SDL_Renderer* renderer)
-        : world_(world), window_(window), renderer_(renderer), last_(SDL_GetPerformanceCounter()) {
+        : world_(world), window_(window), renderer_(renderer), fit_(window, renderer), last_(SDL_GetPerformanceCounter()) {
         x11_guard::watch(window_);
-        display::setApplier([window](bool on) { SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0); });
+        display::setApplier([this](bool on) {
+            SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+            fit_.expectChange();
+        });
     }
 
     ~SdlWindowBackend() override {
@@ -72,6 +87,7 @@ public:
         SDL_Event e;
         while (SDL_PollEvent(&e))
             if (!handle(world.input(), e)) return false;
+        fit_.frame();
         if (x11_guard::windowGone()) {
             log::warn("The window was closed from outside; ending");
             return false;
@@ -89,14 +105,13 @@ public:
     }
 
 private:
-    // A window position (points) in the logical screen, or nullopt in the bars.
+    // A window position (points) in the logical screen, or nullopt in the bars: mapped by
+    // the size the window really has, as the picture is laid out.
     std::optional<Vec2> toWorld(int x, int y) const {
-        int ww = 1, wh = 1, pw = 1, ph = 1;
-        SDL_GetWindowSize(window_, &ww, &wh);
-        SDL_GetRendererOutputSize(renderer_, &pw, &ph);
-        float sx = static_cast<float>(pw) / static_cast<float>(std::max(ww, 1));
-        float sy = static_cast<float>(ph) / static_cast<float>(std::max(wh, 1));
-        return Viewport::fit(pw, ph).toWorld(static_cast<float>(x) * sx, static_cast<float>(y) * sy);
+        const WindowSize points = fit_.points(), pixels = fit_.pixels();
+        float sx = static_cast<float>(pixels.width) / static_cast<float>(std::max(points.width, 1));
+        float sy = static_cast<float>(pixels.height) / static_cast<float>(std::max(points.height, 1));
+        return Viewport::fit(pixels.width, pixels.height).toWorld(static_cast<float>(x) * sx, static_cast<float>(y) * sy);
     }
 
     static void typingKey(SDL_Keycode key) {
@@ -136,6 +151,7 @@ private:
                 // A game left alone in the background must not run its timer out.
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
                     in.pushFocusLost();
+                if (resizes(e.window.event)) fit_.expectChange();
                 break;
             case SDL_TEXTINPUT:
                 textEntry::typed(e.text.text);
@@ -175,9 +191,9 @@ private:
 
     // One finger is the pointer (a one-handed game); others are ignored until it lifts.
     void handleFinger(Input& in, const SDL_TouchFingerEvent& f) {
-        int ww = 1, wh = 1;
-        SDL_GetWindowSize(window_, &ww, &wh);
-        auto p = toWorld(static_cast<int>(f.x * static_cast<float>(ww)), static_cast<int>(f.y * static_cast<float>(wh)));
+        const WindowSize points = fit_.points();
+        auto p = toWorld(static_cast<int>(f.x * static_cast<float>(points.width)),
+                         static_cast<int>(f.y * static_cast<float>(points.height)));
         if (f.type == SDL_FINGERDOWN) {
             if (finger_ || !p) return;
             finger_ = f.fingerId;
@@ -195,6 +211,7 @@ private:
     World& world_;
     SDL_Window* window_;
     SDL_Renderer* renderer_;
+    WindowFit fit_;
     std::map<SDL_JoystickID, SDL_GameController*> pads_;
     Uint64 last_;
     float dt_ = 1.0f / 60.0f;

@@ -18,7 +18,7 @@ bool gone = false;
 
 #ifdef BREWMIRE_HAS_X11
 
-// SDL loads Xlib itself, so we do not link it: the one call comes from the copy loaded.
+// SDL loads Xlib itself, so we do not link it: calls go to the copy loaded.
 using SetErrorHandlerFn = XErrorHandler (*)(XErrorHandler);
 
 int onError(Display*, XErrorEvent* e) {
@@ -26,22 +26,24 @@ int onError(Display*, XErrorEvent* e) {
     return 0;
 }
 
-SetErrorHandlerFn findSetErrorHandler() {
-    for (const char* name : {"libX11.so.6", "libX11.so"})
-        if (void* lib = dlopen(name, RTLD_NOW | RTLD_NOLOAD))
-            if (void* fn = dlsym(lib, "XSetErrorHandler")) return reinterpret_cast<SetErrorHandlerFn>(fn);
-    return nullptr;
-}
-
 #endif
 }  // namespace
+
+void* xlibFunction([[maybe_unused]] const char* name) {
+#ifdef BREWMIRE_HAS_X11
+    for (const char* file : {"libX11.so.6", "libX11.so"})
+        if (void* lib = dlopen(file, RTLD_NOW | RTLD_NOLOAD))
+            if (void* fn = dlsym(lib, name)) return fn;
+#endif
+    return nullptr;
+}
 
 void watch([[maybe_unused]] SDL_Window* window) {
 #ifdef BREWMIRE_HAS_X11
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
-    if (SetErrorHandlerFn set = findSetErrorHandler()) set(onError);
+    if (auto set = reinterpret_cast<SetErrorHandlerFn>(xlibFunction("XSetErrorHandler"))) set(onError);
 #endif
 }
 

@@ -10,5 +10,7 @@ namespace engine::x11_guard {
 void watch(SDL_Window* window);
 // Whether the X server reported the window gone.
 bool windowGone();
+// A function of the Xlib SDL loaded (we do not link it); null when there is none.
+void* xlibFunction(const char* name);
 
 }  // namespace engine::x11_guard
