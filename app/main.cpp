@@ -49,8 +49,8 @@ int main(int argc, char** argv) {
     if (args.size() == 1 && args[0] == "--stats") return printStats();
     if (!takeDaily(args)) return 1;
     auto replays = replay::takeFlags(args);
-    auto parsed = engine::parseOptions(replays.rest);
-    const std::string usage = engine::usage() + replay::usage() + "  --daily YYYY-MM-DD  play that date's daily game\n";
+    auto parsed = engine::parseOptions(replays.rest, engine::App::registeredOptions());
+    const std::string usage = engine::usage(engine::App::registeredOptions()) + replay::usage() + "  --daily YYYY-MM-DD  play that date's daily game\n";
     if (parsed.error.empty()) parsed.error = replays.error;
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "brewmire: %s\n\n%s", parsed.error.c_str(), usage.c_str());

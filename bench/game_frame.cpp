@@ -17,7 +17,7 @@ void BM_GameSceneFrame(benchmark::State& state) {
     engine::World world;
     engine::Options options;
     options.headless = true;
-    options.autoplay = 1.0f;
+    options.extra["--autoplay"] = "";  // perfect play
     options.seed = 3;
     engine::App::setUp(world, options);
     world.loadSceneNow("Game");

@@ -19,6 +19,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!(o.fixedDt >= 1e-4f && o.fixedDt <= 1.0f / 3.0f)) __builtin_trap();
     if (o.seconds && !(*o.seconds >= 0 && *o.seconds <= 1e6)) __builtin_trap();
     if (o.frames && *o.frames < 0) __builtin_trap();
-    if (o.autoplay && !(*o.autoplay >= 0 && *o.autoplay <= 1)) __builtin_trap();
     return 0;
 }

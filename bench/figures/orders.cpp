@@ -40,7 +40,7 @@ struct Game {
         engine::random::seed(seed);
         engine::Options options;
         options.headless = true;
-        options.autoplay = 1.0f;
+        options.extra["--autoplay"] = "";  // perfect play
         options.seed = seed;
         world = std::make_unique<engine::World>();
         engine::App::setUp(*world, options);

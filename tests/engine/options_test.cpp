@@ -6,7 +6,7 @@ using engine::parseOptions;
 
 TEST(OptionsTest, ReadsEveryFlag) {
     auto r = parseOptions({"--headless", "--frames", "600", "--seconds", "2.5", "--seed", "42", "--scene", "Game",
-                           "--log", "out.log", "--screenshot", "s.png", "--audio-out", "a.wav", "--autoplay=0.4",
+                           "--log", "out.log", "--screenshot", "s.png", "--audio-out", "a.wav",
                            "--dt", "0.02"});
     ASSERT_EQ(r.error, "");
     const auto& o = r.options;
@@ -18,9 +18,35 @@ TEST(OptionsTest, ReadsEveryFlag) {
     EXPECT_EQ(o.logFile, "out.log");
     EXPECT_EQ(o.screenshot, "s.png");
     EXPECT_EQ(o.audioOut, "a.wav");
-    EXPECT_FLOAT_EQ(*o.autoplay, 0.4f);
     EXPECT_FLOAT_EQ(o.fixedDt, 0.02f);
-    EXPECT_FLOAT_EQ(*parseOptions({"--autoplay"}).options.autoplay, 1.0f);
+}
+
+TEST(OptionsTest, RegisteredOptionsAreReadCheckedAndListed) {
+    const std::vector<engine::OptionSpec> registered = {
+        {"--skill", "S", true, "how well", [](const std::string& v) {
+             return v.empty() || v == "0.5" ? std::string() : std::string("--skill needs 0.5");
+         }},
+        {"--record", "FILE", false, "keep the inputs", nullptr},
+        {"--calm", "", false, "no shaking", nullptr},
+    };
+    auto r = parseOptions({"--skill=0.5", "--record", "in.txt", "--calm", "--seed", "3"}, registered);
+    ASSERT_EQ(r.error, "");
+    EXPECT_EQ(r.options.value("--skill"), "0.5");
+    EXPECT_EQ(r.options.value("--record"), "in.txt");
+    EXPECT_EQ(r.options.value("--calm"), "");
+    EXPECT_EQ(r.options.seed, 3u);
+    EXPECT_EQ(parseOptions({"--seed", "3"}, registered).options.value("--skill"), std::nullopt);
+    EXPECT_EQ(parseOptions({"--skill"}, registered).options.value("--skill"), "");
+
+    EXPECT_EQ(parseOptions({"--skill=2"}, registered).error, "--skill needs 0.5");
+    EXPECT_EQ(parseOptions({"--record"}, registered).error, "--record needs a value");
+    EXPECT_EQ(parseOptions({"--calm=1"}, registered).error, "unknown option \"--calm=1\"");
+    EXPECT_EQ(parseOptions({"--skill=0.5"}).error, "unknown option \"--skill=0.5\"") << "not registered";
+
+    const std::string text = engine::usage(registered);
+    EXPECT_NE(text.find("  --skill[=S]         how well\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("  --record FILE       keep the inputs\n"), std::string::npos) << text;
+    EXPECT_LT(text.find("--calm"), text.find("--help")) << "the help line stays last";
 }
 
 TEST(OptionsTest, RejectsBadLinesWithAReason) {
@@ -45,8 +71,6 @@ TEST(OptionsTest, RejectsBadLinesWithAReason) {
         {{"--seconds", "1e308"}, "--seconds needs a number from 0 to 1000000"},
         {{"--dt", "1e-45"}, "--dt needs a number from 0.0001 to 1/3"},
         {{"--dt", "inf"}, "--dt needs a number from 0.0001 to 1/3"},
-        {{"--autoplay=nan"}, "--autoplay needs a skill from 0 to 1"},
-        {{"--autoplay=2"}, "--autoplay needs a skill from 0 to 1"},
         {{"--fullscreen"}, "unknown option \"--fullscreen\""},
     };
     for (const auto& c : cases) EXPECT_EQ(parseOptions(c.args).error, c.error) << c.args[0];

@@ -7,7 +7,7 @@
 #include "audio/music_mixer.hpp"
 #include "audio/music_player.hpp"
 #include "engine/ui/camera.hpp"
-#include "game/autoplay.hpp"
+#include "autoplay/autoplay.hpp"
 #include "game/game_scene.hpp"
 #include "shell/player_progress.hpp"
 #include "shell/settings.hpp"

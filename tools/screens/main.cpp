@@ -20,7 +20,7 @@
 #include "engine/render/pixels.hpp"
 #include "engine/render/render_system.hpp"
 #include "engine/scene/world.hpp"
-#include "game/autoplay.hpp"
+#include "autoplay/autoplay.hpp"
 #include "goals/achievement_cards.hpp"
 #include "game/game_manager.hpp"
 #include "shell/player_progress.hpp"

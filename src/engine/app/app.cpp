@@ -58,6 +58,11 @@ void catchStopSignals() {
 #endif
 }
 
+std::vector<OptionSpec>& optionSpecs() {
+    static std::vector<OptionSpec> o;
+    return o;
+}
+
 App::BackendFactory& windowFactory() {
     static App::BackendFactory f;
     return f;
@@ -86,6 +91,10 @@ bool fail(const std::string& line, bool logInFile = false) {
 }
 
 }  // namespace
+
+void App::addOption(OptionSpec option) { optionSpecs().push_back(std::move(option)); }
+
+const std::vector<OptionSpec>& App::registeredOptions() { return optionSpecs(); }
 
 App::App(Options options) : options_(std::move(options)), steps_(std::make_unique<FixedStep>(options_.fixedDt)) {}
 App::~App() = default;

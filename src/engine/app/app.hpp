@@ -58,6 +58,11 @@ public:
     // Runs this many steps for each step's worth of real time (watching a replay faster).
     static void setSpeed(int stepsPerStep);
 
+    // A command-line option of the game's (the engine knows only its own); its value reaches
+    // the setups in Options::extra.
+    static void addOption(OptionSpec option);
+    static const std::vector<OptionSpec>& registeredOptions();
+
     // Code that plugs services into every new world (rendering, audio, game helpers).
     using Setup = std::function<void(World&, const Options&)>;
     static void addSetup(int order, Setup setup);

@@ -40,10 +40,52 @@ bool number(const std::string& text, float& out) {
 constexpr double kMaxSeconds = 1e6;
 constexpr float kMinFrameTime = 1e-4f;
 
+// "--name=VALUE", "--name" alone, or "--name VALUE" as the option asks; false with the
+// error set when it was this option but badly given.
+bool readRegistered(const std::vector<OptionSpec>& registered, const std::vector<std::string>& args,
+                    std::size_t& i, ParseResult& r, bool& matched) {
+    const std::string& a = args[i];
+    matched = false;
+    for (const OptionSpec& spec : registered) {
+        const bool withEquals = a.rfind(spec.name + "=", 0) == 0 && !spec.valueName.empty();
+        if (a != spec.name && !withEquals) continue;
+        matched = true;
+        std::string v;
+        if (withEquals) {
+            v = a.substr(spec.name.size() + 1);
+        } else if (!spec.valueName.empty() && !spec.valueOptional) {
+            if (i + 1 >= args.size()) return r.error = a + " needs a value", false;
+            v = args[++i];
+        }
+        if (spec.check) {
+            std::string refused = spec.check(v);
+            if (!refused.empty()) return r.error = refused, false;
+        }
+        r.options.extra[spec.name] = v;
+        return true;
+    }
+    return true;
+}
+
+std::string usageLine(const OptionSpec& spec) {
+    std::string left = spec.name;
+    if (!spec.valueName.empty())
+        left += spec.valueOptional ? "[=" + spec.valueName + "]" : " " + spec.valueName;
+    return fmt::format("  {0:<19} {1}\n", left, spec.help);
+}
+
 }  // namespace
 
-std::string usage() {
-    return "Usage: brewmire [options]\n"
+bool parseDecimal(const std::string& text, float& out) { return number(text, out); }
+
+std::optional<std::string> Options::value(std::string_view name) const {
+    auto it = extra.find(name);
+    if (it == extra.end()) return std::nullopt;
+    return it->second;
+}
+
+std::string usage(const std::vector<OptionSpec>& registered) {
+    std::string out = "Usage: brewmire [options]\n"
            "  --headless          no window and no sound device; fixed frame time, as fast as possible\n"
            "  --frames N          stop after N frames\n"
            "  --seconds S         stop after S seconds of game time\n"
@@ -53,12 +95,12 @@ std::string usage() {
            "  --log FILE          write the log to FILE instead of stderr\n"
            "  --screenshot FILE   save the last frame as PNG\n"
            "  --audio-out FILE    record everything the game plays into a WAV file\n"
-           "  --frame-times FILE  write what each frame cost (simulate, draw, present; ms) to FILE\n"
-           "  --autoplay[=SKILL]  let the computer play (SKILL 0..1, default 1)\n"
-           "  --help              this text\n";
+           "  --frame-times FILE  write what each frame cost (simulate, draw, present; ms) to FILE\n";
+    for (const OptionSpec& spec : registered) out += usageLine(spec);
+    return out + "  --help              this text\n";
 }
 
-ParseResult parseOptions(const std::vector<std::string>& args) {
+ParseResult parseOptions(const std::vector<std::string>& args, const std::vector<OptionSpec>& registered) {
     ParseResult r;
     Options& o = r.options;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -107,15 +149,10 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             if (!value(o.audioOut)) break;
         } else if (a == "--frame-times") {
             if (!value(o.frameTimes)) break;
-        } else if (a == "--autoplay") {
-            o.autoplay = 1.0f;
-        } else if (a.rfind("--autoplay=", 0) == 0) {
-            float s = 0;
-            if (!number(a.substr(11), s) || s < 0 || s > 1) return r.error = "--autoplay needs a skill from 0 to 1", r;
-            o.autoplay = s;
         } else {
-            r.error = fmt::format("unknown option \"{0}\"", a);
-            return r;
+            bool matched = false;
+            if (!readRegistered(registered, args, i, r, matched)) return r;
+            if (!matched) return r.error = fmt::format("unknown option \"{0}\"", a), r;
         }
     }
     return r;

@@ -1,8 +1,11 @@
 #pragma once
 // The command line of the brewmire program.
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -17,9 +20,25 @@ struct Options {
     std::string screenshot;           // PNG of the last frame
     std::string audioOut;             // WAV of everything played (headless)
     std::string frameTimes;           // text file of what each frame cost
-    std::optional<float> autoplay;    // skill 0..1
     float fixedDt = 1.0f / 60.0f;
     bool help = false;
+    // Options registered by the game (App::addOption) that were given: name -> value
+    // ("" for one given without a value).
+    std::map<std::string, std::string, std::less<>> extra;
+
+    // The value a registered option was given, or none when it was not.
+    std::optional<std::string> value(std::string_view name) const;
+};
+
+// An option the engine itself knows nothing about, registered by whoever uses it.
+struct OptionSpec {
+    std::string name;       // "--autoplay"
+    std::string valueName;  // "SKILL" (shown in the usage); empty: a plain switch
+    // Only "--name=VALUE" or "--name" alone; otherwise the value is the next argument.
+    bool valueOptional = false;
+    std::string help;
+    // The error line for a value it refuses, empty when the value is good.
+    std::function<std::string(const std::string& value)> check;
 };
 
 struct ParseResult {
@@ -27,7 +46,10 @@ struct ParseResult {
     std::string error;  // empty when the line was good
 };
 
-ParseResult parseOptions(const std::vector<std::string>& args);
-std::string usage();
+// The registered options are known besides the engine's own.
+ParseResult parseOptions(const std::vector<std::string>& args, const std::vector<OptionSpec>& registered = {});
+std::string usage(const std::vector<OptionSpec>& registered = {});
+// A plain decimal number ("0.4", not "+0.4", " 4", "0x4", "nan"), read the same way in every build.
+bool parseDecimal(const std::string& text, float& out);
 
 }  // namespace engine

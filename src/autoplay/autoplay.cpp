@@ -1,4 +1,4 @@
-#include "game/autoplay.hpp"
+#include "autoplay/autoplay.hpp"
 
 #include <algorithm>
 #include <vector>
@@ -123,10 +123,25 @@ void Autoplay::tap(engine::World& world, engine::Vec2 p) {
 }
 
 namespace {
+// "--autoplay" alone plays perfectly; "--autoplay=SKILL" as well as that skill allows.
+float skillOf(const std::string& value) {
+    float skill = 1.0f;
+    if (!value.empty()) engine::parseDecimal(value, skill);
+    return skill;
+}
+
 [[maybe_unused]] const bool registered = [] {
+    engine::App::addOption({"--autoplay", "SKILL", true, "let the computer play (SKILL 0..1, default 1)",
+                            [](const std::string& value) {
+                                float skill = 0;
+                                if (value.empty() || (engine::parseDecimal(value, skill) && skill >= 0 && skill <= 1))
+                                    return std::string();
+                                return std::string("--autoplay needs a skill from 0 to 1");
+                            }});
     engine::App::addSetup(300, [](engine::World& w, const engine::Options& o) {
-        if (!o.autoplay) return;
-        w.addSubsystem(std::make_unique<Autoplay>(*o.autoplay, o.seed.value_or(1)));
+        auto value = o.value("--autoplay");
+        if (!value) return;
+        w.addSubsystem(std::make_unique<Autoplay>(skillOf(*value), o.seed.value_or(1)));
     });
     return true;
 }();

@@ -1,7 +1,7 @@
 // The stand-in player between games: play on the menu, then on through the game-over
 // screen (after its reveal) and any advert it leads to.
 #include "engine/scene/world.hpp"
-#include "game/autoplay.hpp"
+#include "autoplay/autoplay.hpp"
 #include "game/game_manager.hpp"
 #include "hud/ui_manager.hpp"
 #include "shell/main_menu_manager.hpp"

@@ -1,9 +1,9 @@
 // Whole games played by the stand-in player through the real input path.
-#include "game/autoplay.hpp"
+#include "autoplay/autoplay.hpp"
 
 #include <gtest/gtest.h>
 
-#include "game_scene.hpp"
+#include "game/game_scene.hpp"
 
 namespace {
 
@@ -60,6 +60,34 @@ TEST(Autoplay, ASeededRunReplaysExactly) {
                           gm.session().currentTimer, s.h.log.texts());
     };
     EXPECT_EQ(play(31), play(31));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Autoplay, ItsOptionTakesASkillFromZeroToOneAndPutsThePlayerInTheWorld) {
+    const auto& registered = engine::App::registeredOptions();
+    struct Case {
+        const char* arg;
+        std::string error;
+    };
+    for (const Case& c : {Case{"--autoplay", ""}, Case{"--autoplay=0.4", ""}, Case{"--autoplay=1", ""},
+                          Case{"--autoplay=nan", "--autoplay needs a skill from 0 to 1"},
+                          Case{"--autoplay=2", "--autoplay needs a skill from 0 to 1"}})
+        EXPECT_EQ(engine::parseOptions({c.arg}, registered).error, c.error) << c.arg;
+    EXPECT_NE(engine::usage(registered).find("--autoplay[=SKILL]"), std::string::npos);
+
+    for (auto [arg, skill] : {std::pair{"--autoplay", 1.0f}, std::pair{"--autoplay=0.4", 0.4f}}) {
+        engine::World world;
+        engine::App::setUp(world, engine::parseOptions({"--headless", arg}, registered).options);
+        auto* player = world.subsystem<Autoplay>();
+        ASSERT_NE(player, nullptr) << arg;
+        EXPECT_FLOAT_EQ(player->skill(), skill);
+    }
+    engine::World without;
+    engine::App::setUp(without, engine::parseOptions({"--headless"}, registered).options);
+    EXPECT_EQ(without.subsystem<Autoplay>(), nullptr);
 }
 
 }  // namespace
