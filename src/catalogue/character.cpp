@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "catalogue/catalogue.hpp"
-#include "orders/game_utils.hpp"
+#include "engine/core/random.hpp"
 
 const Character& Character::GetRandom() {
     std::vector<float> weights;
     for (const auto& [type, character] : DATA) weights.push_back(character.weight);
-    std::int32_t index = GameUtils::GetRandomWeightedIndex(weights);
+    std::int32_t index = engine::random::weightedIndex(weights);
     if (index < 0) index = 0;
     return std::next(DATA.begin(), index)->second;
 }

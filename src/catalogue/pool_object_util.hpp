@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/scene/resources.hpp"
-#include "engine/ui/sprite.hpp"
+#include "engine/render/sprite.hpp"
 
 class PoolObjectUtil {
   public:

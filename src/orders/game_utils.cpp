@@ -19,22 +19,7 @@ engine::Vec3 GameUtils::GetRandomPointInCollider(const engine::Bounds3& box) {
 }
 
 std::int32_t GameUtils::GetRandomWeightedIndex(std::span<const float> weights) {
-    if (weights.empty()) return -1;
-    float total = 0.0f;
-    for (std::size_t i = 0; i < weights.size(); ++i) {
-        // An infinite weight wins outright, without a draw.
-        if (std::isinf(weights[i]) && weights[i] > 0) return static_cast<std::int32_t>(i);
-        total += weights[i];
-    }
-    const float r = engine::random::value();
-    float share = 0.0f;
-    for (std::size_t i = 0; i < weights.size(); ++i) {
-        const float w = weights[i];
-        if (std::isnan(w) || !(w > 0)) continue;
-        share += w / total;
-        if (share >= r) return static_cast<std::int32_t>(i);
-    }
-    return -1;
+    return engine::random::weightedIndex(weights);
 }
 
 engine::Quat GameUtils::FaceRotateTo(engine::Vec3 sourcePos, engine::Vec3 targetPos,

@@ -6,7 +6,7 @@
 #include "engine/physics/zone.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/scene/handle.hpp"
-#include "engine/ui/sprite.hpp"
+#include "engine/render/sprite.hpp"
 
 class Ammo : public engine::Component {
   public:

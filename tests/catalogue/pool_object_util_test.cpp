@@ -10,7 +10,7 @@
 #include "engine/core/log.hpp"
 #include "engine/scene/resources.hpp"
 #include "engine/scene/world.hpp"
-#include "engine/ui/sprite.hpp"
+#include "engine/render/sprite.hpp"
 
 namespace {
 

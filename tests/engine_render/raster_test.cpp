@@ -3,6 +3,7 @@
 #include "support/harness.hpp"
 
 #include "engine/render/canvas.hpp"
+#include "engine/ui/draw_pass.hpp"
 #include "engine/ui/image.hpp"
 
 #include <gtest/gtest.h>
@@ -31,11 +32,11 @@ protected:
         for (int i = 0; i < frames; ++i) {
             float s = from + (to - from) * static_cast<float>(i) / static_cast<float>(frames - 1);
             o.localScale = {s, s, 1};
-            canvas.draw(*h.world);
+            engine::drawScene(canvas, *h.world);
         }
         duringAnimation = canvas.rastersMade() - before;
-        canvas.draw(*h.world);
-        canvas.draw(*h.world);
+        engine::drawScene(canvas, *h.world);
+        engine::drawScene(canvas, *h.world);
         return canvas.rastersMade() - before;
     }
     testing_support::Harness h;
@@ -62,13 +63,13 @@ TEST_F(Rasters, APictureGrowingFromNothingIsMadeAnewOnlyAsItDoubles) {
 
 TEST_F(Rasters, ASettledSizeThatWouldBlurIsRasterisedAgain) {
     SceneObject& o = picture();
-    canvas.draw(*h.world);
+    engine::drawScene(canvas, *h.world);
     o.localScale = {1.5f, 1.5f, 1};
-    canvas.draw(*h.world);
+    engine::drawScene(canvas, *h.world);
     const std::size_t before = canvas.rastersMade();
-    canvas.draw(*h.world);
+    engine::drawScene(canvas, *h.world);
     EXPECT_EQ(canvas.rastersMade(), before + 1) << "the new size held for a frame";
-    canvas.draw(*h.world);
+    engine::drawScene(canvas, *h.world);
     EXPECT_EQ(canvas.rastersMade(), before + 1);
 }
 
@@ -79,15 +80,15 @@ namespace {
 TEST_F(Rasters, InAWindowANewPictureIsRasterisedOffTheFrameButAScenesFirstFrameWaits) {
     canvas.rasteriseInBackground();
     SceneObject& first = picture();
-    canvas.draw(*h.world);
+    engine::drawScene(canvas, *h.world);
     EXPECT_EQ(canvas.rastersMade(), 1u) << "the first frame of a scene is drawn complete";
     SceneObject& later = picture();
     later.localScale = {0.5f, 0.5f, 1};
-    canvas.draw(*h.world);
+    engine::drawScene(canvas, *h.world);
     EXPECT_EQ(canvas.rastersMade(), 1u) << "the frame did not wait";
     for (int i = 0; i < 400 && canvas.rastersMade() < 2; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        canvas.draw(*h.world);
+        engine::drawScene(canvas, *h.world);
     }
     EXPECT_EQ(canvas.rastersMade(), 2u) << "the raster arrives a few frames later";
     (void)first;

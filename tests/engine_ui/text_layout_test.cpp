@@ -1,5 +1,5 @@
 // Line breaking with fixed-width glyphs, so the cases read at a glance.
-#include "engine/ui/text_metrics.hpp"
+#include "engine/render/text_metrics.hpp"
 
 #include <gtest/gtest.h>
 

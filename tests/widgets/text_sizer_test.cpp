@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/ui/text_metrics.hpp"
+#include "engine/render/text_metrics.hpp"
 #include "support/harness.hpp"
 
 using engine::Vec2;

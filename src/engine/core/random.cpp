@@ -1,5 +1,6 @@
 #include "engine/core/random.hpp"
 
+#include <cmath>
 #include <random>
 
 namespace engine::random {
@@ -65,6 +66,25 @@ int range(int a, int b) {
     if (a >= b) return a;
     const auto span = static_cast<std::uint64_t>(static_cast<long long>(b) - a);
     return static_cast<int>(a + static_cast<long long>(below(span)));
+}
+
+std::int32_t weightedIndex(std::span<const float> weights) {
+    if (weights.empty()) return -1;
+    float total = 0.0f;
+    for (std::size_t i = 0; i < weights.size(); ++i) {
+        // An infinite weight wins outright, without a draw.
+        if (std::isinf(weights[i]) && weights[i] > 0) return static_cast<std::int32_t>(i);
+        total += weights[i];
+    }
+    const float r = value();
+    float share = 0.0f;
+    for (std::size_t i = 0; i < weights.size(); ++i) {
+        const float w = weights[i];
+        if (std::isnan(w) || !(w > 0)) continue;
+        share += w / total;
+        if (share >= r) return static_cast<std::int32_t>(i);
+    }
+    return -1;
 }
 
 }  // namespace engine::random

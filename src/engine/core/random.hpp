@@ -1,6 +1,7 @@
 #pragma once
 // The one global random generator. Seed it and a whole game replays exactly.
 #include <cstdint>
+#include <span>
 
 namespace engine::random {
 
@@ -19,5 +20,8 @@ float value();
 float range(float a, float b);
 // An integer in [a, b); a when a >= b.
 int range(int a, int b);
+// An index drawn by weight (one draw); an infinite weight wins without a draw; zero,
+// negative and NaN weights are never drawn; -1 for no weights or none drawn.
+std::int32_t weightedIndex(std::span<const float> weights);
 
 }  // namespace engine::random

@@ -4,8 +4,8 @@
 #include "engine/physics/polygon_fit.hpp"
 #include "engine/scene/registry.hpp"
 #include "engine/scene/scene_object.hpp"
-#include "engine/ui/image.hpp"
-#include "engine/ui/rect_transform.hpp"
+#include "engine/physics/shape_source.hpp"
+#include "engine/render/sprite.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -30,9 +30,14 @@ Bounds2 Zone2D::bounds() const {
 
 Vec2 BoxZone2D::boxSize() const {
     if (size.x > 0 && size.y > 0) return size;
-    if (auto* r = object().get<RectTransform>()) return r->rectSize();
-    if (auto* img = object().get<Image>()) return img->localRect().extents * 2.0f;
-    return {100, 100};
+    std::optional<Vec2> best;
+    int bestRank = 0;
+    for (auto& c : object().components()) {
+        auto* source = dynamic_cast<const ShapeSource*>(c.get());
+        if (!source || (best && source->shapeRank() <= bestRank)) continue;
+        if (auto s = source->shapeSize()) best = s, bestRank = source->shapeRank();
+    }
+    return best.value_or(Vec2{100, 100});
 }
 
 std::vector<Vec2> BoxZone2D::localOutline() const {
@@ -79,8 +84,12 @@ bool PolygonZone2D::fitToSprite(const Sprite& sprite, Bounds2 rect) {
 }
 
 bool PolygonZone2D::fitToImage() {
-    auto* img = object().get<Image>();
-    return img && fitToSprite(img->sprite, img->localRect());
+    for (auto& c : object().components()) {
+        auto* source = dynamic_cast<const ShapeSource*>(c.get());
+        Bounds2 rect;
+        if (const Sprite* picture = source ? source->shapePicture(rect) : nullptr) return fitToSprite(*picture, rect);
+    }
+    return false;
 }
 
 std::vector<Vec2> PolygonZone2D::localOutline() const {

@@ -32,7 +32,7 @@ private:
 
 class BoxZone2D : public Zone2D {
 public:
-    // (0, 0): the object's RectTransform or Image rectangle.
+    // (0, 0): the object's own rectangle (its layout rectangle, else its picture's).
     Vec2 size;
     Vec2 boxSize() const;
     std::vector<Vec2> localOutline() const override;
@@ -55,7 +55,7 @@ public:
     // The convex hull of the sprite's opaque pixels, reduced to at most 8 points, laid over
     // the rectangle the sprite is drawn in. False (points kept) when the sprite has no pixels.
     bool fitToSprite(const Sprite& sprite, Bounds2 drawnRect);
-    // Fits to the Image on the same object, if there is one.
+    // Fits to the picture drawn on the same object, if there is one.
     bool fitToImage();
     std::vector<Vec2> localOutline() const override;
 };

@@ -4,10 +4,6 @@
 #include "engine/render/font_library.hpp"
 #include "engine/render/raster_worker.hpp"
 #include "engine/scene/world.hpp"
-#include "engine/ui/camera.hpp"
-#include "engine/ui/draw_order.hpp"
-#include "engine/ui/image.hpp"
-#include "engine/ui/label.hpp"
 
 #include <SDL_ttf.h>
 
@@ -35,10 +31,6 @@ SDL_Texture* textureFrom(SDL_Renderer* r, const Pixels& px) {
     return t;
 }
 
-const Camera* cameraOf(const World& world) {
-    SceneObject* cam = world.findWithTag("MainCamera");
-    return cam ? cam->get<Camera>() : nullptr;
-}
 
 // Draws a texture (or a plain colour when null) centred on an output point.
 void blit(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect* src, Vec2 centre, float w, float h, float angleDeg,
@@ -92,7 +84,7 @@ Canvas::~Canvas() {
         if (t.texture) SDL_DestroyTexture(t.texture);
 }
 
-void Canvas::draw(const World& world) {
+bool Canvas::begin(const World& world, Color background, Vec2 shake) {
     ++frame_;
     takeBackgroundRasters();
     // The first frame of a scene waits for its pictures; later ones do not.
@@ -101,7 +93,7 @@ void Canvas::draw(const World& world) {
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
     viewport_ = Viewport::fit(ow, oh);
-    if (viewport_.scale <= 0) return;
+    if (viewport_.scale <= 0) return false;
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
@@ -110,24 +102,17 @@ void Canvas::draw(const World& world) {
     // Clip only when there are bars to keep clear; clipping costs the software renderer.
     bool bars = clip.x > 0 || clip.y > 0 || clip.w < ow || clip.h < oh;
     if (bars) SDL_RenderSetClipRect(renderer_, &clip);
-    const Camera* camera = cameraOf(world);
-    SDL_Color bg = toSdl(camera ? camera->background : Camera().background, 1.0f);
+    SDL_Color bg = toSdl(background, 1.0f);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
     SDL_RenderFillRect(renderer_, &clip);
     // A screen shake moves the picture, not the background under it (y is up in the world).
-    if (camera) {
-        viewport_.x += camera->shake.x * viewport_.scale;
-        viewport_.y -= camera->shake.y * viewport_.scale;
-    }
-    forEachInDrawOrder(world, [&](SceneObject& obj, float opacity) {
-        if (opacity <= 0) return;
-        for (auto& c : obj.components()) {
-            if (!c->enabled) continue;
-            if (auto* img = dynamic_cast<const Image*>(c.get())) drawImage(*img, obj, opacity);
-            else if (auto* label = dynamic_cast<const Label*>(c.get())) drawLabel(*label, obj, opacity);
-        }
-    });
+    viewport_.x += shake.x * viewport_.scale;
+    viewport_.y -= shake.y * viewport_.scale;
+    return true;
+}
+
+void Canvas::end() {
     SDL_RenderSetClipRect(renderer_, nullptr);
     if (frame_ % 60 == 0) evict();
 }
@@ -201,16 +186,15 @@ const Canvas::CachedTexture* Canvas::raster(const Sprite& s, const TextureKey& k
     return it->second.texture ? &it->second : nullptr;
 }
 
-const Canvas::CachedTexture* Canvas::spriteTexture(const Image& img, float w, float h) {
-    const Sprite& s = img.sprite;
-    if (s.empty()) return nullptr;
+const Canvas::CachedTexture* Canvas::spriteTexture(const PictureDraw& picture, float w, float h) {
+    if (!picture.sprite || picture.sprite->empty()) return nullptr;
+    const Sprite& s = *picture.sprite;
     if (!s.isVector()) return raster(s, {s.file(), 0, 0});
     // Vector pictures are rasterised at the size they are shown. While that size keeps
     // changing (an image scaled by an animation) the raster it has is scaled instead; once
     // the size holds still and the raster would blur or waste memory, it is made anew.
     const int wantW = pixelsOf(w), wantH = pixelsOf(h);
-    const std::uint64_t id = (std::uint64_t(img.handleIndex()) << 32) | img.handleGeneration();
-    ShownSize& shown = shown_[id];
+    ShownSize& shown = shown_[picture.shower];
     const bool moving = wantW != shown.wantW || wantH != shown.wantH;
     shown.wantW = wantW, shown.wantH = wantH, shown.lastUsed = frame_;
     const TextureKey exact{s.file(), wantW, wantH};
@@ -223,21 +207,20 @@ const Canvas::CachedTexture* Canvas::spriteTexture(const Image& img, float w, fl
     return raster(s, shown.raster);
 }
 
-void Canvas::drawImage(const Image& img, const SceneObject& obj, float opacity) {
+void Canvas::drawPicture(const PictureDraw& img, const Affine2& m, float opacity) {
     float alpha = img.color.a * opacity;
     if (alpha <= 0.002f) return;
-    Bounds2 rect = img.localRect();
+    Bounds2 rect = img.rect;
     if (rect.extents.x <= 0 || rect.extents.y <= 0) return;
-    Affine2 m = obj.worldMatrix();
     float sx = std::hypot(m.a, m.b) * viewport_.scale, sy = std::hypot(m.c, m.d) * viewport_.scale;
     const CachedTexture* tex = spriteTexture(img, rect.extents.x * 2 * sx, rect.extents.y * 2 * sy);
-    if (!img.sprite.empty() && !tex) return;
+    if (img.sprite && !img.sprite->empty() && !tex) return;
     SDL_Color c = toSdl(img.color, opacity);
-    if (img.fillMethod == FillMethod::Radial) return drawRadial(img, tex, obj, rect, c);
+    if (img.fillMethod == FillMethod::Radial) return drawRadial(img, tex, m, c);
 
     // The part of the rectangle the fill shows, and the matching part of the texture.
     Vec2 lo = rect.min(), hi = rect.max();
-    float u0 = 0, u1 = 1, v0 = 0, v1 = 1, f = img.fill();
+    float u0 = 0, u1 = 1, v0 = 0, v1 = 1, f = img.fill;
     bool start = img.fillOrigin == FillOrigin::Start;
     if (img.fillMethod == FillMethod::Horizontal) {
         if (f <= 0) return;
@@ -267,8 +250,9 @@ void Canvas::drawImage(const Image& img, const SceneObject& obj, float opacity) 
     blit(renderer_, tex ? tex->texture : nullptr, tex ? &src : nullptr, centre, w, h, angle, false, flipY, c);
 }
 
-void Canvas::drawRadial(const Image& img, const CachedTexture* tex, const SceneObject& obj, Bounds2 rect, SDL_Color c) {
-    float f = img.fill();
+void Canvas::drawRadial(const PictureDraw& img, const CachedTexture* tex, const Affine2& m, SDL_Color c) {
+    const Bounds2 rect = img.rect;
+    float f = img.fill;
     if (f <= 0) return;
     constexpr float kTwoPi = 6.2831853f;
     float dir = img.fillOrigin == FillOrigin::Start ? -1.0f : 1.0f;  // clockwise from the top by default
@@ -286,7 +270,6 @@ void Canvas::drawRadial(const Image& img, const CachedTexture* tex, const SceneO
     std::sort(steps.begin(), steps.end());
     // Degenerate triangles make the software renderer drop textured geometry.
     steps.erase(std::unique(steps.begin(), steps.end(), [](float a, float b) { return b - a < 1e-3f; }), steps.end());
-    Affine2 m = obj.worldMatrix();
     auto vertex = [&](Vec2 local) {
         Vec3 w = m.apply({local.x, local.y, 0});
         float u = (local.x - rect.min().x) / (2 * e.x), v = (rect.max().y - local.y) / (2 * e.y);
@@ -334,48 +317,33 @@ const Canvas::CachedTexture* Canvas::textTexture(const std::string& text, const 
     return it->second.texture ? &it->second : nullptr;
 }
 
-void Canvas::drawLabel(const Label& label, const SceneObject& obj, float opacity) {
-    if (label.text.empty() || label.color.a * opacity <= 0.002f) return;
-    auto lines = label.lines();
-    Bounds2 rect = label.localRect();
-    float lh = label.lineHeight(), total = lh * static_cast<float>(lines.size());
-    float top = label.valign == TextVAlign::Top      ? rect.max().y
-                : label.valign == TextVAlign::Bottom ? rect.min().y + total
-                                                     : rect.center.y + total * 0.5f;
-    Affine2 m = obj.worldMatrix();
+void Canvas::drawTextLine(const TextStyle& style, const std::string& text, Vec2 local, const Affine2& m,
+                          float opacity) {
     float scaleY = std::hypot(m.c, m.d) * viewport_.scale;
     if (scaleY <= 0) return;
     // Glyphs are rendered at a few sizes only (a growing label would open a font per
     // pixel) and stretched the last bit to the size shown.
-    float exact = label.fontSize * scaleY;
+    float exact = style.fontSize * scaleY;
     exact = exact >= 1.0f ? std::min(exact, 1024.0f) : 1.0f;  // the font sizes there are; NaN too
     float step = exact > 96 ? 8.0f : exact > 48 ? 4.0f : exact > 24 ? 2.0f : 1.0f;
     int px = std::max(1, static_cast<int>(std::lround(exact / step) * step));
     float stretch = exact / static_cast<float>(px);
-    float outlinePx = label.outlineWidth * scaleY / stretch;
+    float outlinePx = style.outlineWidth * scaleY / stretch;
     int outline = outlinePx > 0 ? static_cast<int>(std::lround(std::min(outlinePx, 64.0f))) : 0;
     float angle = -std::atan2(m.b, m.a) * kDegPerRad;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const TextLine& line = lines[i];
-        if (line.text.empty()) continue;
-        float lx = label.align == TextAlign::Left    ? rect.min().x
-                   : label.align == TextAlign::Right ? rect.max().x - line.width
-                                                     : rect.center.x - line.width * 0.5f;
-        Vec2 local{lx + line.width * 0.5f, top - lh * (static_cast<float>(i) + 0.5f)};
-        const CachedTexture* tex = textTexture(line.text, label.font, px, label.bold, 0);
-        if (!tex) continue;
-        auto at = [&](Vec2 offset) { return viewport_.toOutput(m.apply({local.x + offset.x, local.y + offset.y, 0}).xy()); };
-        float w = static_cast<float>(tex->width) * stretch, h = static_cast<float>(tex->height) * stretch;
-        if (label.shadowOffset.x != 0 || label.shadowOffset.y != 0)
-            blit(renderer_, tex->texture, nullptr, at(label.shadowOffset), w, h, angle, false, false,
-                 toSdl(label.shadowColor, opacity * label.color.a));
-        if (outline > 0)
-            if (const CachedTexture* o = textTexture(line.text, label.font, px, label.bold, outline))
-                blit(renderer_, o->texture, nullptr, at({0, 0}), static_cast<float>(o->width) * stretch,
-                     static_cast<float>(o->height) * stretch, angle, false, false,
-                     toSdl(label.outlineColor, opacity * label.color.a));
-        blit(renderer_, tex->texture, nullptr, at({0, 0}), w, h, angle, false, false, toSdl(label.color, opacity));
-    }
+    const CachedTexture* tex = textTexture(text, style.font, px, style.bold, 0);
+    if (!tex) return;
+    auto at = [&](Vec2 offset) { return viewport_.toOutput(m.apply({local.x + offset.x, local.y + offset.y, 0}).xy()); };
+    float w = static_cast<float>(tex->width) * stretch, h = static_cast<float>(tex->height) * stretch;
+    if (style.shadowOffset.x != 0 || style.shadowOffset.y != 0)
+        blit(renderer_, tex->texture, nullptr, at(style.shadowOffset), w, h, angle, false, false,
+             toSdl(style.shadowColor, opacity * style.color.a));
+    if (outline > 0)
+        if (const CachedTexture* o = textTexture(text, style.font, px, style.bold, outline))
+            blit(renderer_, o->texture, nullptr, at({0, 0}), static_cast<float>(o->width) * stretch,
+                 static_cast<float>(o->height) * stretch, angle, false, false,
+                 toSdl(style.outlineColor, opacity * style.color.a));
+    blit(renderer_, tex->texture, nullptr, at({0, 0}), w, h, angle, false, false, toSdl(style.color, opacity));
 }
 
 Pixels Canvas::readOutput() const {

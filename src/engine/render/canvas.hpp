@@ -1,11 +1,13 @@
 #pragma once
-// Draws a world's tree into an SDL renderer: the 1080x1920 logical screen letterboxed
-// into the output, sprites rasterised at the size they are shown. Render-side only.
+// Draws into an SDL renderer: the 1080x1920 logical screen letterboxed into the output,
+// pictures rasterised at the size they are shown, text lines in a style. What to draw comes
+// from the draw pass (ui/draw_pass.hpp), which walks the scene. Render-side only.
 #include "engine/core/math.hpp"
 #include "engine/render/pixels.hpp"
 #include "engine/render/raster_worker.hpp"
 #include "engine/render/viewport.hpp"
-#include "engine/ui/sprite.hpp"
+#include "engine/render/draw_items.hpp"
+#include "engine/render/sprite.hpp"
 
 #include <SDL.h>
 
@@ -20,9 +22,6 @@
 namespace engine {
 
 class World;
-class SceneObject;
-class Image;
-class Label;
 
 class Canvas {
 public:
@@ -31,8 +30,15 @@ public:
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
 
-    // Clears the output (black bars) and draws the world's active tree.
-    void draw(const World& world);
+    // Clears the output (black bars) and the screen to the background; the picture drawn
+    // until end() is moved by `shake` (world units), the background stays. False when the
+    // output has no size: draw nothing this frame.
+    bool begin(const World& world, Color background, Vec2 shake);
+    // `world` places the local rectangle (or the line's centre) on the screen.
+    void drawPicture(const PictureDraw& picture, const Affine2& world, float opacity);
+    void drawTextLine(const TextStyle& style, const std::string& text, Vec2 localCentre, const Affine2& world,
+                      float opacity);
+    void end();
     const Viewport& viewport() const { return viewport_; }
     SDL_Renderer* renderer() const { return renderer_; }
     // What the renderer's output holds now (before it is presented), bars included.
@@ -62,10 +68,8 @@ private:
     CachedTexture makeTexture(const Sprite& sprite, const std::optional<Pixels>& px);
     void takeBackgroundRasters();
     bool rasterKnown(const TextureKey& key) const;
-    void drawImage(const Image& img, const SceneObject& obj, float opacity);
-    void drawLabel(const Label& label, const SceneObject& obj, float opacity);
-    void drawRadial(const Image& img, const CachedTexture* tex, const SceneObject& obj, Bounds2 rect, SDL_Color c);
-    const CachedTexture* spriteTexture(const Image& img, float shownWidth, float shownHeight);
+    void drawRadial(const PictureDraw& picture, const CachedTexture* tex, const Affine2& m, SDL_Color c);
+    const CachedTexture* spriteTexture(const PictureDraw& picture, float shownWidth, float shownHeight);
     const CachedTexture* textTexture(const std::string& text, const std::string& family, int px, bool bold, int outline);
     void evict();
 
@@ -74,7 +78,7 @@ private:
     std::uint64_t frame_ = 0;
     std::size_t rastersMade_ = 0;
     std::map<TextureKey, CachedTexture> textures_;
-    std::unordered_map<std::uint64_t, ShownSize> shown_;  // by image handle
+    std::unordered_map<std::uint64_t, ShownSize> shown_;  // by shower
     std::unique_ptr<RasterWorker> worker_;
     bool inBackground_ = false;  // this frame: not the first of a scene
     std::uint64_t scene_ = ~std::uint64_t(0);  // none drawn yet

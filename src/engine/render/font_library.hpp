@@ -1,7 +1,7 @@
 #pragma once
 // Fonts by family through fontconfig, checked (fontconfig always answers something), with
 // the game's own rounded face first and DejaVu as the fallback. Also the real text metrics.
-#include "engine/ui/text_metrics.hpp"
+#include "engine/render/text_metrics.hpp"
 
 #include <string>
 

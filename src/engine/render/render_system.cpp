@@ -23,7 +23,7 @@ bool RenderSystem::lastFrame(const World& world) const {
 }
 
 void RenderSystem::render(World& world, float) {
-    if (window_) window_->draw(world);
+    if (window_) draw(*window_, world);
     if (options_.screenshot.empty() || screenshotTaken_ || !lastFrame(world)) return;
     screenshotTaken_ = true;
     // A window run keeps what the window really shows; a headless one draws it offscreen.
@@ -36,8 +36,13 @@ Pixels RenderSystem::capture(const World& world, int width, int height) {
     OffscreenTarget target(width, height);
     if (!target.ok()) return {};
     Canvas canvas(target.renderer());
-    canvas.draw(world);
+    draw(canvas, world);
     return target.read();
+}
+
+void RenderSystem::draw(Canvas& canvas, const World& world) {
+    if (drawPass_) return drawPass_(canvas, world);
+    if (canvas.begin(world, Color{0, 0, 0, 1}, {})) canvas.end();  // nothing to show: the bare screen
 }
 
 bool RenderSystem::saveScreenshot(const World& world, const std::string& file) {

@@ -5,6 +5,7 @@
 #include "engine/render/pixels.hpp"
 #include "engine/scene/world.hpp"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -30,8 +31,14 @@ public:
     // Writes capture() as PNG; false after one log line when it cannot.
     bool saveScreenshot(const World& world, const std::string& file);
 
+    // What a frame shows: the scene's draw pass (ui/draw_pass.hpp) plugs itself in here.
+    using DrawPass = std::function<void(Canvas&, const World&)>;
+    void setDrawPass(DrawPass pass) { drawPass_ = std::move(pass); }
+
 private:
     bool lastFrame(const World& world) const;
+    void draw(Canvas& canvas, const World& world);
+    DrawPass drawPass_;
     Options options_;
     std::unique_ptr<Canvas> window_;
     bool screenshotTaken_ = false;

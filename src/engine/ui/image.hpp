@@ -5,19 +5,13 @@
 #include "engine/core/math.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/scene/fadeable.hpp"
-#include "engine/ui/sprite.hpp"
+#include "engine/physics/shape_source.hpp"
+#include "engine/render/draw_items.hpp"
+#include "engine/render/sprite.hpp"
 
 namespace engine {
 
-enum class FillMethod { None, Horizontal, Vertical, Radial };
-BREW_ENUM_NAMES(FillMethod, "None", "Horizontal", "Vertical", "Radial")
-
-// Horizontal: Start = from the left; vertical: from the bottom; radial: clockwise from the top.
-// End reverses each.
-enum class FillOrigin { Start, End };
-BREW_ENUM_NAMES(FillOrigin, "Start", "End")
-
-class Image : public Component, public Fadeable {
+class Image : public Component, public Fadeable, public ShapeSource {
 public:
     Sprite sprite;
     // Tint; its alpha is the image's own opacity.
@@ -38,6 +32,13 @@ public:
 
     // Where the sprite is drawn, in local coordinates (before the fill cuts it).
     Bounds2 localRect() const;
+
+    std::optional<Vec2> shapeSize() const override { return localRect().extents * 2.0f; }
+    int shapeRank() const override { return 1; }
+    const Sprite* shapePicture(Bounds2& drawnRect) const override {
+        drawnRect = localRect();
+        return &sprite;
+    }
 
 private:
     float fill_ = 1.0f;

@@ -5,7 +5,7 @@
 #include "engine/core/math.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/scene/fadeable.hpp"
-#include "engine/ui/text_metrics.hpp"
+#include "engine/render/text_metrics.hpp"
 
 #include <string>
 

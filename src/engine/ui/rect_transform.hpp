@@ -2,11 +2,12 @@
 // A layout rectangle: size and pivot in the object's local units, and optional anchors
 // that place and stretch it inside its parent's rectangle (or the screen) when it wakes.
 #include "engine/core/math.hpp"
+#include "engine/physics/shape_source.hpp"
 #include "engine/scene/component.hpp"
 
 namespace engine {
 
-class RectTransform : public Component {
+class RectTransform : public Component, public ShapeSource {
 public:
     Vec2 size{100, 100};
     // The point of the rectangle that sits at the object's position: (0,0) bottom-left, (1,1) top-right.
@@ -28,6 +29,9 @@ public:
     Bounds2 localRect() const;
     // Size after stretching, as drawn.
     Vec2 rectSize() const { return stretched_ ? stretchedSize_ : size; }
+
+    std::optional<Vec2> shapeSize() const override { return rectSize(); }
+    int shapeRank() const override { return 2; }
     // Makes the drawn size on one axis (0: width, 1: height) that value, keeping the anchors
     // and the pivot where they are.
     void setSizeWithCurrentAnchors(int axis, float value);

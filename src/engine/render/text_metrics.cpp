@@ -1,4 +1,4 @@
-#include "engine/ui/text_metrics.hpp"
+#include "engine/render/text_metrics.hpp"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "engine/ui/sprite.hpp"
+#include "engine/render/sprite.hpp"
 
 #include "engine/render/pixels.hpp"
 #include "engine/scene/resources.hpp"
