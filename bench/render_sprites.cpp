@@ -3,6 +3,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/render/canvas.hpp"
+#include "engine/ui/draw_pass.hpp"
 #include "engine/scene/resources.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/ui/image.hpp"
@@ -45,9 +46,9 @@ void BM_Engine200Sprites(benchmark::State& state) {
     }
     engine::OffscreenTarget target(1080, 1920);
     engine::Canvas canvas(target.renderer());
-    canvas.draw(world);  // rasterises and caches the pictures once
+    engine::drawScene(canvas, world);  // rasterises and caches the pictures once
     for (auto _ : state) {
-        canvas.draw(world);
+        engine::drawScene(canvas, world);
         SDL_RenderFlush(target.renderer());
     }
     state.SetItemsProcessed(state.iterations() * kSprites);

@@ -9,7 +9,7 @@
 #include "engine/core/log.hpp"
 #include "engine/platform/data_folder.hpp"
 #include "engine/scene/resources.hpp"
-#include "game/autoplay.hpp"
+#include "autoplay/autoplay.hpp"
 #include "game/game_scene.hpp"
 #include "goals/records_keeper.hpp"
 #include "records/achievements.hpp"
