@@ -3,7 +3,6 @@
 #include <iterator>
 #include <vector>
 
-#include "catalogue/catalogue.hpp"
 #include "engine/core/random.hpp"
 
 const Character& Character::GetRandom() {
@@ -12,12 +11,4 @@ const Character& Character::GetRandom() {
     std::int32_t index = engine::random::weightedIndex(weights);
     if (index < 0) index = 0;
     return std::next(DATA.begin(), index)->second;
-}
-
-const CatalogueTable<Character>::Map& Character::table() {
-    return catalogue::shipped().characters;
-}
-
-std::string_view enumName(Character::TYPE type) {
-    return catalogue::nameOf(Character::CODE_NAMES, "character", type);
 }

@@ -1,35 +1,22 @@
 #include "goals/daily_game.hpp"
 
-#include <chrono>
-
 #include "daily/daily_seed.hpp"
 #include "engine/app/app.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "game/game_manager.hpp"
-#include "goals/records_keeper.hpp"
 #include "shell/first_run_hint.hpp"
 
 namespace goals {
-namespace {
-
-std::string& dailyAtStart() {
-    static std::string date;
-    return date;
-}
-
-}  // namespace
-
-void setDailyAtStart(std::string date) { dailyAtStart() = std::move(date); }
 
 DailyGame::~DailyGame() { first_run_hint::holdBack(false); }
 
-DailyGame::DailyGame(engine::World& world) {
+DailyGame::DailyGame(engine::World& world, const std::string& atStart) {
     loads_ = world.sceneLoading.connect([this](const std::string& name) { sceneLoading(name); });
-    if (!dailyAtStart().empty()) next_ = dailyAtStart();
+    if (!atStart.empty()) next_ = atStart;
 }
 
-std::string DailyGame::today() { return utcDate(std::chrono::system_clock::now()); }
+std::string DailyGame::today() { return daily::TodayUtc(); }
 
 void DailyGame::playNext(std::string date) { next_ = std::move(date); }
 
@@ -58,8 +45,13 @@ void DailyGame::componentAttached(engine::Component& c) {
 namespace {
 [[maybe_unused]] const bool registered = [] {
     // Before the replay recorder (850): it must see the day's seed.
-    engine::App::addSetup(206, [](engine::World& w, const engine::Options&) {
-        w.addSubsystem(std::make_unique<goals::DailyGame>(w));
+    engine::App::addOption({"--daily", "YYYY-MM-DD", false, "play that date's daily game", [](const std::string& v) {
+                                daily::IsoDate date;
+                                if (daily::ParseIsoDate(v, date)) return std::string();
+                                return std::string("--daily needs a date as YYYY-MM-DD");
+                            }});
+    engine::App::addSetup(206, [](engine::World& w, const engine::Options& o) {
+        w.addSubsystem(std::make_unique<goals::DailyGame>(w, o.value("--daily").value_or("")));
     });
     return true;
 }();

@@ -13,7 +13,8 @@ namespace goals {
 
 class DailyGame final : public engine::Subsystem {
   public:
-    explicit DailyGame(engine::World& world);
+    // `atStart`: the date --daily asked for, the run's first game (empty: none).
+    DailyGame(engine::World& world, const std::string& atStart);
     ~DailyGame() override;
 
     // The next load of the "Game" scene plays the daily game of `date` ("YYYY-MM-DD").
@@ -34,8 +35,5 @@ class DailyGame final : public engine::Subsystem {
     std::optional<std::string> current_;
     engine::Connection loads_;
 };
-
-// For the run's first game (--daily DATE): set before the app starts.
-void setDailyAtStart(std::string date);
 
 }  // namespace goals

@@ -1,14 +1,12 @@
 #include "goals/records_keeper.hpp"
 
-#include "goals/daily_game.hpp"
-
-#include <ctime>
-
+#include "daily/daily_seed.hpp"
 #include "engine/app/app.hpp"
 #include "engine/core/log.hpp"
 #include "engine/platform/data_folder.hpp"
 #include "engine/scene/resources.hpp"
 #include "game/game_manager.hpp"
+#include "goals/daily_game.hpp"
 #include "records/records_file.hpp"
 #include "shell/pinned_progress.hpp"
 
@@ -25,15 +23,6 @@ std::vector<records::Achievement> shippedAchievements() {
 }
 
 }  // namespace
-
-std::string utcDate(std::chrono::system_clock::time_point t) {
-    const std::time_t secs = std::chrono::system_clock::to_time_t(t);
-    std::tm tm{};
-    gmtime_r(&secs, &tm);
-    char buf[16];
-    std::strftime(buf, sizeof buf, "%Y-%m-%d", &tm);
-    return buf;
-}
 
 RecordsKeeper::RecordsKeeper() : achievements_(shippedAchievements()) {}
 
@@ -95,7 +84,7 @@ void RecordsKeeper::count() {
     counted_ = true;
     if (watched_) return;
     summarise(*gm);
-    game_.date = utcDate(std::chrono::system_clock::now());
+    game_.date = daily::TodayUtc();
 
     // Read again before adding: another copy of the game may have counted games meanwhile.
     const auto folder = engine::dataFolder().path();

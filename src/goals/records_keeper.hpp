@@ -2,7 +2,6 @@
 // Follows each game through its session's signals and counts it into the player's records
 // (statistics, top 10, achievements) when it ends — also when the program or the scene ends
 // it before its game over.
-#include <chrono>
 #include <deque>
 #include <set>
 #include <string>
@@ -17,9 +16,6 @@
 class GameManager;
 
 namespace goals {
-
-// "YYYY-MM-DD" of a moment, in UTC.
-std::string utcDate(std::chrono::system_clock::time_point t);
 
 class RecordsKeeper final : public engine::Subsystem {
   public:

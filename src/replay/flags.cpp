@@ -52,29 +52,14 @@ int verify(const Replay& r, const engine::Options& options) {
 
 }  // namespace
 
-TakenFlags takeFlags(const std::vector<std::string>& args) {
-    TakenFlags t;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--verify") {
-            t.flags.verify = true;
-        } else if (a == "--record" || a == "--replay") {
-            if (i + 1 >= args.size() || args[i + 1].empty()) return t.error = a + " needs a file", t;
-            (a == "--record" ? t.flags.record : t.flags.replay) = args[++i];
-        } else {
-            t.rest.push_back(a);
-        }
-    }
-    if (t.flags.verify && t.flags.replay.empty()) t.error = "--verify needs --replay FILE";
-    if (!t.flags.record.empty() && !t.flags.replay.empty()) t.error = "--record and --replay do not go together";
-    return t;
-}
-
-std::string usage() {
-    return "  --record FILE       record this run's first game into FILE (a replay)\n"
-           "  --replay FILE       play a replay back (in a window: Enter 1x/2x/4x, Esc skips to the end)\n"
-           "  --verify            with --replay and --headless: exit 0 and print the result only when\n"
-           "                      the replay reproduces the result it recorded\n";
+Flags flagsOf(const engine::Options& options, std::string& error) {
+    Flags f;
+    f.record = options.value("--record").value_or("");
+    f.replay = options.value("--replay").value_or("");
+    f.verify = options.value("--verify").has_value();
+    if (f.verify && f.replay.empty()) error = "--verify needs --replay FILE";
+    if (!f.record.empty() && !f.replay.empty()) error = "--record and --replay do not go together";
+    return f;
 }
 
 std::optional<int> prepare(const Flags& flags, engine::Options& options) {
@@ -107,3 +92,22 @@ std::optional<int> prepare(const Flags& flags, engine::Options& options) {
 }
 
 }  // namespace replay
+
+namespace {
+std::string needsFile(const std::string& flag, const std::string& value) {
+    return value.empty() ? flag + " needs a file" : std::string();
+}
+
+[[maybe_unused]] const bool registered = [] {
+    engine::App::addOption({"--record", "FILE", false, "record this run's first game into FILE (a replay)",
+                            [](const std::string& v) { return needsFile("--record", v); }});
+    engine::App::addOption({"--replay", "FILE", false,
+                            "play a replay back (in a window: Enter 1x/2x/4x, Esc skips to the end)",
+                            [](const std::string& v) { return needsFile("--replay", v); }});
+    engine::App::addOption({"--verify", "", false,
+                            "with --replay and --headless: exit 0 and print the result only when\n"
+                            "the replay reproduces the result it recorded",
+                            nullptr});
+    return true;
+}();
+}  // namespace

@@ -2,7 +2,6 @@
 // The replay flags of the brewmire command line: --record FILE, --replay FILE, --verify.
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "engine/app/options.hpp"
 
@@ -14,15 +13,9 @@ struct Flags {
     bool verify = false;
 };
 
-struct TakenFlags {
-    Flags flags;
-    std::vector<std::string> rest;  // the arguments that are not ours
-    std::string error;
-};
-
-// Takes our flags out of the command line.
-TakenFlags takeFlags(const std::vector<std::string>& args);
-std::string usage();
+// The flags as the command line gave them (they register themselves with the App); the
+// error line when they do not go together.
+Flags flagsOf(const engine::Options& options, std::string& error);
 
 // Readies the run the flags ask for. A playback headless (and a verification) runs here and
 // gives the exit code; otherwise nullopt, and the run goes on as usual with `options`.

@@ -28,6 +28,9 @@ TEST(OptionsTest, RegisteredOptionsAreReadCheckedAndListed) {
          }},
         {"--record", "FILE", false, "keep the inputs", nullptr},
         {"--calm", "", false, "no shaking", nullptr},
+        {"--name", "WHO", false, "who plays\nand what they are called", [](const std::string& v) {
+             return v.empty() ? std::string("--name needs a name") : std::string();
+         }},
     };
     auto r = parseOptions({"--skill=0.5", "--record", "in.txt", "--calm", "--seed", "3"}, registered);
     ASSERT_EQ(r.error, "");
@@ -40,13 +43,17 @@ TEST(OptionsTest, RegisteredOptionsAreReadCheckedAndListed) {
 
     EXPECT_EQ(parseOptions({"--skill=2"}, registered).error, "--skill needs 0.5");
     EXPECT_EQ(parseOptions({"--record"}, registered).error, "--record needs a value");
+    EXPECT_EQ(parseOptions({"--name"}, registered).error, "--name needs a name") << "its own refusal of nothing";
     EXPECT_EQ(parseOptions({"--calm=1"}, registered).error, "unknown option \"--calm=1\"");
     EXPECT_EQ(parseOptions({"--skill=0.5"}).error, "unknown option \"--skill=0.5\"") << "not registered";
 
     const std::string text = engine::usage(registered);
     EXPECT_NE(text.find("  --skill[=S]         how well\n"), std::string::npos) << text;
     EXPECT_NE(text.find("  --record FILE       keep the inputs\n"), std::string::npos) << text;
-    EXPECT_LT(text.find("--calm"), text.find("--help")) << "the help line stays last";
+    EXPECT_NE(text.find("  --name WHO          who plays\n"
+                        "                      and what they are called\n"), std::string::npos) << text;
+    EXPECT_LT(text.find("--calm"), text.find("--record")) << "by name, not by registration";
+    EXPECT_LT(text.find("--skill"), text.find("--help")) << "the help line stays last";
 }
 
 TEST(OptionsTest, RejectsBadLinesWithAReason) {

@@ -9,7 +9,7 @@
 
 #include "engine/ui/fade_panel.hpp"
 #include "engine/ui/label.hpp"
-#include "game/autoplay.hpp"
+#include "autoplay/autoplay.hpp"
 #include "game/game_scene.hpp"
 #include "goals/achievement_cards.hpp"
 #include "records/records_file.hpp"

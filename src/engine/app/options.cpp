@@ -1,5 +1,6 @@
 #include "engine/app/options.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -54,7 +55,11 @@ bool readRegistered(const std::vector<OptionSpec>& registered, const std::vector
         if (withEquals) {
             v = a.substr(spec.name.size() + 1);
         } else if (!spec.valueName.empty() && !spec.valueOptional) {
-            if (i + 1 >= args.size()) return r.error = a + " needs a value", false;
+            if (i + 1 >= args.size()) {
+                // The option's own refusal of an empty value says best what was missing.
+                const std::string refused = spec.check ? spec.check("") : "";
+                return r.error = refused.empty() ? a + " needs a value" : refused, false;
+            }
             v = args[++i];
         }
         if (spec.check) {
@@ -71,7 +76,11 @@ std::string usageLine(const OptionSpec& spec) {
     std::string left = spec.name;
     if (!spec.valueName.empty())
         left += spec.valueOptional ? "[=" + spec.valueName + "]" : " " + spec.valueName;
-    return fmt::format("  {0:<19} {1}\n", left, spec.help);
+    // A help text of several lines goes on under the first, at its column.
+    std::string help = spec.help;
+    for (std::size_t at = help.find('\n'); at != std::string::npos; at = help.find('\n', at + 23))
+        help.insert(at + 1, 22, ' ');
+    return fmt::format("  {0:<19} {1}\n", left, help);
 }
 
 }  // namespace
@@ -96,7 +105,11 @@ std::string usage(const std::vector<OptionSpec>& registered) {
            "  --screenshot FILE   save the last frame as PNG\n"
            "  --audio-out FILE    record everything the game plays into a WAV file\n"
            "  --frame-times FILE  write what each frame cost (simulate, draw, present; ms) to FILE\n";
-    for (const OptionSpec& spec : registered) out += usageLine(spec);
+    // By name, so the text does not hang on the order the game registered them in.
+    std::vector<const OptionSpec*> sorted;
+    for (const OptionSpec& spec : registered) sorted.push_back(&spec);
+    std::sort(sorted.begin(), sorted.end(), [](const OptionSpec* a, const OptionSpec* b) { return a->name < b->name; });
+    for (const OptionSpec* spec : sorted) out += usageLine(*spec);
     return out + "  --help              this text\n";
 }
 
