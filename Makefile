@@ -66,10 +66,12 @@ fuzz: deps
 	cmake --build $(BUILD)/fuzz -j $(JOBS) --target fuzz_targets
 	@echo "Fuzz targets in $(BUILD)/fuzz/fuzz/ (see fuzz/README.md)."
 
-bench: deps
+# The browser build's game tick is measured too (in headless chromium, CPU 1x and 4x).
+bench: deps web
+	@[ -d web/tools/node_modules/ws ] || npm ci --prefix web/tools --no-audit --no-fund
 	cmake -S . -B $(BUILD)/bench -DCMAKE_BUILD_TYPE=Release -DBREWMIRE_TESTS=OFF -DBREWMIRE_BENCH=ON
 	cmake --build $(BUILD)/bench -j $(JOBS) --target brewmire all
-	bench/run.py $(BUILD)/bench
+	bench/run.py $(BUILD)/bench $(BUILD)/web
 
 # The browser build (see README, "In the browser"): Debian's emscripten, with the libraries
 # that scripts/web-deps builds once into a cache folder outside the checkout.

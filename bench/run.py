@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Runs every figure of bench/README.md against its floor and prints one table per core set.
 
-Usage: bench/run.py BUILD_DIR   (make bench does this with build/bench)
+Usage: bench/run.py BUILD_DIR [WEB_DIR]   (make bench does this with build/bench build/web)
 Each figure is measured BENCH_RUNS times (default 5; the long window runs 3), the game and its
 floor in turns, so a busy machine shifts both alike; the table gives the median and the spread
 (lowest-highest) of each, and whether the goal holds on the median. Everything runs twice: on
@@ -18,6 +18,7 @@ import tempfile
 import time
 
 BUILD = sys.argv[1] if len(sys.argv) > 1 else "build/bench"
+WEB = sys.argv[2] if len(sys.argv) > 2 else ""  # the browser build, for its game tick
 GAME = os.path.join(BUILD, "brewmire")
 BENCH = os.path.join(BUILD, "bench")
 FLOOR = os.path.join(BENCH, "floor_start")
@@ -147,6 +148,26 @@ def drawing():
         spread(bare, lambda v: f"{v:.1f} ms"), [e / b for e, b in zip(eng, bare)], "<= 1.1x", 1.1)
 
 
+def browser_ticks():
+    """The browser build's game tick in headless chromium, at CPU 1x and 4x (web/tools/tick-bench.mjs)."""
+    if not WEB:
+        return
+    figures = {"cpu1x": [], "cpu4x": []}
+    for _ in range(LONG_RUNS):
+        out = subprocess.run(pin + ["node", "web/tools/tick-bench.mjs", "--dir", WEB], capture_output=True, text=True)
+        if out.returncode != 0:
+            sys.exit(f"bench: the browser tick could not be measured: {out.stderr.strip()[-300:]}")
+        for key, f in json.loads(out.stdout.splitlines()[-1]).items():
+            figures[key].append(f)
+    for key, goal in (("cpu1x", (16, 50)), ("cpu4x", (33, 100))):
+        runs = figures[key]
+        p99, worst = [f["p99"] for f in runs], [f["worst"] for f in runs]
+        holds = statistics.median(p99) <= goal[0] and statistics.median(worst) <= goal[1]
+        rows.append((f"game tick p99 / worst, browser, CPU {key[3]}x, autoplay 10 s",
+                     spread(p99, lambda v: f"{v:.1f}") + " / " + spread(worst, lambda v: f"{v:.0f} ms"), "-", "-",
+                     f"<= {goal[0]} / {goal[1]} ms", "yes" if holds else "NO"))
+
+
 class Display:
     """A virtual X display for the window figures, unless one is there already."""
 
@@ -173,6 +194,7 @@ def one_pass():
     floor_headless = start_up(window=False)
     memory(False, floor_headless)
     drawing()
+    browser_ticks()
     with Display():
         if not os.environ.get("DISPLAY"):
             print("bench: no X display and no Xvfb; the window figures are left out")

@@ -12,7 +12,7 @@ import { Browser } from './cdp.mjs';
 import { serve } from './serve.mjs';
 import {
   PHONE, audioStates, expect, inspect, openGame, orderLine, screenshot, sleep, tap, tapAndSee, tappableConveyor,
-  waitForArea,
+  waitForArea, waitForFirstFrame, measureTicks, tickFigures,
 } from './phone.mjs';
 
 const arg = (name, fallback) => {
@@ -42,7 +42,7 @@ async function autoplayPlaysOrders(t) {
   const page = t.tabs.autoplay;
   expect(page, 'no page');
   await page.waitForConsole((c) => c.filter(orderLine).length >= 3, 60000, 'three orders');
-  const ticks = (await inspect(page)).tickMs.slice().sort((a, b) => a - b);
+  const ticks = (await inspect(page)).tickMs;
   t.budgets.frameMs = { ...tickFigures(ticks), frames: ticks.length };
   // The whole frame as the page sees it (the GPU's share included): animation frame gaps.
   const gaps = await page.eval(`new Promise((done) => {
@@ -56,28 +56,14 @@ async function autoplayPlaysOrders(t) {
     `${t.budgets.frameMs.p99} ms p99, ${t.budgets.frameMs.worst} ms worst a tick; animation frames ${t.budgets.animationFrameMs.median} ms apart`;
 }
 
-// Median, p95, p99 and worst of a set of game ticks (ms), sorted in place.
-function tickFigures(ticks) {
-  ticks.sort((a, b) => a - b);
-  const at = (q) => +ticks[Math.min(ticks.length - 1, Math.floor(ticks.length * q))].toFixed(2);
-  return { median: at(0.5), p95: at(0.95), p99: at(0.99), worst: +ticks[ticks.length - 1].toFixed(2) };
-}
-
-// The game's tick on a phone four times slower than this machine (chromium's CPU
-// throttling), over a seeded autoplay's game: measured figures for the budgets, no assert.
-async function tickFiguresOnASlowPhone(t) {
-  const page = await openGame(t.browser, `${t.base}/?scene=Game&seed=7&autoplay=1`);
-  await page.send('Emulation.setCPUThrottlingRate', { rate: 4 });
-  await sleep(2000);  // the scene's own start is not a game tick
-  const from = (await inspect(page)).frame;
-  await sleep(15000);
-  const seen = await inspect(page);
-  await page.send('Emulation.setCPUThrottlingRate', { rate: 1 });
-  await page.close();
-  const n = Math.min(seen.tickMs.length, seen.frame - from);
-  t.budgets.tickMsCpu4x = { ...tickFigures(seen.tickMs.slice(-n)), frames: n };
-  const f = t.budgets.tickMsCpu4x;
-  return `CPU 4x: p99 ${f.p99} ms, worst ${f.worst} ms over ${n} frames (budget 33 / 100 ms)`;
+// The game's tick over a seeded autoplay's game at CPU 1x and on a phone four times slower
+// than this machine (chromium's throttling): measured figures for the budgets, no assert.
+async function tickFiguresAtCpu1xAnd4x(t) {
+  t.budgets.tickMsCpu1x = await measureTicks(t.browser, t.base, { rate: 1 });
+  t.budgets.tickMsCpu4x = await measureTicks(t.browser, t.base, { rate: 4 });
+  const [a, b] = [t.budgets.tickMsCpu1x, t.budgets.tickMsCpu4x];
+  return `CPU 1x: p99 ${a.p99} ms, worst ${a.worst} ms over ${a.frames} frames (goal 16 / 50); ` +
+    `CPU 4x: p99 ${b.p99} ms, worst ${b.worst} ms over ${b.frames} frames (goal 33 / 100)`;
 }
 
 async function screenshotNotBlank(t) {
@@ -490,20 +476,51 @@ async function keptReplay(page, name) {
   return replay;
 }
 
-// Two games made in the browser verify on the desktop: one played by touch (kept as the
-// last game's replay) and a computer player's longer one recorded with ?record=.
+// The header of a replay file (its JSON: seed, progress read, result).
+function replayHeader(base64) {
+  const b = Buffer.from(base64, 'base64');
+  return JSON.parse(b.subarray(14, 14 + b.readUInt32LE(10)).toString('utf8'));
+}
+
+// A computer player's game recorded with ?record= earns stones (and a best); after a
+// reload the page's next game reads exactly those back: its replay holds the progress the
+// game read. The replays are kept for the desktop to verify.
+async function bestAndStonesComeBackAfterAReload(t) {
+  const page = await openGame(t.browser, `${t.base}/?scene=Game&seed=7&autoplay=0.6&record=/data/recorded.replay`);
+  const first = { result: await gameResult(page), name: 'browser-autoplay.replay' };
+  first.replay = await keptReplay(page, 'recorded.replay');
+  const best = +/best (\d+)/.exec(first.result)[1], stones = +/magic stones owned (\d+)/.exec(first.result)[1];
+  expect(stones > 0, `the computer player earned nothing to keep: "${first.result}"`);
+  const stored = storedCount(page);
+  await page.waitForConsole(() => storedCount(page) > stored, 10000, 'the game\'s end to be stored');
+  page.console.length = 0;
+  await page.send('Page.reload');
+  await waitForFirstFrame(page);
+  const second = { result: await gameResult(page), name: 'browser-after-reload.replay' };
+  await waitUntil(async () => (second.replay = await dataFile(page, 'recorded.replay')) !== first.replay, 10000,
+    'the second game\'s replay');
+  await page.close();
+  t.browserReplays.push(first, second);
+  const read = replayHeader(second.replay).progress;
+  expect(read.magicStone === stones && read.best === best,
+    `after the reload the game read ${read.magicStone} stones and best ${read.best}, not ${stones} and ${best}`);
+  return `${stones} stones and best ${best} read back`;
+}
+
+// A game played by touch is kept as the last game's replay.
+async function touchedGameIsKept(t) {
+  const page = await runningGame(t);
+  await playUntilGameOver(page);
+  const touched = { result: await gameResult(page), name: 'browser-touch.replay' };
+  touched.replay = await keptReplay(page, 'last-game.replay');
+  await page.close();
+  t.browserReplays.push(touched);
+}
+
+// Every game made in the browser verifies on the desktop.
 async function browserReplaysVerifyOnTheDesktop(t) {
-  const touched = await runningGame(t);
-  await playUntilGameOver(touched);
-  const touchedResult = await gameResult(touched);
-  const touchedReplay = await keptReplay(touched, 'last-game.replay');
-  await touched.close();
-  const auto = await openGame(t.browser, `${t.base}/?scene=Game&seed=7&autoplay=0.6&record=/data/recorded.replay`);
-  const autoResult = await gameResult(auto);
-  const autoReplay = await keptReplay(auto, 'recorded.replay');
-  await auto.close();
-  return [desktopVerifies(t, touchedReplay, touchedResult, 'browser-touch.replay'),
-    desktopVerifies(t, autoReplay, autoResult, 'browser-autoplay.replay')].join('; ');
+  await touchedGameIsKept(t);
+  return t.browserReplays.map((g) => desktopVerifies(t, g.replay, g.result, g.name)).join('; ');
 }
 
 // A game recorded on the desktop, put into the browser's storage, verifies in the page
@@ -532,7 +549,7 @@ const CHECKS = [
   ['the page reaches the game', pageReachesGame],
   ['a seeded autoplay plays orders', autoplayPlaysOrders],
   ['a screenshot of the game is not blank', screenshotNotBlank],
-  ['the game tick on a phone four times slower (figures)', tickFiguresOnASlowPhone],
+  ['the game tick at CPU 1x and on a phone four times slower (figures)', tickFiguresAtCpu1xAnd4x],
   ['the save survives closing the tab', saveSurvivesClosingTheTab],
   ['a touch on the take button registers', touchOnTakeButton],
   ['a touch on a conveyor item registers', touchOnConveyorItem],
@@ -546,6 +563,7 @@ const CHECKS = [
   ['a tiny quota tells the player their progress cannot be kept', tinyQuotaShowsTheNotice],
   ['share hands the picture to the Web Share API and keeps nothing', shareHandsThePictureOver],
   [`seed 7 gives the desktop's first ${COMPARED_ORDERS} orders`, seededOrdersMatchDesktop],
+  ['best and stones come back by value after a reload', bestAndStonesComeBackAfterAReload],
   ['games played in the browser verify on the desktop', browserReplaysVerifyOnTheDesktop],
   ['a game recorded on the desktop verifies in the browser', desktopReplayVerifiesInTheBrowser],
 ];
@@ -562,17 +580,33 @@ function transferSizes(dir) {
   return sizes;
 }
 
+// The checks against the desktop program need it: one missing from a build folder of the
+// usual layout (BUILD/test/brewmire) is built there (make web-desktop) before anything runs.
+function buildDesktopWhenMissing(desktop) {
+  if (fs.existsSync(desktop)) return;
+  const folder = path.dirname(desktop);
+  expect(path.basename(folder) === 'test' && path.basename(desktop) === 'brewmire',
+    `no desktop program at ${desktop}, and it is not in a build folder this test can build (BUILD/test/brewmire)`);
+  console.log(`Building the desktop program ${desktop} for the checks against it (make web-desktop)`);
+  const root = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../..');
+  const made = spawnSync('make', ['--no-print-directory', '-C', root, 'web-desktop', `BUILD=${path.resolve(path.dirname(folder))}`],
+    { stdio: 'inherit' });
+  expect(made.status === 0 && fs.existsSync(desktop), `the desktop program ${desktop} could not be built`);
+}
+
 async function main() {
   const dir = arg('--dir', 'build/web');
   const out = arg('--out', 'build/web-test');
   const only = arg('--only', '');  // a part of a check's name: run just those
   fs.mkdirSync(out, { recursive: true });
   expect(fs.existsSync(path.join(dir, 'index.html')), `no browser build in ${dir}: run make web`);
+  const desktop = arg('--desktop', process.env.BREWMIRE_DESKTOP || 'build/test/brewmire');
+  buildDesktopWhenMissing(desktop);
   const server = await serve({ dir, port: 0, quiet: true });
   const t = {
     base: `http://127.0.0.1:${server.address().port}`, out, dir, server,
-    desktop: arg('--desktop', process.env.BREWMIRE_DESKTOP || 'build/test/brewmire'),
-    budgets: {}, tabs: {},
+    desktop,
+    budgets: {}, tabs: {}, browserReplays: [],
     browser: await Browser.launch({ binary: chromium() }),
   };
   const results = [];
@@ -598,7 +632,7 @@ async function main() {
   b.transfer = transferSizes(dir);
   b.transferGzippedTotal = Object.values(b.transfer).reduce((s, f) => s + f.gzipped, 0);
   fs.writeFileSync(path.join(out, 'budgets.json'), JSON.stringify(b, null, 2) + '\n');
-  const f1 = b.frameMs || {}, f4 = b.tickMsCpu4x || {};
+  const f1 = b.tickMsCpu1x || {}, f4 = b.tickMsCpu4x || {};
   console.log(`Budgets (${path.join(out, 'budgets.json')}): first visit ${b.firstVisitBytesBeforeFirstFrame ?? '?'} B before ` +
     `the first frame (goal <= 1000000), repeat visit ${b.repeatVisitBytes ?? '?'} B (goal <= 20000), first frame ` +
     `${b.firstFrameMs ?? '?'} ms; game tick p99 / worst ${f1.p99 ?? '?'} / ${f1.worst ?? '?'} ms at CPU 1x (goal 16 / 50), ` +

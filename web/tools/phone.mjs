@@ -116,3 +116,29 @@ export async function tappableConveyor(page) {
 
 // The state names of the page's audio contexts, joined ("running,running").
 export const audioStates = (page) => page.eval('window.audioContextsSeen.map((c) => c.state).join()');
+
+// Median, p95, p99 and worst of a set of game ticks (ms), sorted in place.
+export function tickFigures(ticks) {
+  ticks.sort((a, b) => a - b);
+  const at = (q) => +ticks[Math.min(ticks.length - 1, Math.floor(ticks.length * q))].toFixed(2);
+  return { median: at(0.5), p95: at(0.95), p99: at(0.99), worst: +ticks[ticks.length - 1].toFixed(2) };
+}
+
+// The game's tick (ms of the page's time inside the game per animation frame) over
+// `seconds` (the page keeps the last 600 ticks) of a seeded autoplay's game, with the CPU slowed `rate` times (chromium's
+// throttling); the scene's own start is left out.
+export async function measureTicks(browser, base, { rate = 1, seconds = 10 } = {}) {
+  const page = await openGame(browser, `${base}/?scene=Game&seed=7&autoplay=1`);
+  try {
+    await page.send('Emulation.setCPUThrottlingRate', { rate });
+    await sleep(2000);
+    const from = (await inspect(page)).frame;
+    await sleep(seconds * 1000);
+    const seen = await inspect(page);
+    const n = Math.min(seen.tickMs.length, seen.frame - from);
+    return { ...tickFigures(seen.tickMs.slice(-n)), frames: n, rate };
+  } finally {
+    await page.send('Emulation.setCPUThrottlingRate', { rate: 1 }).catch(() => {});
+    await page.close();
+  }
+}
