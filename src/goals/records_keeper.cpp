@@ -38,6 +38,7 @@ void RecordsKeeper::follow(GameManager& gm) {
     count();  // a game still open is over once another begins
     gm_ = engine::Ref<GameManager>(&gm);
     game_ = {};
+    met_.clear();
     started_ = counted_ = false;
     watched_ = pinnedProgress::pinned() != nullptr;
     progressed_ = false;
@@ -50,6 +51,8 @@ void RecordsKeeper::follow(GameManager& gm) {
         if (order.candy) game_.candies[order.candy->name]++;
         progressed_ = true;
     }));
+    connections_.push_back(
+        s.candyUnlocked.connect([this](const Candy& candy) { met_.insert(std::string(enumName(candy.type))); }));
     connections_.push_back(s.rankChanged.connect([this](const Rank*, const Rank*) { progressed_ = true; }));
     connections_.push_back(s.gameEnded.connect([this](const RoundResult&) { count(); }));
 }
@@ -92,6 +95,7 @@ void RecordsKeeper::count() {
     const DailyGame* daily = DailyGame::of(gm->world());
     game_.daily = daily && daily->current();
     r.add(game_);
+    r.candiesMet.insert(met_.begin(), met_.end());
     if (game_.daily) scoreDaily(r, *daily->current());
     lastEarned_ = records::award(achievements_, r, game_, game_.date);
     for (const auto* a : lastEarned_) {

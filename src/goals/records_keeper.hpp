@@ -46,6 +46,7 @@ class RecordsKeeper final : public engine::Subsystem {
     engine::Ref<GameManager> gm_;
     std::vector<engine::Connection> connections_;
     records::GameSummary game_;
+    std::set<std::string> met_;  // candies this game unlocked, by catalogue id
     bool started_ = false;
     bool counted_ = false;
     bool watched_ = false;  // a replay played back: not the player's own game

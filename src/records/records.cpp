@@ -138,6 +138,7 @@ nlohmann::json toJson(const Records& r) {
             {"emptyGamesInARow", r.emptyGamesInARow},
             {"top", top},
             {"achievements", r.achievements},
+            {"candiesMet", r.candiesMet},
             {"daily", dailyJson(r.daily)},
             {"dailyStreak", r.dailyStreak},
             {"bestDailyStreak", r.bestDailyStreak}};
@@ -155,6 +156,7 @@ Records fromJson(const nlohmann::json& j) {
     read(j, "bestScoringStreak", r.bestScoringStreak);
     read(j, "emptyGamesInARow", r.emptyGamesInARow);
     read(j, "achievements", r.achievements);
+    read(j, "candiesMet", r.candiesMet);
     read(j, "dailyStreak", r.dailyStreak);
     read(j, "bestDailyStreak", r.bestDailyStreak);
     if (auto it = j.find("daily"); it != j.end()) r.daily = dailyFrom(*it);

@@ -3,6 +3,7 @@
 // achievements earned. Kept in "records.json" beside the save (whose layout never changes).
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,8 @@ struct Records {
     std::int32_t emptyGamesInARow = 0;
     // Best first, ties by the earlier game.
     std::vector<GameSummary> top;
+    // The candies met in any game (catalogue ids), for the recipe book.
+    std::set<std::string> candiesMet;
     // Achievement id -> the UTC date it was earned.
     std::map<std::string, std::string> achievements;
 

@@ -162,6 +162,7 @@ TEST(RecordsKeeper, CountsEveryGameOnceIncludingTheOneTheRunEndsIn) {
     EXPECT_GE(r.orders, ordersInResults);
     EXPECT_GT(r.secondsPlayed, 20);
     EXPECT_EQ(r.top.size(), 3u);
+    EXPECT_TRUE(r.candiesMet.count("PEANUT_BUTTER")) << "every game meets the starter";
 }
 
 }  // namespace

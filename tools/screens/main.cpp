@@ -128,6 +128,7 @@ bool playing(Stage& s, float seconds, float skill = 0.6f) {
 
 // A player with a week of games behind them, for the records page.
 void sampleRecords() {
+    static const char* kMet[] = {"PEANUT_BUTTER", "ABBRA", "SPWEEN", "COLORADO", "TEENY", "HORC"};
     records::Records r;
     const int orders[] = {3, 8, 0, 14, 11, 23, 6, 17, 9};
     for (int i = 0; i < 9; i++) {
@@ -137,6 +138,7 @@ void sampleRecords() {
         g.date = "2026-12-" + std::to_string(17 + i);
         g.candies["Peanut Butter"] = orders[i] / 2;
         r.add(g);
+        r.candiesMet.insert(kMet[i % 6]);
         const auto file = engine::Resources::findFile("goals/achievements", {".json"});
         if (file) records::award(records::loadAchievements(*file), r, g, g.date);
     }
@@ -153,6 +155,8 @@ const std::vector<Shot>& shots() {
          [](Stage& s) { return overMenu(s, "View Main/Board"); }},
         {"records", "the records page: statistics, best games and achievements",
          [](Stage& s) { return sampleRecords(), overMenu(s, "View Main/Records"); }},
+        {"recipes", "the recipe book: the candies met with their recipes, the rest locked",
+         [](Stage& s) { return sampleRecords(), overMenu(s, "View Main/Recipes"); }},
         {"first-run-hint", "a new player's first game: the hint after the first candy",
          [](Stage& s) {
              PlayerProgress::currentPlayerProgress() = std::make_unique<PlayerProgress>();
