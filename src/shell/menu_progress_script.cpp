@@ -3,9 +3,11 @@
 #include <fmt/format.h>
 
 #include "engine/core/log.hpp"
+#include "engine/platform/data_folder.hpp"
 #include "engine/scene/registry.hpp"
 #include "shell/player_progress.hpp"
 #include "shell/save_load.hpp"
+#include "shop/wardrobe.hpp"
 
 void MenuProgressScript::start() {
     // The record lives for the process, but the menu is the first to need it.
@@ -16,7 +18,13 @@ void MenuProgressScript::start() {
         bestText->setText(p.highestOrder == 1 ? std::string("1 order")
                                               : fmt::format("{0} orders", p.highestOrder));
     }
-    if (stonesText) stonesText->setText(fmt::format("{0}", p.magicStone));
+    showStones();
+}
+
+void MenuProgressScript::showStones() {
+    const PlayerProgress& p = *PlayerProgress::currentPlayerProgress();
+    const auto& looks = shop::shippedLooks();
+    if (stonesText) stonesText->setText(fmt::format("{0}", shop::wallet(p.magicStone, shop::load(engine::dataFolder().path(), looks))));
 }
 
 BREW_COMPONENT(MenuProgressScript, "MenuProgressScript") {

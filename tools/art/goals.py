@@ -59,7 +59,16 @@ def lock():
     return svg(140, 140, body, defs)
 
 
-ALL = {"Achievement Card": achievement_card, "Medal": medal, "Recipe Cell": recipe_cell, "Lock": lock}
+def picked_ring():
+    """The gold rim round the look picked in the shop."""
+    w, h = 300, 330
+    body = (rect(6, 6, w - 12, h - 12, "none", rx=38, stroke=OUT, sw=16) +
+            rect(6, 6, w - 12, h - 12, "none", rx=38, stroke=GOLD, sw=8) +
+            spark(w - 24, 26, 16, GOLD_L) + spark(22, h - 30, 11, GOLD_L))
+    return svg(w, h, body)
+
+
+ALL = {"Achievement Card": achievement_card, "Medal": medal, "Recipe Cell": recipe_cell, "Lock": lock, "Picked Ring": picked_ring}
 
 
 def build():

@@ -8,6 +8,7 @@ import characters
 import feel
 import goals
 import ingredients
+import looks
 import ranks
 import scene_menu
 import scene_panels
@@ -19,7 +20,7 @@ import shooter
 GROUPS = {
     "ingredients": ingredients, "candies": candies, "characters": characters, "buffs": buffs,
     "ranks": ranks, "ui": scene_ui, "menu": scene_menu, "world": scene_world, "room": scene_room, "panels": scene_panels,
-    "shooter": shooter, "feel": feel, "goals": goals,
+    "shooter": shooter, "feel": feel, "goals": goals, "looks": looks,
 }
 
 if __name__ == "__main__":

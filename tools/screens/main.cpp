@@ -26,6 +26,7 @@
 #include "shell/player_progress.hpp"
 #include "shell/save_load.hpp"
 #include "shell/settings.hpp"
+#include "shop/wardrobe.hpp"
 
 namespace fs = std::filesystem;
 
@@ -145,6 +146,20 @@ void sampleRecords() {
     records::save(engine::dataFolder().path(), r);
 }
 
+// A player with stones to spend who bought and wears a few looks.
+void sampleWardrobe(Stage& s, std::vector<std::string> worn) {
+    s.returningPlayer();
+    PlayerProgress::currentPlayerProgress()->magicStone = 640;
+    if (!SaveLoad::Save().ok()) std::fprintf(stderr, "screens: the scratch data folder takes no save\n");
+    shop::Wardrobe w;
+    for (const std::string& id : worn) {
+        const shop::Look* look = shop::findLook(shop::shippedLooks(), id);
+        if (!look) continue;
+        w.owned.insert(id), w.equipped[look->slot] = id, w.spent += look->price;
+    }
+    shop::save(engine::dataFolder().path(), w);
+}
+
 const std::vector<Shot>& shots() {
     static const std::vector<Shot> all = {
         {"splash", "the splash", [](Stage& s) { return s.load("Splash") && (s.run(0.9f), true); }},
@@ -157,6 +172,25 @@ const std::vector<Shot>& shots() {
          [](Stage& s) { return sampleRecords(), overMenu(s, "View Main/Records"); }},
         {"recipes", "the recipe book: the candies met with their recipes, the rest locked",
          [](Stage& s) { return sampleRecords(), overMenu(s, "View Main/Recipes"); }},
+        {"shop", "the stone shop: a look picked, one bought and worn",
+         [](Stage& s) {
+             sampleWardrobe(s, {"copper_cauldron"});
+             if (!overMenu(s, "View Main/Shop")) return false;
+             engine::SceneObject* row = s.world().find("Shop Card/View Shop/Belt Row");
+             if (!row || row->childCount() < 2) return false;
+             s.world().input().pushPointerDown(row->child(1)->worldPosition().xy());
+             s.world().input().pushPointerUp(row->child(1)->worldPosition().xy());
+             s.run(0.5f);
+             return true;
+         }},
+        {"looks", "a game in bought looks: golden pot, candy belt, midnight shop",
+         [](Stage& s) {
+             sampleWardrobe(s, {"golden_cauldron", "candy_belt", "midnight_shop"});
+             if (!s.load("Game")) return false;
+             s.autoplay(0.6f, 7);
+             s.run(2.1f);
+             return true;
+         }},
         {"first-run-hint", "a new player's first game: the hint after the first candy",
          [](Stage& s) {
              PlayerProgress::currentPlayerProgress() = std::make_unique<PlayerProgress>();
