@@ -1,8 +1,13 @@
 #pragma once
-// The game-over card's share control: a screenshot with the game's message, taken once the
-// frame of the request has been drawn.
+// The game-over card's share control: the share picture with the game's message, taken once
+// the frame of the request has been drawn; where the device kept the picture, a banner says
+// where.
 #include <cstdint>
 #include <string>
+
+namespace engine {
+class World;
+}
 
 class ShareControl {
   public:
@@ -15,10 +20,13 @@ class ShareControl {
 
     void Request(std::uint64_t frame);
     // Shares once a frame after the request's has begun (that one has been drawn by then).
-    void Update(std::uint64_t frame);
+    void Update(engine::World& world, std::uint64_t frame);
+
+    // The banner's text for a picture saved at `file`: the home folder written as "~".
+    static std::string SavedLine(const std::string& file, const std::string& home);
 
   private:
-    void shareNow();
+    void shareNow(engine::World& world);
 
     bool sharePending = false;
     std::uint64_t shareRequestFrame = 0;

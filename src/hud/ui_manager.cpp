@@ -36,7 +36,7 @@ void UiManager::start() {
 
 void UiManager::update(float) {
     // The frame of the request has been drawn by the time the next one updates.
-    share.Update(world().frameCount());
+    share.Update(world(), world().frameCount());
 }
 
 void UiManager::ApplyRealtimeUI() {

@@ -14,6 +14,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 using namespace engine;
@@ -55,29 +56,83 @@ TEST(Advertising, HouseCardShowsClosesAndReportsCompletion) {
     EXPECT_FALSE(ads.bannerShown());
 }
 
-TEST(Share, WritesTheFrameAndHandsItToTheMailProgramAsArguments) {
+// HOME and XDG_CONFIG_HOME pointed at a scratch folder for the length of a test.
+class ScratchHome {
+public:
+    ScratchHome() : home_(dataDir_.path() / "home") {
+        fs::create_directories(home_);
+        save("HOME"), save("XDG_CONFIG_HOME"), save("PATH");
+        setenv("HOME", home_.c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (home_ / ".config").c_str(), 1);
+    }
+    ~ScratchHome() {
+        for (auto& [name, value] : saved_)
+            if (value) setenv(name.c_str(), value->c_str(), 1);
+            else unsetenv(name.c_str());
+    }
+    const fs::path& home() const { return home_; }
+    void userDirs(const std::string& picturesLine) {
+        fs::create_directories(home_ / ".config");
+        std::ofstream(home_ / ".config" / "user-dirs.dirs") << "# written by the test\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\n"
+                                                            << picturesLine << "\n";
+    }
+
+private:
+    void save(const char* name) {
+        const char* v = std::getenv(name);
+        saved_.emplace_back(name, v ? std::optional<std::string>(v) : std::nullopt);
+    }
+    TestDataFolder dataDir_;
+    fs::path home_;
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+TEST(Share, ThePicturesFolderIsTheUsersOwnAndFallsBackToPicturesThenHome) {
+    struct Case {
+        const char* userDirs;  // the XDG_PICTURES_DIR line, or none
+        const char* expected;  // under the home folder
+    } cases[] = {
+        {"XDG_PICTURES_DIR=\"$HOME/Bilder\"", "Bilder"},
+        {nullptr, "Pictures"},
+        {"XDG_PICTURES_DIR=\"$HOME/\"", ""},           // switched off: home itself
+        {"XDG_PICTURES_DIR=\"/proc/brewmire\"", "Pictures"},  // cannot be made
+        {"XDG_PICTURES_DIR=relative/path", "Pictures"},
+    };
+    for (const Case& c : cases) {
+        ScratchHome scratch;
+        if (c.userDirs) scratch.userDirs(c.userDirs);
+        EXPECT_EQ(picturesFolder(), *c.expected ? scratch.home() / c.expected : scratch.home())
+            << (c.userDirs ? c.userDirs : "no user-dirs.dirs");
+        EXPECT_TRUE(fs::is_directory(picturesFolder()));
+    }
+    ScratchHome scratch;
+    unsetenv("HOME");
+    EXPECT_EQ(picturesFolder(), fs::path());
+    EXPECT_EQ(shareFilePath("brewmire-1"), "");
+}
+
+TEST(Share, SavesThePictureWithoutOverwritingAndHandsItToTheMailProgramAsArguments) {
     testing_support::Harness h;
+    ScratchHome scratch;
     auto folder = std::make_unique<TestDataFolder>();
-    fs::path dir = folder->path();
+    fs::path data = folder->path();
     setDataFolder(std::move(folder));
     // A stand-in mail program that records the arguments it was given, one per line.
-    fs::path bin = dir / "bin";
+    fs::path bin = scratch.home() / "bin";
     fs::create_directories(bin);
-    fs::path argsFile = dir / "args.txt";
+    fs::path argsFile = scratch.home() / "args.txt";
     {
         std::ofstream script(bin / "xdg-email");
         script << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" << argsFile.string() << "'\n";
     }
     fs::permissions(bin / "xdg-email", fs::perms::owner_all);
-    std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
-    setenv("PATH", (bin.string() + ":" + oldPath).c_str(), 1);
+    setenv("PATH", (bin.string() + ":" + std::getenv("PATH")).c_str(), 1);
 
     DesktopShare share(true);
     std::string message = "Lets play brewmire and show me how big your score is! $(touch /tmp/x) 'q'";
     EXPECT_TRUE(share.shareScreenshot("brewmire-42", message, "Trick or Treat!"));
-    setenv("PATH", oldPath.c_str(), 1);
-
-    fs::path png = dir / "brewmire-42.png";
+    const fs::path png = scratch.home() / "Pictures" / "brewmire-42.png";
+    EXPECT_EQ(share.savedTo(), png.string());
     ASSERT_TRUE(fs::exists(png));
     auto px = decodeImageFile(png.string());
     ASSERT_TRUE(px);
@@ -86,21 +141,21 @@ TEST(Share, WritesTheFrameAndHandsItToTheMailProgramAsArguments) {
     std::vector<std::string> args;
     for (std::string line; std::getline(in, line);) args.push_back(line);
     EXPECT_EQ(args, (std::vector<std::string>{"--subject", "Trick or Treat!", "--body", message, "--attach", png.string()}));
-    EXPECT_FALSE(share.shareScreenshot("../escape", "m", "s")) << "names stay inside the data folder";
+
+    EXPECT_TRUE(share.shareScreenshot("brewmire-42", "m", "s"));
+    EXPECT_EQ(share.savedTo(), (scratch.home() / "Pictures" / "brewmire-42-2.png").string()) << "the first is kept";
+    EXPECT_FALSE(share.shareScreenshot("../escape", "m", "s")) << "names stay inside the pictures folder";
+    EXPECT_EQ(share.savedTo(), "");
+    EXPECT_TRUE(fs::is_empty(data)) << "nothing is left in the data folder";
     setDataFolder(nullptr);
 }
 
-TEST(Share, WithoutAMailProgramTheFileIsLogged) {
+TEST(Share, WithoutAMailProgramThePictureIsSavedAndLogged) {
     testing_support::Harness h;
-    auto folder = std::make_unique<TestDataFolder>();
-    fs::path dir = folder->path();
-    setDataFolder(std::move(folder));
-    std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
-    setenv("PATH", dir.string().c_str(), 1);
+    ScratchHome scratch;
+    setenv("PATH", scratch.home().c_str(), 1);
     EXPECT_TRUE(DesktopShare(true).shareScreenshot("brewmire-7", "m", "s"));
-    setenv("PATH", oldPath.c_str(), 1);
-    EXPECT_TRUE(h.logged("Share: screenshot saved to " + (dir / "brewmire-7.png").string()));
-    setDataFolder(nullptr);
+    EXPECT_TRUE(h.logged("Share: picture saved to " + (scratch.home() / "Pictures" / "brewmire-7.png").string()));
 }
 
 TEST(Clock, TheDeviceClockReadsTheLocalTime) {

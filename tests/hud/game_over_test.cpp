@@ -9,7 +9,9 @@
 #include "game/game_scene.hpp"
 #include "hud/black_screen_on_click.hpp"
 #include "hud/game_over_screen_script.hpp"
+#include "hud/notification_in_game_script.hpp"
 #include "hud/rank_script.hpp"
+#include "hud/share_picture.hpp"
 #include "hud/ui_manager.hpp"
 #include "support/presentation.hpp"
 
@@ -157,12 +159,26 @@ TEST_F(GameOverFixture, CountsTheOrdersUpOneStepPerSeventhOfTheDuration) {
     }
 }
 
-TEST_F(GameOverFixture, TheShareControlSharesTheDrawnFrameNamedByTheMillisecond) {
+TEST_F(GameOverFixture, TheShareControlSharesTheResultPictureNamedByTheMillisecondAndSaysWhereItWent) {
     engine::setDeviceClock(std::make_unique<engine::TestClock>(
         engine::LocalTime{2026, 10, 31, 12, 0, 5, 42}));
     auto share = std::make_unique<engine::TestShare>();
     engine::TestShare& shared = *share;
     engine::setShare(std::move(share));
+    const char* home = std::getenv("HOME");
+    ASSERT_TRUE(home);
+    shared.saved = std::string(home) + "/Pictures/brewmire-42.png";
+    // What the capture would see: the share picture up, filled with this game.
+    std::vector<std::string> seen;
+    shared.whileSharing = [&] {
+        SharePicture* picture = SharePicture::of(s->world());
+        if (!picture || !picture->object().activeInHierarchy()) return;
+        for (const char* part : {"Plaque/Orders", "Plaque/Rank Text", "Plaque/Date"})
+            seen.push_back(picture->object().find(part)->get<engine::Label>()->text);
+    };
+    engine::SceneObject* pictureObject = s->world().find("Share Picture");
+    ASSERT_NE(pictureObject, nullptr);
+    EXPECT_FALSE(pictureObject->activeSelf());
     endGame();
     engine::SceneObject& control = *s->world().find("Canvas UI/Game Over Panel/Share");
     s->h.tap(control.worldPosition().xy());
@@ -175,6 +191,17 @@ TEST_F(GameOverFixture, TheShareControlSharesTheDrawnFrameNamedByTheMillisecond)
     EXPECT_EQ(shared.requests[0].message,
               std::string("Lets play brewmire and show me how big your score is! ") + ui->share.shareLink);
     EXPECT_EQ(shared.requests[0].subject, "Trick or Treat!");
+    const RoundResult result = gm->session().Result();
+    ASSERT_TRUE(result.rank);
+    EXPECT_EQ(seen, (std::vector<std::string>{std::to_string(result.ordersCompleted), "Rank " + result.rank->name,
+                                              "2026-10-31"}));
+    EXPECT_FALSE(pictureObject->activeSelf()) << "the player never sees the share picture";
+    s->h.step();
+    std::string banner;
+    s->world().forEachObject([&](engine::SceneObject& o) {
+        if (auto* b = o.get<NotificationInGameScript>(); b && b->text) banner = b->text->text;
+    });
+    EXPECT_EQ(banner, "Saved to ~/Pictures/brewmire-42.png");
     EXPECT_TRUE(gm);
     engine::setShare(nullptr);
     engine::setDeviceClock(nullptr);

@@ -68,7 +68,22 @@ def picked_ring():
     return svg(w, h, body)
 
 
-ALL = {"Achievement Card": achievement_card, "Medal": medal, "Recipe Cell": recipe_cell, "Lock": lock, "Picked Ring": picked_ring}
+def share_plaque():
+    """The result plaque of the share picture: a plum board with a gold rim, as the menu's."""
+    w, h = 900, 780
+    rnd = random.Random(25)
+    defs = lin("sp", [(0, "#4a2a70"), (100, "#2c1746")], 0, 0, 0, 100)
+    stars = "".join(spark(rnd.uniform(80, w - 80), rnd.uniform(80, h - 120), rnd.uniform(5, 11),
+                          rnd.choice([GOLD_L, TEAL_L, WHITE]), 0.5) for _ in range(12))
+    body = (rect(14, 34, w - 28, h - 40, "#1c0e2c", rx=56, stroke=None, opacity=0.6) +
+            rect(14, 14, w - 28, h - 40, "url(#sp)", rx=56, sw=10) +
+            rect(36, 36, w - 72, h - 84, "none", rx=42, stroke=GOLD, sw=6, opacity=0.85) +
+            line(w / 2 + 40, 110, w / 2 + 40, 470, stroke=LILAC, sw=4, opacity=0.4) +
+            line(120, 560, w - 120, 560, stroke=LILAC, sw=4, opacity=0.4) + stars)
+    return svg(w, h, body, defs)
+
+
+ALL = {"Achievement Card": achievement_card, "Medal": medal, "Recipe Cell": recipe_cell, "Lock": lock, "Picked Ring": picked_ring, "Share Plaque": share_plaque}
 
 
 def build():

@@ -22,6 +22,7 @@
 #include "engine/scene/world.hpp"
 #include "autoplay/autoplay.hpp"
 #include "goals/achievement_cards.hpp"
+#include "hud/share_picture.hpp"
 #include "game/game_manager.hpp"
 #include "shell/player_progress.hpp"
 #include "shell/save_load.hpp"
@@ -261,6 +262,16 @@ const std::vector<Shot>& shots() {
              s.runUntil([&] { return inState(s, GameManager::GAMEOVER); }, 120);
              s.run(2.9f);
              return inState(s, GameManager::GAMEOVER);
+         }},
+        {"share", "the picture Share sends: the game's result on the game's art",
+         [](Stage& s) {
+             if (!playing(s, 0.5f)) return false;
+             s.runUntil([&] { return inState(s, GameManager::GAMEOVER); }, 120);
+             s.run(2.9f);
+             SharePicture* picture = SharePicture::of(s.world());
+             if (!picture) return false;
+             picture->present(true);
+             return true;
          }},
         {"shooter", "the shooter practice scene",
          [](Stage& s) {

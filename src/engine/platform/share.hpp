@@ -1,5 +1,7 @@
 #pragma once
-// The share facility: the current frame as PNG in the data folder, handed to the desktop.
+// The share facility: the current frame as a PNG picture, handed to the device's way of sharing.
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <memory>
 #include <vector>
@@ -9,24 +11,30 @@ namespace engine {
 class Share {
 public:
     virtual ~Share() = default;
-    // Writes "<fileName>.png" into the data folder and offers it with the message and subject.
+    // Captures the frame as "<fileName>.png" and offers it with the message and subject.
     // False (after one log line) when the picture could not be written.
     virtual bool shareScreenshot(const std::string& fileName, const std::string& message,
                                  const std::string& subject) = 0;
     // Whether this device can share at all (a browser without a share dialog cannot).
     virtual bool available() const { return true; }
+    // Where the last share left its picture for the player to find; empty when it kept none.
+    virtual std::string savedTo() const { return {}; }
 };
 
-// Hands the file to `xdg-email --subject S --body M --attach FILE` when that program is on
-// the PATH (as an argument vector, never through a shell), else logs where the file is.
+// Saves the picture into the user's pictures folder (never over a picture already there) and
+// hands it to `xdg-email --subject S --body M --attach FILE` when that program is on the PATH
+// (as an argument vector, never through a shell); savedTo() names the file.
 class DesktopShare final : public Share {
 public:
     // waitForHandOff: wait for the mail program to return (tests); else it runs on its own.
     explicit DesktopShare(bool waitForHandOff = false) : wait_(waitForHandOff) {}
     bool shareScreenshot(const std::string& fileName, const std::string& message, const std::string& subject) override;
+    std::string savedTo() const override { return savedTo_; }
 
 private:
+    void handOff(const std::string& file, const std::string& message, const std::string& subject);
     bool wait_;
+    std::string savedTo_;
 };
 
 // For tests: records the requests and writes nothing.
@@ -37,14 +45,22 @@ public:
     };
     bool shareScreenshot(const std::string& f, const std::string& m, const std::string& s) override {
         requests.push_back({f, m, s});
+        if (whileSharing) whileSharing();
         return true;
     }
     bool available() const override { return canShare; }
+    std::string savedTo() const override { return saved; }
     std::vector<Request> requests;
     bool canShare = true;
+    std::function<void()> whileSharing;  // runs at the moment a desktop share would capture
+    std::string saved;                   // where it says the picture went
 };
 
-// The file a share writes for a name: "<data folder>/<name>.png"; empty without a folder.
+// The user's pictures folder: XDG_PICTURES_DIR of $XDG_CONFIG_HOME/user-dirs.dirs (made when
+// missing), else ~/Pictures, else the home folder; empty when there is no home to be had.
+std::filesystem::path picturesFolder();
+// The file a share writes for a name: "<pictures>/<name>.png", or "<name>-2.png" and on when
+// that is taken; empty without a folder or for a name that is not a plain file name.
 std::string shareFilePath(const std::string& fileName);
 // Finds a program on the PATH; empty when absent.
 std::string findProgram(const std::string& name);
