@@ -1,12 +1,11 @@
 #include "records/achievements.hpp"
 
 #include <algorithm>
-#include <set>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.hpp"
-#include "engine/core/text_file.hpp"
+#include "shell/json_file.hpp"
 
 namespace records {
 namespace {
@@ -56,24 +55,8 @@ bool knownKind(const std::string& kind) {
 }
 
 std::vector<Achievement> loadAchievements(const std::filesystem::path& file) {
-    std::vector<Achievement> out;
-    const engine::TextFile text = engine::readTextFile(file);
-    const nlohmann::json j = text.ok() ? nlohmann::json::parse(text.text, nullptr, false) : nlohmann::json();
-    if (!j.is_object() || !j.contains("achievements") || !j["achievements"].is_array()) {
-        engine::log::error("{0}: no list of achievements; none can be earned this run", file.string());
-        return out;
-    }
-    std::set<std::string> ids;
-    std::size_t index = 0;
-    for (const auto& e : j["achievements"]) {
-        Achievement a;
-        std::string problem;
-        if (readEntry(e, a, problem) && !ids.insert(a.id).second) problem = "the id \"" + a.id + "\" is taken";
-        if (problem.empty()) out.push_back(std::move(a));
-        else engine::log::error("{0}: achievement {1}: {2}; left out", file.string(), index, problem);
-        index++;
-    }
-    return out;
+    return jsonFile::readList<Achievement>(file, "achievements", "achievement", "none can be earned this run",
+                                           readEntry);
 }
 
 bool decidedInPlay(const Achievement& a) { return a.kind != "games"; }

@@ -50,4 +50,11 @@ bool writeWhole(const std::filesystem::path& file, const nlohmann::json& j, cons
     return result.ok();
 }
 
+nlohmann::json readDataFile(const std::filesystem::path& file) {
+    const engine::TextFile text = engine::readTextFile(file);
+    return text.ok() ? nlohmann::json::parse(text.text, nullptr, false) : nlohmann::json(nlohmann::json::value_t::discarded);
+}
+
+void logListProblem(const std::string& line) { engine::log::error("{0}", line); }
+
 }  // namespace jsonFile

@@ -1,13 +1,12 @@
 #include "shop/looks.hpp"
 
 #include <algorithm>
-#include <set>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.hpp"
-#include "engine/core/text_file.hpp"
 #include "engine/scene/resources.hpp"
+#include "shell/json_file.hpp"
 
 namespace shop {
 namespace {
@@ -35,24 +34,7 @@ bool readEntry(const nlohmann::json& e, Look& l, std::string& problem) {
 }  // namespace
 
 std::vector<Look> loadLooks(const std::filesystem::path& file) {
-    std::vector<Look> out;
-    const engine::TextFile text = engine::readTextFile(file);
-    const nlohmann::json j = text.ok() ? nlohmann::json::parse(text.text, nullptr, false) : nlohmann::json();
-    if (!j.is_object() || !j.contains("looks") || !j["looks"].is_array()) {
-        engine::log::error("{0}: no list of looks; the shop has nothing to sell this run", file.string());
-        return out;
-    }
-    std::set<std::string> ids;
-    std::size_t index = 0;
-    for (const auto& e : j["looks"]) {
-        Look l;
-        std::string problem;
-        if (readEntry(e, l, problem) && !ids.insert(l.id).second) problem = "the id \"" + l.id + "\" is taken";
-        if (problem.empty()) out.push_back(std::move(l));
-        else engine::log::error("{0}: look {1}: {2}; left out", file.string(), index, problem);
-        index++;
-    }
-    return out;
+    return jsonFile::readList<Look>(file, "looks", "look", "the shop has nothing to sell this run", readEntry);
 }
 
 const std::vector<Look>& shippedLooks() {

@@ -8,6 +8,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/platform/data_folder.hpp"
+#include "engine/scene/resources.hpp"
 #include "shop/wardrobe.hpp"
 
 namespace {
@@ -97,6 +98,45 @@ TEST(Wardrobe, ADamagedEntryIsPutRightWithOneLineAndADamagedFileCostsNoStones) {
         EXPECT_EQ(w.equipped, c.equipped) << c.file;
         EXPECT_EQ(log.texts().size(), c.lines) << c.file;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Looks, TheShippedListHasAFreeLookForEachSlotAndEveryPicture) {
+    engine::log::Capture log;
+    const auto& looks = shop::shippedLooks();
+    for (const char* slot : shop::kSlots) {
+        const shop::Look* free = shop::defaultLook(looks, slot);
+        ASSERT_NE(free, nullptr) << slot;
+        std::size_t forSale = 0;
+        for (const auto& l : looks) forSale += l.slot == slot && l.price > 0;
+        EXPECT_GE(forSale, 1u) << slot;
+    }
+    for (const auto& l : looks) EXPECT_TRUE(engine::Resources::findFile(l.picture, {".svg"})) << l.picture;
+    EXPECT_TRUE(log.texts().empty());
+}
+
+TEST(Looks, ABadEntryIsLeftOutByName) {
+    engine::TestDataFolder folder;
+    const auto file = folder.path() / "looks.json";
+    std::ofstream(file) << R"({"looks": [
+        {"id": "a", "name": "A", "slot": "belt", "picture": "Sprites/Scene/Conveyor", "price": 0},
+        {"id": "a", "name": "A again", "slot": "belt", "picture": "Sprites/Scene/Conveyor", "price": 5},
+        {"id": "b", "name": "B", "slot": "roof", "picture": "Sprites/Scene/Conveyor", "price": 5},
+        {"id": "c", "name": "C", "slot": "belt", "picture": "Sprites/Scene/Conveyor", "price": -1},
+        {"id": "d", "name": "D", "slot": "belt", "price": 5}]})";
+    engine::log::Capture log;
+    const auto looks = shop::loadLooks(file);
+    ASSERT_EQ(looks.size(), 1u);
+    EXPECT_EQ(looks[0].name, "A");
+    const auto lines = log.texts();
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_NE(lines[0].find("look 1: the id \"a\" is taken"), std::string::npos);
+    EXPECT_NE(lines[1].find("look 2: unknown slot \"roof\""), std::string::npos);
+    EXPECT_NE(lines[2].find("look 3: \"price\" is not a whole number from 0"), std::string::npos);
+    EXPECT_NE(lines[3].find("look 4: no \"picture\""), std::string::npos);
 }
 
 }  // namespace
