@@ -8,7 +8,6 @@
 #include "engine/platform/share.hpp"
 #include "engine/scene/world.hpp"
 #include "hud/notification_in_game_script.hpp"
-#include "hud/share_picture.hpp"
 
 namespace {
 // Above the game-over card and its achievement cards.
@@ -34,7 +33,8 @@ std::string ShareControl::SavedLine(const std::string& file, const std::string& 
 void ShareControl::shareNow(engine::World& world) {
     sharePending = false;
     const int ms = engine::deviceClock().now().millisecond;
-    SharePicture* picture = SharePicture::of(world);
+    engine::SceneObject* holder = world.find("Share Picture");
+    SharePresenter* picture = holder ? holder->get<SharePresenter>() : nullptr;
     if (picture) picture->present(true);
     engine::share().shareScreenshot(fmt::format("brewmire-{0}", ms),
                                     fmt::format("{0} {1}", kShareMessage, shareLink), kShareSubject);

@@ -9,6 +9,13 @@ namespace engine {
 class World;
 }
 
+// What dresses the frame for a share: the scene's share picture (shown around the capture).
+class SharePresenter {
+  public:
+    virtual ~SharePresenter() = default;
+    virtual void present(bool on) = 0;
+};
+
 class ShareControl {
   public:
     static constexpr const char* kShareMessage =

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.hpp"
-#include "shell/json_file.hpp"
+#include "records/json_file.hpp"
 
 namespace records {
 namespace {

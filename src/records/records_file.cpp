@@ -1,6 +1,6 @@
 #include "records/records_file.hpp"
 
-#include "shell/json_file.hpp"
+#include "records/json_file.hpp"
 
 namespace records {
 

@@ -6,7 +6,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/scene/resources.hpp"
-#include "shell/json_file.hpp"
+#include "records/json_file.hpp"
 
 namespace shop {
 namespace {

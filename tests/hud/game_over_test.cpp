@@ -11,7 +11,7 @@
 #include "hud/game_over_screen_script.hpp"
 #include "hud/notification_in_game_script.hpp"
 #include "hud/rank_script.hpp"
-#include "hud/share_picture.hpp"
+#include "shell/share_picture.hpp"
 #include "hud/ui_manager.hpp"
 #include "support/presentation.hpp"
 

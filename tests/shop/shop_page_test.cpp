@@ -7,7 +7,7 @@
 #include "engine/platform/data_folder.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/label.hpp"
-#include "game/autoplay.hpp"
+#include "autoplay/autoplay.hpp"
 #include "game/game_scene.hpp"
 #include "shell/player_progress.hpp"
 #include "shell/save_load.hpp"

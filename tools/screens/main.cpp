@@ -22,7 +22,7 @@
 #include "engine/scene/world.hpp"
 #include "autoplay/autoplay.hpp"
 #include "goals/achievement_cards.hpp"
-#include "hud/share_picture.hpp"
+#include "shell/share_picture.hpp"
 #include "game/game_manager.hpp"
 #include "shell/player_progress.hpp"
 #include "shell/save_load.hpp"

@@ -8,8 +8,9 @@
 #include "engine/scene/handle.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/label.hpp"
+#include "hud/share_control.hpp"
 
-class SharePicture : public engine::Component {
+class SharePicture : public engine::Component, public SharePresenter {
   public:
     engine::Ref<engine::Label> orders;
     engine::Ref<engine::Label> ordersWord;
@@ -21,7 +22,7 @@ class SharePicture : public engine::Component {
     // The picture on the scene's "Share Picture", if it has one.
     static SharePicture* of(engine::World& world);
     // Fills it with the game just played and shows it (true), or hides it again (false).
-    void present(bool on);
+    void present(bool on) override;
 
     // The line under the date: a daily game and its streak, else a new best, else nothing.
     static std::string NoteLine(bool daily, int streak, bool newBest);

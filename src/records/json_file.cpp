@@ -1,4 +1,4 @@
-#include "shell/json_file.hpp"
+#include "records/json_file.hpp"
 
 #include <system_error>
 

@@ -1,4 +1,4 @@
-#include "hud/share_picture.hpp"
+#include "shell/share_picture.hpp"
 
 #include <fmt/format.h>
 
