@@ -85,6 +85,30 @@ void expectLaidOutFor(const engine::Pixels& shot, const Geometry& g) {
     }
 }
 
+// One player's window on its own X server, with its own data folder and outputs.
+struct WindowRun {
+    testing_support::Xvfb x;
+    engine::TestDataFolder data, outputs;
+    std::filesystem::path log = outputs.path() / "run.log", shot = outputs.path() / "shot.png";
+    std::unique_ptr<Program> program;
+
+    explicit WindowRun(bool fullScreen) {
+        std::ofstream(data.path() / "settings.json")
+            << R"({"reduceMotion": true, "fullScreen": )" << (fullScreen ? "true" : "false") << "}";
+        if (!x.available()) return;
+        // It ends by itself, its last frame the screenshot, long enough after the click
+        // for a loaded machine.
+        program = std::make_unique<Program>(
+            std::vector<std::string>{"--scene", "Main Menu", "--seconds", "25", "--log", log.string(), "--screenshot",
+                                     shot.string()},
+            std::vector<std::string>{"DISPLAY=" + x.display(), "WAYLAND_DISPLAY", "SDL_VIDEODRIVER=x11",
+                                     "SDL_AUDIODRIVER=dummy", "ALSOFT_DRIVERS=null", "BREWMIRE_WINDOW_SIZE=450x800",
+                                     "BREWMIRE_DATA_DIR=" + data.path().string()},
+            outputs.path());
+    }
+    bool logged(const char* line) const { return testing_support::readFile(log).find(line) != std::string::npos; }
+};
+
 TEST(WindowSize, AfterFullScreenOrAResizeThePictureAndClicksUseTheWindowsRealSize) {
     if (!onPath("xdotool")) GTEST_SKIP() << "xdotool is needed (scripts/install-deps)";
     const engine::Vec2 play = playButton();
@@ -97,38 +121,42 @@ TEST(WindowSize, AfterFullScreenOrAResizeThePictureAndClicksUseTheWindowsRealSiz
         {"full screen from the saved options", true, ""},
         {"a resize", false, "search --name Brewmire windowsize --sync %1 600 700"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        testing_support::Xvfb x;
-        ASSERT_TRUE(x.available()) << "Xvfb did not start";
-        engine::TestDataFolder data, outputs;
-        std::ofstream(data.path() / "settings.json")
-            << R"({"reduceMotion": true, "fullScreen": )" << (c.fullScreenAtStart ? "true" : "false") << "}";
-        const auto log = outputs.path() / "run.log", shot = outputs.path() / "shot.png";
-        // The run ends by itself (its last frame is the screenshot) some seconds after the click.
-        Program run({"--scene", "Main Menu", "--seconds", "9", "--log", log.string(), "--screenshot", shot.string()},
-                    {"DISPLAY=" + x.display(), "WAYLAND_DISPLAY", "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
-                     "ALSOFT_DRIVERS=null", "BREWMIRE_WINDOW_SIZE=450x800", "BREWMIRE_DATA_DIR=" + data.path().string()},
-                    outputs.path());
-        ASSERT_TRUE(run.started());
-        ASSERT_TRUE(Program::waitUntil([&] { return testing_support::readFile(log).find("Scene \"Main Menu\" started") != std::string::npos; }));
-        ASSERT_TRUE(Program::waitUntil([&] { return windowSize(x.display()).width > 0; })) << run.standardError();
-        if (!c.change.empty()) {
-            EXPECT_TRUE(xdotool(x.display(), c.change).ok) << c.change;
+    // The runs play side by side: each lasts its whole time for the screenshot at its end.
+    std::vector<std::unique_ptr<WindowRun>> runs;
+    for (const Case& c : cases) runs.push_back(std::make_unique<WindowRun>(c.fullScreenAtStart));
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        SCOPED_TRACE(cases[i].what);
+        WindowRun& r = *runs[i];
+        ASSERT_TRUE(r.program && r.program->started()) << "Xvfb or the program did not start";
+        ASSERT_TRUE(Program::waitUntil([&] { return r.logged("Scene \"Main Menu\" started"); }, 60s));
+        ASSERT_TRUE(Program::waitUntil([&] { return windowSize(r.x.display()).width > 0; }, 60s))
+            << r.program->standardError();
+        if (!cases[i].change.empty()) {
+            EXPECT_TRUE(xdotool(r.x.display(), cases[i].change).ok) << cases[i].change;
         }
-        // The desktop's answer (here: none, there is no window manager) comes within a second.
-        std::this_thread::sleep_for(1500ms);
-        const Geometry g = windowSize(x.display());
+    }
+    // The desktop's answer (here: none, there is no window manager) comes within a second.
+    std::this_thread::sleep_for(1500ms);
+    std::vector<Geometry> sizes;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        SCOPED_TRACE(cases[i].what);
+        const Geometry g = sizes.emplace_back(windowSize(runs[i]->x.display()));
         const engine::Vec2 at = engine::Viewport::fit(g.width, g.height).toOutput(play);
-        EXPECT_TRUE(xdotool(x.display(), "search --name Brewmire mousemove --window %1 " + std::to_string(static_cast<int>(at.x)) +
-                                 " " + std::to_string(static_cast<int>(at.y)) + " click 1").ok);
-        EXPECT_EQ(run.wait(60s).code, 0) << run.standardError();
+        EXPECT_TRUE(xdotool(runs[i]->x.display(), "search --name Brewmire mousemove --window %1 " +
+                                                      std::to_string(static_cast<int>(at.x)) + " " +
+                                                      std::to_string(static_cast<int>(at.y)) + " click 1")
+                        .ok);
         // The game's scene draws its first order as it starts.
-        EXPECT_NE(testing_support::readFile(log).find("Calculate currentChance"), std::string::npos)
-            << "the click at " << at.x << "," << at.y << " in a " << g.width << "x" << g.height << " window missed Play";
-        auto pixels = engine::decodeImageFile(shot.string());
+        EXPECT_TRUE(Program::waitUntil([&] { return runs[i]->logged("Calculate currentChance"); }, 30s))
+            << "the click at " << at.x << "," << at.y << " in a " << g.width << "x" << g.height << " window missed Play\n"
+            << testing_support::readFile(runs[i]->log);
+    }
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        SCOPED_TRACE(cases[i].what);
+        EXPECT_EQ(runs[i]->program->wait(120s).code, 0) << runs[i]->program->standardError();
+        auto pixels = engine::decodeImageFile(runs[i]->shot.string());
         ASSERT_TRUE(pixels) << "no screenshot";
-        expectLaidOutFor(*pixels, g);
+        expectLaidOutFor(*pixels, sizes[i]);
     }
 }
 

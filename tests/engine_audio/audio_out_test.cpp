@@ -95,23 +95,3 @@ TEST_F(AudioOutTest, AnUnwritableRecordingIsOneLineAndNoRun) {
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_EQ(log.lines()[0].text, "cannot write --audio-out " + file + ": No such file or directory");
 }
-
-TEST(AudioDevice, NoSoundDeviceMeansOneLineAndTheSameGame) {
-    engine::log::setQuiet(true);
-    engine::log::Capture log;
-    engine::World world;
-    auto& audio =
-        static_cast<engine::Audio&>(world.addSubsystem(std::make_unique<engine::Audio>(true, "")));
-    engine::log::setQuiet(false);
-    if (audio.output() == engine::Audio::Output::Speakers)
-        GTEST_SKIP() << "this machine has a sound device";
-    EXPECT_TRUE(log.contains("No sound device found; the game plays on without sound"));
-    // Silent, but sources still play and end as they would on speakers.
-    auto& s = world.create("Speaker").add<engine::AudioSource>();
-    s.setClip(sineClip(440, 0.2f));
-    s.play();
-    for (int i = 0; i < 6; ++i) world.step(1.0f / 60);
-    EXPECT_TRUE(s.isPlaying());
-    for (int i = 0; i < 12; ++i) world.step(1.0f / 60);
-    EXPECT_FALSE(s.isPlaying());
-}

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "program.hpp"
+#include "support/xvfb.hpp"
 #include "replay/replay_file.hpp"
 
 namespace {
@@ -20,49 +21,19 @@ bool onPath(const char* tool) {
     return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
 }
 
-// Xvfb on a display it picks itself, told through a pipe.
-struct Display {
-    pid_t pid = -1;
-    std::string name;
-    Display() {
-        int fds[2];
-        if (::pipe(fds) != 0) return;
-        std::vector<std::string> args = {"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "800x1000x24",
-                                         "-nolisten", "tcp"};
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t files;
-        posix_spawn_file_actions_init(&files);
-        posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
-        if (posix_spawnp(&pid, "Xvfb", &files, nullptr, argv.data(), environ) != 0) pid = -1;
-        posix_spawn_file_actions_destroy(&files);
-        ::close(fds[1]);
-        // The number comes with a newline once the server takes connections.
-        std::string number;
-        char c = 0;
-        while (pid > 0 && ::read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-        ::close(fds[0]);
-        if (!number.empty()) name = ":" + number;
-    }
-    ~Display() {
-        if (pid > 0) ::kill(pid, SIGTERM), waitFor(pid);
-    }
-};
-
-int xdo(const Display& d, const std::string& args) {
-    return std::system(("DISPLAY=" + d.name + " xdotool " + args + " >/dev/null 2>&1").c_str());
+int xdo(const testing_support::Xvfb& d, const std::string& args) {
+    return std::system(("DISPLAY=" + d.display() + " xdotool " + args + " >/dev/null 2>&1").c_str());
 }
 
 TEST(WindowReplay, AGamePlayedByHandInAWindowReplaysHeadlessTheSame) {
     if (!onPath("Xvfb") || !onPath("xdotool")) GTEST_SKIP() << "Xvfb and xdotool are needed (scripts/install-deps)";
-    Display display;
-    ASSERT_FALSE(display.name.empty()) << "Xvfb did not start";
+    testing_support::Xvfb display("800x1000x24");
+    ASSERT_TRUE(display.available()) << "Xvfb did not start";
     Folder files, data;
     std::ofstream(data / "settings.json") << R"({"musicVolume": 0.5, "effectsVolume": 0.5, "reduceMotion": true, "fullScreen": false})";
     const fs::path replayFile = files / "game.replay", log = files / "window.log";
     pid_t game = spawn({"--seed", "11", "--record", replayFile.string(), "--log", log.string(), "--seconds", "300"},
-                       {"DISPLAY=" + display.name, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "ALSOFT_DRIVERS=null", "BREWMIRE_WINDOW_SIZE=450x800",
+                       {"DISPLAY=" + display.display(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "ALSOFT_DRIVERS=null", "BREWMIRE_WINDOW_SIZE=450x800",
                         "BREWMIRE_DATA_DIR=" + data.path.string()},
                        files / "out", files / "err");
     ASSERT_GT(game, 0);
@@ -72,7 +43,7 @@ TEST(WindowReplay, AGamePlayedByHandInAWindowReplaysHeadlessTheSame) {
         focused = xdo(display, "search --name Brewmire windowfocus --sync") == 0;
         if (!focused) std::this_thread::sleep_for(200ms);
     }
-    ASSERT_TRUE(focused) << "no game window on " << display.name << "\n" << readText(files / "err");
+    ASSERT_TRUE(focused) << "no game window on " << display.display() << "\n" << readText(files / "err");
     // A person: past the splash, play, then keys and clicks at uneven moments until it ends.
     std::mt19937 person(20261225);
     auto pause = [&](int lo, int hi) {

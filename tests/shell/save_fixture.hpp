@@ -19,6 +19,7 @@
 #include "shell/local_clock.hpp"
 #include "shell/player_progress.hpp"
 #include "shell/save_load.hpp"
+#include "support/scoped_env.hpp"
 
 namespace savetest {
 
@@ -31,27 +32,7 @@ inline constexpr const char* FIXED_ZONE = "<+02>-2";  // two hours ahead of UTC,
 // The local ticks of fixedTime() in FIXED_ZONE, with kind local.
 inline constexpr std::int64_t FIXED_LOCAL_TICKS = 638515350151234567;
 
-// Sets (or, given null, removes) an environment variable and puts the old value back.
-class ScopedEnv {
-  public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        set(value);
-    }
-    ~ScopedEnv() { set(old_ ? old_->c_str() : nullptr); }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-  private:
-    void set(const char* value) {
-        if (value)
-            ::setenv(name_.c_str(), value, 1);
-        else
-            ::unsetenv(name_.c_str());
-    }
-    std::string name_;
-    std::optional<std::string> old_;
-};
+using testing_support::ScopedEnv;
 
 // The C library reads TZ again only on tzset.
 class ScopedZone {

@@ -8,6 +8,7 @@
 #include "engine/audio/sounds.hpp"
 #include "engine/audio/device.hpp"
 #include "engine/audio/master_bus.hpp"
+#include "engine/audio/speakers.hpp"
 #include "engine/audio/voice.hpp"
 #include "engine/audio/wav_file.hpp"
 #include "engine/core/log.hpp"
@@ -15,6 +16,7 @@
 namespace engine {
 
 using audio_detail::Device;
+using audio_detail::MasterChain;
 using audio_detail::Voice;
 
 struct Audio::OneShot {
@@ -39,13 +41,7 @@ Audio::Audio(bool live, const std::string& recordTo) {
     const bool listened = live || !recordTo.empty();
     const auto levels =
         listened ? audio_detail::MixLevels::game() : audio_detail::MixLevels::unity();
-    if (live && recordTo.empty()) {
-        device_ = Device::openLive(levels);
-        if (device_)
-            output_ = Output::Speakers;
-        else
-            logOnce(noSpeakersSaid, "No sound device found; the game plays on without sound");
-    }
+    if (live && recordTo.empty()) openSpeakers(levels);
     if (!device_) {
         device_ = Device::openLoopback(kSampleRate, levels);
         if (device_)
@@ -54,11 +50,32 @@ Audio::Audio(bool live, const std::string& recordTo) {
             logOnce(noMixerSaid,
                     "The sound library cannot mix offline; the game plays on without sound");
     }
+    if (device_ && device_->loopback() && !chain_)
+        chain_ = std::make_unique<MasterChain>(*device_, listened ? std::optional(kCeilingDb) : std::nullopt);
     if (!recordTo.empty()) record(recordTo);
     // Nobody listens until a test keeps the sound: from the first clip on, nothing is decoded
     // that only a mixer would need.
     audio::decodeOnFirstUse(output_ == Output::Loopback && !wav_);
     updateSilence();
+}
+
+void Audio::openSpeakers(const audio_detail::MixLevels& levels) {
+    if (!Device::canMixOnRequest()) {
+        // The browser's OpenAL plays to the page itself, through its own limiter.
+        device_ = Device::openLive(levels);
+        if (device_) output_ = Output::Speakers;
+        else logOnce(noSpeakersSaid, "No sound device found; the game plays on without sound");
+        return;
+    }
+    // The speakers pull the very chain a recording writes from, on their own thread.
+    std::shared_ptr<Device> mixer = Device::openLoopback(kSampleRate, levels);
+    if (!mixer) return;
+    auto chain = std::make_unique<MasterChain>(*mixer, kCeilingDb);
+    speakers_ = audio_detail::openSpeakers(kSampleRate, [c = chain.get()](float* out, long frames) { c->pull(out, frames); });
+    if (!speakers_) return logOnce(noSpeakersSaid, "No sound device found; the game plays on without sound");
+    device_ = std::move(mixer);
+    chain_ = std::move(chain);
+    output_ = Output::Speakers;
 }
 
 void Audio::record(const std::string& file) {
@@ -68,7 +85,6 @@ void Audio::record(const std::string& file) {
     }
     wav_ = std::make_unique<audio_detail::WavFile>(file, kSampleRate);
     if (!wav_->ok()) wav_.reset();
-    if (wav_) limiter_ = std::make_unique<audio_detail::PeakLimiter>(kSampleRate, kCeilingDb);
 }
 
 void Audio::updateSilence() {
@@ -82,8 +98,11 @@ void Audio::setCapture(bool on) {
 }
 
 Audio::~Audio() {
+    // The speakers stop pulling before the chain and the device they pull from go.
+    speakers_.reset();
     oneShots_.clear();
     wav_.reset();
+    chain_.reset();
     device_.reset();
 }
 
@@ -141,8 +160,7 @@ void Audio::applySettings(World& world) {
 void Audio::mix(long frames) {
     if (frames <= 0) return;
     scratch_.resize(static_cast<std::size_t>(frames) * 2);
-    device_->render(scratch_.data(), static_cast<int>(frames));
-    if (limiter_) limiter_->process(scratch_.data(), frames);
+    chain_->pull(scratch_.data(), frames);
     rendered_ += frames;
     if (wav_) wav_->write(scratch_.data(), frames);
     if (capture_) captured_.insert(captured_.end(), scratch_.begin(), scratch_.end());

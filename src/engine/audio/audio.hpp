@@ -1,6 +1,7 @@
 #pragma once
 // The audio service of a world: the sound device, fire-and-forget sounds, and the mixing
-// that a headless run does in step with its frames (and can record into a WAV file).
+// that a headless run does in step with its frames (and can record into a WAV file). The
+// speakers and a recording get the same master chain: the game's levels, then the limiter.
 #include <memory>
 #include <random>
 #include <string>
@@ -16,7 +17,9 @@ namespace engine {
 class AudioSource;
 namespace audio_detail {
 class Device;
-class PeakLimiter;
+class MasterChain;
+struct MixLevels;
+class Speakers;
 class Voice;
 class WavFile;
 }  // namespace audio_detail
@@ -24,12 +27,13 @@ class WavFile;
 class Audio : public Subsystem {
   public:
     enum class Output {
-        Speakers,  // a live device, real time
+        Speakers,  // the system's output, real time (it pulls the mix as it plays)
         Loopback,  // mixed frame by frame (headless, recorded or not)
         None,      // nothing to play on at all
     };
     static constexpr int kSampleRate = 44100;
-    // Loudest a recording gets, in dBFS: a little under -1 so 16-bit rounding stays below.
+    // Loudest the speakers and a recording get, in dBFS: a little under -1 so 16-bit
+    // rounding stays below.
     static constexpr float kCeilingDb = -1.2f;
 
     // live: try the system's device first (a window run); else mix frame by frame.
@@ -74,13 +78,15 @@ class Audio : public Subsystem {
   private:
     struct OneShot;
     void mix(long frames);
+    void openSpeakers(const audio_detail::MixLevels& levels);
     void record(const std::string& file);
     void updateSilence();
     void applySettings(World& world);
 
     std::shared_ptr<audio_detail::Device> device_;
+    std::unique_ptr<audio_detail::MasterChain> chain_;
+    std::unique_ptr<audio_detail::Speakers> speakers_;  // pulls chain_ on its own thread
     std::unique_ptr<audio_detail::WavFile> wav_;
-    std::unique_ptr<audio_detail::PeakLimiter> limiter_;
     std::vector<std::unique_ptr<OneShot>> oneShots_;
     std::vector<float> scratch_;
     std::vector<float> captured_;

@@ -52,6 +52,14 @@ std::unique_ptr<Device> Device::openLive(const MixLevels& levels) {
     return d;
 }
 
+bool Device::canMixOnRequest() {
+#ifdef ALC_SOFT_loopback
+    return loopbackOpen() && renderSamples();
+#else
+    return false;
+#endif
+}
+
 std::unique_ptr<Device> Device::openLoopback(int sampleRate, const MixLevels& levels) {
 #ifndef ALC_SOFT_loopback
     (void)sampleRate, (void)levels;

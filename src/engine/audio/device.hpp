@@ -16,11 +16,14 @@ class Voice;
 
 class Device {
   public:
-    // The system's default output (OpenAL's own limiter on); null when there is none.
+    // The system's default output, played by OpenAL itself (OpenAL's own limiter on): only
+    // where it cannot mix on request (the browser). Null when there is none.
     static std::unique_ptr<Device> openLive(const MixLevels& levels);
     // A device mixed on request into raw stereo 32-bit float, no limiter: what is mixed is
-    // what comes out, so clipping shows. Null when OpenAL cannot.
+    // what comes out, so clipping shows. The speakers and recordings both take their sound
+    // from one (through the master chain). Null when OpenAL cannot.
     static std::unique_ptr<Device> openLoopback(int sampleRate, const MixLevels& levels);
+    static bool canMixOnRequest();
     ~Device();
     Device(const Device&) = delete;
     Device& operator=(const Device&) = delete;
@@ -30,7 +33,8 @@ class Device {
     const MixLevels& levels() const { return levels_; }
     // Makes this device's context the current one (several worlds may have their own).
     void bind() const;
-    // Mixes `frames` stereo frames into out (2 floats each). Loopback only.
+    // Mixes `frames` stereo frames into out (2 floats each). Loopback only; any thread (the
+    // speakers pull from their own).
     void render(float* out, int frames);
 
     // A loopback device nobody listens to does not mix: its voices' playheads move on
