@@ -138,17 +138,24 @@ TEST(WindowSize, AfterFullScreenOrAResizeThePictureAndClicksUseTheWindowsRealSiz
     // The desktop's answer (here: none, there is no window manager) comes within a second.
     std::this_thread::sleep_for(1500ms);
     std::vector<Geometry> sizes;
+    std::vector<engine::Vec2> clicks;
     for (std::size_t i = 0; i < runs.size(); ++i) {
         SCOPED_TRACE(cases[i].what);
         const Geometry g = sizes.emplace_back(windowSize(runs[i]->x.display()));
-        const engine::Vec2 at = engine::Viewport::fit(g.width, g.height).toOutput(play);
-        EXPECT_TRUE(xdotool(runs[i]->x.display(), "search --name Brewmire mousemove --window %1 " +
+        const engine::Vec2 at = clicks.emplace_back(engine::Viewport::fit(g.width, g.height).toOutput(play));
+        // As a window manager would, the window clicked has the focus; the press comes a
+        // moment after the pointer got there, as a hand's does.
+        EXPECT_TRUE(xdotool(runs[i]->x.display(), "search --name Brewmire windowfocus --sync %1 mousemove --window %1 " +
                                                       std::to_string(static_cast<int>(at.x)) + " " +
-                                                      std::to_string(static_cast<int>(at.y)) + " click 1")
+                                                      std::to_string(static_cast<int>(at.y)) + " sleep 0.3 click 1")
                         .ok);
+    }
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        SCOPED_TRACE(cases[i].what);
         // The game's scene draws its first order as it starts.
         EXPECT_TRUE(Program::waitUntil([&] { return runs[i]->logged("Calculate currentChance"); }, 30s))
-            << "the click at " << at.x << "," << at.y << " in a " << g.width << "x" << g.height << " window missed Play\n"
+            << "the click at " << clicks[i].x << "," << clicks[i].y << " in a " << sizes[i].width << "x"
+            << sizes[i].height << " window missed Play\n"
             << testing_support::readFile(runs[i]->log);
     }
     for (std::size_t i = 0; i < runs.size(); ++i) {
