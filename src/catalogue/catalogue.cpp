@@ -8,8 +8,8 @@
 namespace catalogue {
 namespace {
 // One catalogue per asset folder read (tests move the folder), and a stand-in put by replace.
-std::map<std::string, std::unique_ptr<Catalogue>>& byRoot() {
-    static std::map<std::string, std::unique_ptr<Catalogue>> catalogues;
+std::map<std::string, std::unique_ptr<Catalogue>, std::less<>>& byRoot() {
+    static std::map<std::string, std::unique_ptr<Catalogue>, std::less<>> catalogues;
     return catalogues;
 }
 std::unique_ptr<Catalogue>& standIn() {
@@ -36,9 +36,10 @@ const bool kChecked = (engine::App::addSetup(-1000,
 
 const Catalogue& shipped() {
     if (standIn()) return *standIn();
-    const std::filesystem::path root = engine::Resources::root();
-    std::unique_ptr<Catalogue>& c = byRoot()[root.string()];
-    if (!c) c = load(root / "catalogue", root);
+    // Asked many times a frame: the folder's entry is looked up by its name, no path built.
+    const std::string& root = engine::Resources::root();
+    std::unique_ptr<Catalogue>& c = byRoot()[root];
+    if (!c) c = load(std::filesystem::path(root) / "catalogue", root);
     return *c;
 }
 

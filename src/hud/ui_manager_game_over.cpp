@@ -52,6 +52,8 @@ void UiManager::ShowGameOver() {
         gameOver.gameoverDirector->play();
     }
     overlay.ShowCanvasUI(true);
+    // The menu's pictures are made while the card shows.
+    if (hasMainMenu()) world().prepareScene("Main Menu");
     if (gameOver.gameoverDirector) return;
     // Without its timeline the screen shows the result at once.
     setPanel(overlay.blackUI, true, 1);

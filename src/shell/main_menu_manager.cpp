@@ -18,6 +18,8 @@ MusicPlayer* music1() {
 void MainMenuManager::start() {
     engine::advertising().hideBanner();
     if (MusicPlayer* music = music1()) music->play(MENU_MUSIC, 0, 0.25f);
+    // A game is the likely next scene: its pictures are made while the menu shows.
+    world().prepareScene(GAME_SCENE);
     if (!blackOverlay) return;
     blackOverlay->setOpacity(1);
     blackOverlay->show();
@@ -41,6 +43,7 @@ void MainMenuManager::leaveFor(const char* scene) {
     // One way out per press: a second press while fading changes nothing.
     if (playPressed_) return;
     playPressed_ = true;
+    world().prepareScene(scene);
     engine::Ref<MainMenuManager> self(this);
     auto go = [self, scene] {
         if (!self) return;

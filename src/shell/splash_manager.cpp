@@ -7,6 +7,8 @@
 #include "shell/settings.hpp"
 
 void SplashManager::start() {
+    // The menu's pictures are made while the splash plays.
+    world().prepareScene("Main Menu");
     engine::advertising().initialize([] {});
     engine::advertising().setConsent(CONSENT_NETWORK, true);
     auto* animator = object().get<engine::Animator>();

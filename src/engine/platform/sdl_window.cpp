@@ -96,15 +96,28 @@ public:
     }
 
     float frameTime() override { return dt_; }
-    void endFrame(World&) override {
-        SDL_RenderPresent(renderer_);
+    void endFrame(World& world) override {
+        auto* rs = world.subsystem<RenderSystem>();
+        const bool drawn = !rs || rs->frameDrawn();
+        // A still screen stays as it is: nothing was drawn, so nothing is presented.
+        if (drawn) SDL_RenderPresent(renderer_);
 #ifndef __EMSCRIPTEN__  // the browser paces its frames itself (and a delay there would spin)
-        // Vsync does not pace a hidden window; a short sleep keeps it from spinning.
-        if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) SDL_Delay(16);
+        // Vsync does not pace a hidden window, nor a frame not presented: a sleep to the end of
+        // the display's frame keeps the loop from spinning.
+        if (!drawn || (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN))) waitForFrameEnd();
 #endif
     }
 
 private:
+    void waitForFrameEnd() const {
+        SDL_DisplayMode mode;
+        int hz = SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
+        const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - last_) / frequency;
+        const double left = 1.0 / hz - spent;
+        if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000.0));
+    }
+
     // A window position (points) in the logical screen, or nullopt in the bars: mapped by
     // the size the window really has, as the picture is laid out.
     std::optional<Vec2> toWorld(int x, int y) const {
@@ -152,6 +165,10 @@ private:
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
                     in.pushFocusLost();
                 if (resizes(e.window.event)) fit_.expectChange();
+                // What the window showed may be gone; a still screen is drawn again.
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                    e.window.event == SDL_WINDOWEVENT_RESTORED)
+                    if (auto* rs = world_.subsystem<RenderSystem>()) rs->redrawNext();
                 break;
             case SDL_TEXTINPUT:
                 textEntry::typed(e.text.text);

@@ -33,29 +33,24 @@ SDL_Texture* textureFrom(SDL_Renderer* r, const Pixels& px) {
 
 
 // Draws a texture (or a plain colour when null) centred on an output point.
-void blit(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect* src, Vec2 centre, float w, float h, float angleDeg,
+void blit(DrawList& out, SDL_Texture* tex, const SDL_Rect* src, Vec2 centre, float w, float h, float angleDeg,
           bool flipX, bool flipY, SDL_Color c) {
     SDL_FRect dst{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
     if (!tex) {
-        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
-        if (std::fabs(angleDeg) < 0.01f) {
-            SDL_RenderFillRectF(r, &dst);
-            return;
-        }
+        out.setDrawBlend(SDL_BLENDMODE_BLEND);
+        out.setDrawColor(c);
+        if (std::fabs(angleDeg) < 0.01f) return out.fillRect(dst);
         float a = angleDeg / kDegPerRad, cs = std::cos(a), sn = std::sin(a);
         SDL_Vertex v[4];
         float hx[4] = {-w / 2, w / 2, w / 2, -w / 2}, hy[4] = {-h / 2, -h / 2, h / 2, h / 2};
         for (int i = 0; i < 4; ++i) v[i] = {SDL_FPoint{centre.x + hx[i] * cs - hy[i] * sn, centre.y + hx[i] * sn + hy[i] * cs}, c, SDL_FPoint{0, 0}};
         int idx[6] = {0, 1, 2, 0, 2, 3};
-        SDL_RenderGeometry(r, nullptr, v, 4, idx, 6);
-        return;
+        return out.geometry(nullptr, v, 4, idx, 6);
     }
-    SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(tex, c.a);
+    out.setTextureMod(tex, c);
     int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-    if (flip == 0 && std::fabs(angleDeg) < 0.01f) SDL_RenderCopyF(r, tex, src, &dst);
-    else SDL_RenderCopyExF(r, tex, src, &dst, angleDeg, nullptr, static_cast<SDL_RendererFlip>(flip));
+    if (flip == 0 && std::fabs(angleDeg) < 0.01f) out.copy(tex, src, dst);
+    else out.copyEx(tex, src, dst, angleDeg, static_cast<SDL_RendererFlip>(flip));
 }
 
 }  // namespace
@@ -87,34 +82,53 @@ Canvas::~Canvas() {
 bool Canvas::begin(const World& world, Color background, Vec2 shake) {
     ++frame_;
     takeBackgroundRasters();
-    // The first frame of a scene waits for its pictures; later ones do not.
-    inBackground_ = worker_ && world.scenesLoaded() == scene_;
+    rasteriseAhead();
+    if (worker_ && frame_ > requestAfter_) {
+        for (const TextureKey& key : toRequest_)
+            if (waiting_.count(key)) worker_->request(key);
+        toRequest_.clear();
+    }
+    // The first frame of a scene waits for its pictures, later ones do not; a scene read ahead
+    // waits only for what was read ahead (what its code adds at its start comes when done).
+    const bool firstFrame = world.scenesLoaded() != scene_;
+    inBackground_ = worker_ && (!firstFrame || preparedScenes_.count(world.sceneName()));
+    waitForPrepared_ = firstFrame;
     scene_ = world.scenesLoaded();
+    drew_ = false;
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
     viewport_ = Viewport::fit(ow, oh);
     if (viewport_.scale <= 0) return false;
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    list_.clear();
+    list_.setClip(nullptr);
+    list_.setDrawColor({0, 0, 0, 255});
+    list_.fillWhole();
     SDL_Rect clip{static_cast<int>(viewport_.x), static_cast<int>(viewport_.y),
                   static_cast<int>(std::lround(viewport_.width())), static_cast<int>(std::lround(viewport_.height()))};
     // Clip only when there are bars to keep clear; clipping costs the software renderer.
     bool bars = clip.x > 0 || clip.y > 0 || clip.w < ow || clip.h < oh;
-    if (bars) SDL_RenderSetClipRect(renderer_, &clip);
+    if (bars) list_.setClip(&clip);
     SDL_Color bg = toSdl(background, 1.0f);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-    SDL_RenderFillRect(renderer_, &clip);
+    list_.setDrawBlend(SDL_BLENDMODE_NONE);
+    list_.setDrawColor({bg.r, bg.g, bg.b, 255});
+    list_.fillRect({static_cast<float>(clip.x), static_cast<float>(clip.y), static_cast<float>(clip.w), static_cast<float>(clip.h)});
     // A screen shake moves the picture, not the background under it (y is up in the world).
     viewport_.x += shake.x * viewport_.scale;
     viewport_.y -= shake.y * viewport_.scale;
     return true;
 }
 
-void Canvas::end() {
-    SDL_RenderSetClipRect(renderer_, nullptr);
+bool Canvas::end() {
+    list_.setClip(nullptr);
     if (frame_ % 60 == 0) evict();
+    // The same frame as the one on screen: nothing to draw or present.
+    if (shownOnce_ && !redrawNext_ && list_.sameAs(shownList_)) return false;
+    list_.play(renderer_);
+    std::swap(list_, shownList_);
+    shownOnce_ = true;
+    redrawNext_ = false;
+    drew_ = true;
+    return true;
 }
 
 namespace {
@@ -163,8 +177,43 @@ void Canvas::takeBackgroundRasters() {
         if (done.pixels) budget -= static_cast<long>(done.pixels->width) * done.pixels->height;
         auto sprite = waiting_.find(done.key);
         if (sprite == waiting_.end()) continue;
-        textures_.emplace(done.key, makeTexture(sprite->second, done.pixels));
+        upload(done.key, sprite->second, done.pixels);
         waiting_.erase(sprite);
+    }
+}
+
+void Canvas::prepare(const std::string& scene, const std::vector<PictureUse>& pictures) {
+    preparedScenes_.insert(scene);
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    const float scale = Viewport::fit(ow, oh).scale;
+    if (scale <= 0) return;
+    // The worker starts on them once this frame and the next are drawn: the first frames of
+    // a program (the splash readies the menu) do not share the processor with it.
+    requestAfter_ = frame_ + 1;
+    // Kept a while even if the scene takes its time to come (a player resting on the menu).
+    constexpr std::uint64_t kPreparedFrames = 60 * 60 * 10;
+    for (const PictureUse& p : pictures) {
+        const Sprite& s = p.sprite;
+        TextureKey key{s.file(), 0, 0};
+        if (s.isVector()) key = {s.file(), pixelsOf(p.width * scale), pixelsOf(p.height * scale)};
+        prepared_[key] = frame_ + kPreparedFrames;
+        if (rasterKnown(key)) continue;
+        if (!worker_) {
+            ahead_.emplace_back(key, s);
+        } else if (waiting_.emplace(key, s).second) {
+            toRequest_.push_back(key);
+        }
+    }
+}
+
+void Canvas::rasteriseAhead() {
+    while (!ahead_.empty()) {
+        auto [key, sprite] = std::move(ahead_.front());
+        ahead_.pop_front();
+        if (rasterKnown(key)) continue;
+        rasterNow(sprite, key);
+        return;  // one picture a frame keeps the frame short
     }
 }
 
@@ -172,18 +221,39 @@ bool Canvas::rasterKnown(const TextureKey& key) const {
     return textures_.count(key) || waiting_.count(key);
 }
 
+const Canvas::CachedTexture* Canvas::upload(const TextureKey& key, const Sprite& s, const std::optional<Pixels>& px) {
+    auto [it, fresh] = textures_.emplace(key, CachedTexture{});
+    if (fresh) it->second = makeTexture(s, px);
+    it->second.lastUsed = frame_;
+    return &it->second;
+}
+
+const Canvas::CachedTexture* Canvas::rasterNow(const Sprite& s, const TextureKey& key) {
+    // Made in the background already: waiting for its upload, or on the worker right now.
+    if (waiting_.erase(key)) {
+        auto done = std::find_if(arrived_.begin(), arrived_.end(), [&](auto& d) { return d.key == key; });
+        if (done != arrived_.end()) {
+            auto px = std::move(done->pixels);
+            arrived_.erase(done);
+            return upload(key, s, px);
+        }
+        if (auto claimed = worker_->claim(key)) return upload(key, s, claimed->pixels);
+    }
+    return upload(key, s, decodeImageFile(s.file(), std::get<1>(key), std::get<2>(key)));
+}
+
 const Canvas::CachedTexture* Canvas::raster(const Sprite& s, const TextureKey& key) {
     auto it = textures_.find(key);
-    if (it == textures_.end() && inBackground_) {
+    if (it == textures_.end() && inBackground_ && !(waitForPrepared_ && prepared_.count(key))) {
         if (waiting_.emplace(key, s).second) worker_->request(key);
         // Meanwhile the same picture at another size, if there is one.
         auto other = textures_.lower_bound({s.file(), 0, 0});
         if (other == textures_.end() || std::get<0>(other->first) != s.file()) return nullptr;
         it = other;
     }
-    if (it == textures_.end()) it = textures_.emplace(key, makeTexture(s, decodeImageFile(s.file(), std::get<1>(key), std::get<2>(key)))).first;
-    it->second.lastUsed = frame_;
-    return it->second.texture ? &it->second : nullptr;
+    const CachedTexture* t = it == textures_.end() ? rasterNow(s, key) : &it->second;
+    if (it != textures_.end()) it->second.lastUsed = frame_;
+    return t->texture ? t : nullptr;
 }
 
 const Canvas::CachedTexture* Canvas::spriteTexture(const PictureDraw& picture, float w, float h) {
@@ -246,8 +316,8 @@ void Canvas::drawPicture(const PictureDraw& img, const Affine2& m, float opacity
                std::max(1, static_cast<int>(std::lround((v1 - v0) * tex->height)))};
     }
     // An opaque picture drawn untinted covers what is under it: no blending needed.
-    if (tex) SDL_SetTextureBlendMode(tex->texture, tex->opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    blit(renderer_, tex ? tex->texture : nullptr, tex ? &src : nullptr, centre, w, h, angle, false, flipY, c);
+    if (tex) list_.setTextureBlend(tex->texture, tex->opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    blit(list_, tex ? tex->texture : nullptr, tex ? &src : nullptr, centre, w, h, angle, false, flipY, c);
 }
 
 void Canvas::drawRadial(const PictureDraw& img, const CachedTexture* tex, const Affine2& m, SDL_Color c) {
@@ -287,12 +357,9 @@ void Canvas::drawRadial(const PictureDraw& img, const CachedTexture* tex, const 
     }
     std::vector<int> idx;
     for (std::size_t i = 1; i + 1 < verts.size(); ++i) idx.insert(idx.end(), {0, static_cast<int>(i), static_cast<int>(i + 1)});
-    if (tex) {
-        SDL_SetTextureColorMod(tex->texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(tex->texture, 255);
-    }
-    SDL_RenderGeometry(renderer_, tex ? tex->texture : nullptr, verts.data(), static_cast<int>(verts.size()), idx.data(),
-                       static_cast<int>(idx.size()));
+    if (tex) list_.setTextureMod(tex->texture, {255, 255, 255, 255});
+    list_.geometry(tex ? tex->texture : nullptr, verts.data(), static_cast<int>(verts.size()), idx.data(),
+                   static_cast<int>(idx.size()));
 }
 
 const Canvas::CachedTexture* Canvas::textTexture(const std::string& text, const std::string& family, int px, bool bold,
@@ -336,14 +403,14 @@ void Canvas::drawTextLine(const TextStyle& style, const std::string& text, Vec2 
     auto at = [&](Vec2 offset) { return viewport_.toOutput(m.apply({local.x + offset.x, local.y + offset.y, 0}).xy()); };
     float w = static_cast<float>(tex->width) * stretch, h = static_cast<float>(tex->height) * stretch;
     if (style.shadowOffset.x != 0 || style.shadowOffset.y != 0)
-        blit(renderer_, tex->texture, nullptr, at(style.shadowOffset), w, h, angle, false, false,
+        blit(list_, tex->texture, nullptr, at(style.shadowOffset), w, h, angle, false, false,
              toSdl(style.shadowColor, opacity * style.color.a));
     if (outline > 0)
         if (const CachedTexture* o = textTexture(text, style.font, px, style.bold, outline))
-            blit(renderer_, o->texture, nullptr, at({0, 0}), static_cast<float>(o->width) * stretch,
+            blit(list_, o->texture, nullptr, at({0, 0}), static_cast<float>(o->width) * stretch,
                  static_cast<float>(o->height) * stretch, angle, false, false,
                  toSdl(style.outlineColor, opacity * style.color.a));
-    blit(renderer_, tex->texture, nullptr, at({0, 0}), w, h, angle, false, false, toSdl(style.color, opacity));
+    blit(list_, tex->texture, nullptr, at({0, 0}), w, h, angle, false, false, toSdl(style.color, opacity));
 }
 
 Pixels Canvas::readOutput() const {
@@ -356,10 +423,10 @@ Pixels Canvas::readOutput() const {
 }
 
 void Canvas::evict() {
-    auto sweep = [&](auto& cache, std::size_t keep) {
+    auto sweep = [&](auto& cache, std::size_t keep, auto kept) {
         if (cache.size() <= keep) return;
         for (auto it = cache.begin(); it != cache.end();) {
-            if (frame_ - it->second.lastUsed > 120) {
+            if (frame_ - it->second.lastUsed > 120 && !kept(it->first)) {
                 if (it->second.texture) SDL_DestroyTexture(it->second.texture);
                 it = cache.erase(it);
             } else {
@@ -367,8 +434,9 @@ void Canvas::evict() {
             }
         }
     };
-    sweep(textures_, 256);
-    sweep(texts_, 256);
+    std::erase_if(prepared_, [&](auto& entry) { return entry.second < frame_; });
+    sweep(textures_, 256, [&](const TextureKey& key) { return prepared_.count(key) > 0; });
+    sweep(texts_, 256, [](const auto&) { return false; });
     std::erase_if(shown_, [&](auto& entry) { return frame_ - entry.second.lastUsed > 120; });
 }
 

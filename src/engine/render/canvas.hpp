@@ -7,6 +7,7 @@
 #include "engine/render/raster_worker.hpp"
 #include "engine/render/viewport.hpp"
 #include "engine/render/draw_items.hpp"
+#include "engine/render/draw_list.hpp"
 #include "engine/render/sprite.hpp"
 
 #include <SDL.h>
@@ -15,8 +16,11 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 #include <unordered_map>
 
 namespace engine {
@@ -38,7 +42,16 @@ public:
     void drawPicture(const PictureDraw& picture, const Affine2& world, float opacity);
     void drawTextLine(const TextStyle& style, const std::string& text, Vec2 localCentre, const Affine2& world,
                       float opacity);
-    void end();
+    // Draws what was asked since begin(); false when that is the frame drawn last time, which
+    // is then left as it is (a still screen is neither drawn nor presented again).
+    bool end();
+    // Whether the last frame drew anything (false too when begin() found no output).
+    bool drew() const { return drew_; }
+    // The next frame draws even when unchanged (the window was uncovered, a screenshot).
+    void redrawNext() { redrawNext_ = true; }
+    // Makes these pictures ahead of their scene, at the sizes they will be shown: on the
+    // worker thread where there is one, else one a frame on this thread.
+    void prepare(const std::string& scene, const std::vector<PictureUse>& pictures);
     const Viewport& viewport() const { return viewport_; }
     SDL_Renderer* renderer() const { return renderer_; }
     // What the renderer's output holds now (before it is presented), bars included.
@@ -67,6 +80,9 @@ private:
     const CachedTexture* raster(const Sprite& sprite, const TextureKey& key);
     CachedTexture makeTexture(const Sprite& sprite, const std::optional<Pixels>& px);
     void takeBackgroundRasters();
+    void rasteriseAhead();
+    const CachedTexture* upload(const TextureKey& key, const Sprite& sprite, const std::optional<Pixels>& px);
+    const CachedTexture* rasterNow(const Sprite& sprite, const TextureKey& key);
     bool rasterKnown(const TextureKey& key) const;
     void drawRadial(const PictureDraw& picture, const CachedTexture* tex, const Affine2& m, SDL_Color c);
     const CachedTexture* spriteTexture(const PictureDraw& picture, float shownWidth, float shownHeight);
@@ -80,11 +96,21 @@ private:
     std::map<TextureKey, CachedTexture> textures_;
     std::unordered_map<std::uint64_t, ShownSize> shown_;  // by shower
     std::unique_ptr<RasterWorker> worker_;
-    bool inBackground_ = false;  // this frame: not the first of a scene
+    bool inBackground_ = false;  // this frame: pictures not made yet are made in the background
+    bool waitForPrepared_ = false;  // this frame: the first of a scene, which waits for those read ahead
+    std::set<std::string> preparedScenes_;
     std::uint64_t scene_ = ~std::uint64_t(0);  // none drawn yet
     std::map<TextureKey, Sprite> waiting_;  // what the worker is rasterising, for its messages
     std::deque<RasterWorker::Done> arrived_;  // rasterised, waiting for their upload
     std::map<std::tuple<std::string, std::string, int, bool, int>, CachedTexture> texts_;
+    std::deque<std::pair<TextureKey, Sprite>> ahead_;  // without a worker: made one a frame
+    std::vector<TextureKey> toRequest_;  // read ahead, for the worker once requestAfter_ has passed
+    std::uint64_t requestAfter_ = 0;
+    std::map<TextureKey, std::uint64_t> prepared_;  // kept from eviction until that frame
+    DrawList list_, shownList_;  // this frame's calls, and those of the frame on screen
+    bool shownOnce_ = false;
+    bool redrawNext_ = false;
+    bool drew_ = false;
 };
 
 // A software renderer on a memory surface: headless frames, screenshots, tests, benchmarks.

@@ -29,6 +29,13 @@ struct PictureDraw {
     float fill = 1;
 };
 
+// A picture a scene will show, at the size it will be shown in logical pixels (before the
+// output's scale): what a window makes ahead of the scene.
+struct PictureUse {
+    Sprite sprite;
+    float width = 0, height = 0;
+};
+
 struct TextStyle {
     std::string font;  // a family name; empty: the game's own face
     float fontSize = 48;

@@ -1,5 +1,7 @@
 #include "engine/render/font_library.hpp"
 
+#include <fmt/format.h>
+
 #include "engine/core/log.hpp"
 
 #include <SDL_ttf.h>
@@ -159,11 +161,18 @@ TTF_Font* FontLibrary::font(const FontKey& key) {
 }
 
 float FontLibrary::width(const FontKey& key, std::string_view text) {
+    if (text.empty()) return 0;
+    // Shaping a line costs far more than a look-up, and labels are laid out again whenever
+    // their box or text changes (a timer every frame): widths are kept, a bounded number.
+    std::string entry = fmt::format("{0}\n{1}\n{2}\n", key.family, key.pixelSize, key.bold);
+    entry.append(text);
+    if (auto known = widths_.find(entry); known != widths_.end()) return known->second;
     TTF_Font* f = font(key);
     if (!f) return 0.55f * static_cast<float>(key.pixelSize) * static_cast<float>(text.size());
-    if (text.empty()) return 0;
     int w = 0, h = 0;
     TTF_SizeUTF8(f, std::string(text).c_str(), &w, &h);
+    if (widths_.size() >= 8192) widths_.clear();
+    widths_.emplace(std::move(entry), static_cast<float>(w));
     return static_cast<float>(w);
 }
 

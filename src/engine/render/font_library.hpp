@@ -4,6 +4,7 @@
 #include "engine/render/text_metrics.hpp"
 
 #include <string>
+#include <unordered_map>
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -26,6 +27,7 @@ public:
 
 private:
     FontLibrary() = default;
+    std::unordered_map<std::string, float> widths_;
 };
 
 }  // namespace engine

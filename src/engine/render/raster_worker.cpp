@@ -32,6 +32,7 @@ void RasterWorker::run() {
         auto px = decodeImageFile(std::get<0>(key), std::get<1>(key), std::get<2>(key));
         lock.lock();
         done_.push_back({std::move(key), std::move(px)});
+        finished_.notify_all();
     }
 }
 #endif
@@ -55,6 +56,23 @@ std::vector<RasterWorker::Done> RasterWorker::takeDone() {
     std::vector<Done> out = std::move(done_);
     done_.clear();
     for (auto& d : out) pending_.erase(d.key);
+    return out;
+}
+
+std::optional<RasterWorker::Done> RasterWorker::claim(const Key& key) {
+    std::unique_lock lock(mutex_);
+    if (auto queued = std::find(jobs_.begin(), jobs_.end(), key); queued != jobs_.end()) {
+        jobs_.erase(queued);
+        pending_.erase(key);
+        return std::nullopt;
+    }
+    auto finished = [&] { return std::find_if(done_.begin(), done_.end(), [&](const Done& d) { return d.key == key; }); };
+    finished_.wait(lock, [&] { return stopping_ || !pending_.count(key) || finished() != done_.end(); });
+    auto it = finished();
+    if (it == done_.end()) return std::nullopt;
+    Done out = std::move(*it);
+    done_.erase(it);
+    pending_.erase(key);
     return out;
 }
 

@@ -5,6 +5,7 @@
 // Headless frames and screenshots stay synchronous; the browser build has no thread.
 #include "engine/render/pixels.hpp"
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -39,12 +40,16 @@ public:
     bool pending(const Key& key) const;
     // The rasters finished since the last call.
     std::vector<Done> takeDone();
+    // One raster wanted now: waits for it while the worker is making it, or takes it off the
+    // queue when not begun (nothing returned: the caller makes it itself).
+    std::optional<Done> claim(const Key& key);
 
 private:
     void run();
 
     mutable std::mutex mutex_;
     std::condition_variable wake_;
+    std::condition_variable finished_;
     std::deque<Key> jobs_;
     std::set<Key> pending_;
     std::vector<Done> done_;

@@ -6,7 +6,12 @@
 
 namespace engine {
 
-RenderSystem::RenderSystem(Options options) : options_(std::move(options)) {}
+RenderSystem::RenderSystem(World& world, Options options) : options_(std::move(options)) {
+    // Only a window reads scenes ahead: a headless run draws nothing it could keep.
+    preparing_ = world.scenePreparing.connect([this](const std::string& scene) {
+        if (window_ && scenePictures_) window_->prepare(scene, scenePictures_(scene));
+    });
+}
 
 RenderSystem::~RenderSystem() = default;
 
@@ -22,9 +27,17 @@ bool RenderSystem::lastFrame(const World& world) const {
     return App::quitRequested();
 }
 
+void RenderSystem::redrawNext() {
+    if (window_) window_->redrawNext();
+}
+
 void RenderSystem::render(World& world, float) {
+    const bool shot = !options_.screenshot.empty() && !screenshotTaken_ && lastFrame(world);
+    // A screenshot of the window reads what was drawn into it this frame.
+    if (window_ && shot) window_->redrawNext();
     if (window_) draw(*window_, world);
-    if (options_.screenshot.empty() || screenshotTaken_ || !lastFrame(world)) return;
+    drawn_ = window_ && window_->drew();
+    if (!shot) return;
     screenshotTaken_ = true;
     // A window run keeps what the window really shows; a headless one draws it offscreen.
     bool ok = window_ ? savePng(window_->readOutput(), options_.screenshot) : saveScreenshot(world, options_.screenshot);
@@ -51,7 +64,7 @@ bool RenderSystem::saveScreenshot(const World& world, const std::string& file) {
 
 namespace {
 [[maybe_unused]] const bool registered = [] {
-    App::addSetup(900, [](World& w, const Options& o) { w.addSubsystem(std::make_unique<RenderSystem>(o)); });
+    App::addSetup(900, [](World& w, const Options& o) { w.addSubsystem(std::make_unique<RenderSystem>(w, o)); });
     return true;
 }();
 }  // namespace

@@ -41,4 +41,17 @@ Handled::~Handled() {
     freeSlots().push_back(index_);
 }
 
+HandleTableMark::HandleTableMark() : size_(detail::handleSlots().size()), free_(freeSlots()) {
+    for (std::uint32_t i : free_) generations_.push_back(detail::handleSlots()[i].generation);
+}
+
+HandleTableMark::~HandleTableMark() {
+    auto& slots = detail::handleSlots();
+    slots.resize(size_);
+    detail::slotData = slots.data();
+    detail::slotCount = slots.size();
+    for (std::size_t k = 0; k < free_.size(); ++k) slots[free_[k]] = {nullptr, generations_[k]};
+    freeSlots() = free_;
+}
+
 }  // namespace engine

@@ -23,6 +23,23 @@ private:
     std::uint32_t generation_;
 };
 
+// Puts the slot table back as it was when the mark was made: for objects built only to be
+// looked at and dropped again (a scene's pictures read ahead), so the objects made after
+// them take the same slots, with the same generations, as if they had never been. Every
+// handled object made while the mark lives must be gone, and no older one go, before it ends.
+class HandleTableMark {
+public:
+    HandleTableMark();
+    ~HandleTableMark();
+    HandleTableMark(const HandleTableMark&) = delete;
+    HandleTableMark& operator=(const HandleTableMark&) = delete;
+
+private:
+    std::size_t size_;
+    std::vector<std::uint32_t> free_;
+    std::vector<std::uint32_t> generations_;  // of the free slots, in the same order
+};
+
 namespace detail {
 struct HandleSlot {
     Handled* ptr = nullptr;

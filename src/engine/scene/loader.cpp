@@ -28,11 +28,12 @@ SceneObject* buildTemplate(World& world, const Template& t, SceneObject* parent,
     ctx.owner = &t;
     ctx.outer = outer;
     ctx.depth = outer ? outer->depth : 0;
-    ctx.quiet = t.copied;
+    // A world built only to be looked at tells nothing: the real copy tells it.
+    ctx.quiet = t.copied || world.lookOnly();
     SceneObject* root = build(t.data, world, parent, ctx);
     ctx.base = root;
     resolveReferences(ctx);
-    t.copied = true;
+    if (!world.lookOnly()) t.copied = true;
     return root;
 }
 
@@ -148,6 +149,7 @@ void LoadContext::error(std::string_view message) {
 
 void LoadContext::errorOnce(std::string_view message) {
     static std::set<std::string> told;
+    if (quiet) return error(message);
     if (!told.insert(Resources::root() + "\n" + file + "\n" + field + "\n" + std::string(message)).second) {
         ++errors;
         return;
@@ -242,6 +244,7 @@ bool buildScene(World& world, const std::string& file, const nlohmann::json& dat
     LoadContext ctx;
     ctx.world = &world;
     ctx.file = file;
+    ctx.quiet = world.lookOnly();
     const nlohmann::json* objects = &data;
     if (data.is_object()) objects = data.contains("objects") ? &data["objects"] : nullptr;
     if (!objects || !objects->is_array()) {

@@ -29,6 +29,8 @@ void visit(SceneObject& obj, const std::function<void(SceneObject&)>& f) {
 
 World::World() : tweens_(std::make_unique<Tweens>()), previous_(currentWorld()) { currentWorld() = this; }
 
+World::World(LookOnly) : World() { wakes_ = false; }
+
 World::~World() {
     tweens_->clear();
     while (!roots_.empty()) deleteObject(roots_.back().get());
@@ -66,10 +68,18 @@ void World::forEachObject(const std::function<void(SceneObject&)>& f) const {
 }
 
 SceneObject* World::findWithTag(std::string_view tag) const {
+    // Tags are set as objects are built; made, moved or deleted objects change the version.
+    auto known = tagFound_.find(tag);
+    if (known != tagFound_.end() && known->second.treeVersion == treeVersion_) {
+        SceneObject* o = known->second.object.get();
+        if (known->second.none) return nullptr;
+        if (o && !o->destroyed()) return o;
+    }
     SceneObject* found = nullptr;
     forEachObject([&](SceneObject& o) {
         if (!found && o.tag == tag) found = &o;
     });
+    tagFound_.insert_or_assign(std::string(tag), TagFound{treeVersion_, Ref<SceneObject>(found), found == nullptr});
     return found;
 }
 
@@ -102,6 +112,7 @@ void World::endBuild() {
 void World::componentAdded(Component& c) {
     updateListStale_ = true;
     for (auto& s : subsystems_) s->componentAttached(c);
+    if (!wakes_) return;
     if (buildDepth_ > 0) {
         pendingAwake_.emplace_back(&c);
         return;

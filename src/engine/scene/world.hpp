@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,7 +38,12 @@ public:
     static constexpr Vec2 kScreen{1080, 1920};
 
     World();
+    // A world built only to be looked at (where a scene's pictures will be, and at what
+    // size): its components never wake, start or update, and it has no services.
+    struct LookOnly {};
+    explicit World(LookOnly);
     ~World();
+    bool lookOnly() const { return !wakes_; }
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
@@ -72,6 +78,10 @@ public:
     std::uint64_t scenesLoaded() const { return scenesLoaded_; }
     // A scene's file was read and the scene is about to replace the current one.
     Signal<const std::string&> sceneLoading;
+    // Says which scene is likely to come next, so its pictures can be made while this one
+    // shows (a window rasterises them in the background). Changes nothing in the game.
+    void prepareScene(const std::string& name) { scenePreparing.emit(name); }
+    Signal<const std::string&> scenePreparing;
 
     // --- the frame
     // One simulation step of dt seconds; `draw` runs the render hooks (drawing, mixing) in
@@ -127,6 +137,7 @@ private:
     std::string pendingScene_;
     bool hasPendingScene_ = false;
     int buildDepth_ = 0;
+    bool wakes_ = true;
     float dt_ = 0;
     double time_ = 0;
     std::uint64_t frames_ = 0;
@@ -134,6 +145,13 @@ private:
     std::uint64_t moveVersion_ = 0;
     std::uint64_t scenesLoaded_ = 0;
     World* previous_ = nullptr;
+    // findWithTag's answers, good while the tree is as it was (game code asks every frame).
+    struct TagFound {
+        std::uint64_t treeVersion;
+        Ref<SceneObject> object;
+        bool none;
+    };
+    mutable std::map<std::string, TagFound, std::less<>> tagFound_;
 };
 
 }  // namespace engine

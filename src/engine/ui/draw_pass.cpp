@@ -8,6 +8,7 @@
 #include "engine/ui/draw_order.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/label.hpp"
+#include "engine/ui/scene_pictures.hpp"
 
 namespace engine {
 namespace {
@@ -72,7 +73,10 @@ namespace {
 // After the render system is in place (its setup runs at 900).
 [[maybe_unused]] const bool registered = [] {
     App::addSetup(910, [](World& w, const Options&) {
-        if (auto* render = w.subsystem<RenderSystem>()) render->setDrawPass(drawScene);
+        if (auto* render = w.subsystem<RenderSystem>()) {
+            render->setDrawPass(drawScene);
+            render->setScenePictures(scenePictures);
+        }
     });
     return true;
 }();

@@ -1,0 +1,159 @@
+// A window makes the next scene's pictures while the current one shows, and a frame that
+// would look like the one on screen is neither drawn nor presented again.
+#include "support/harness.hpp"
+
+#include "engine/render/canvas.hpp"
+#include "engine/scene/handle.hpp"
+#include "engine/scene/resources.hpp"
+#include "engine/ui/draw_pass.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/scene_pictures.hpp"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include <unistd.h>
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+// One frame into the canvas; whether it drew anything.
+bool frame(Canvas& canvas, const World& world) {
+    drawScene(canvas, world);
+    return canvas.drew();
+}
+
+// An asset folder with one scene: a stretched backdrop, a scaled picture inside a prefab,
+// one left inactive and one faded out (neither is on the first frame).
+class SceneFolder {
+public:
+    SceneFolder() : root_(fs::temp_directory_path() / ("brewmire-read-ahead-" + std::to_string(::getpid()))) {
+        fs::create_directories(root_ / "scenes");
+        fs::create_directories(root_ / "Sprites");
+        fs::create_directories(root_ / "Prefabs");
+        for (const char* svg : {"Disc", "Triangle", "White"})
+            fs::copy_file(fs::path(BREWMIRE_TEST_DATA) / "render" / (std::string(svg) + ".svg"),
+                          root_ / "Sprites" / (std::string(svg) + ".svg"), fs::copy_options::overwrite_existing);
+        write("Prefabs/Badge.json", R"({ "name": "Badge", "scale": 1.5,
+            "components": [ { "type": "Image", "sprite": "Sprites/Triangle", "size": [120, 80] } ] })");
+        write("scenes/Look.json", R"({ "objects": [
+            { "name": "Canvas", "components": [ { "type": "RectTransform", "size": [1080, 1920] } ],
+              "position": [540, 960, 0],
+              "children": [
+                { "name": "Backdrop", "components": [
+                    { "type": "RectTransform", "size": [0, 0], "anchorMin": [0, 0], "anchorMax": [1, 0.5] },
+                    { "type": "Image", "sprite": "Sprites/White", "color": [0.2, 0.5, 0.3, 1] } ] },
+                { "name": "Holder", "position": [0, 300, 0], "scale": 2, "children": [ { "prefab": "Prefabs/Badge" } ] },
+                { "name": "Hidden", "active": false, "components": [ { "type": "Image", "sprite": "Sprites/Disc", "size": [300, 300] } ] },
+                { "name": "Faded", "components": [ { "type": "Image", "sprite": "Sprites/Disc", "size": [200, 200], "opacity": 0 } ] },
+                { "name": "Odd", "components": [ { "type": "Image", "size": "wide" } ] }
+              ] } ] })");
+        saved_ = Resources::root();
+        Resources::setRoot(root_.string());
+    }
+    ~SceneFolder() {
+        Resources::setRoot(saved_);
+        std::error_code ec;
+        fs::remove_all(root_, ec);
+    }
+
+private:
+    void write(const std::string& file, const std::string& text) { std::ofstream(root_ / file) << text; }
+    fs::path root_;
+    std::string saved_;
+};
+
+TEST(ScenePictures, AreThoseOfTheFirstFrameAtTheSizeTheyAreShownWithNothingWokenAndNoHandleTaken) {
+    SceneFolder folder;
+    testing_support::Harness h;
+    // The slot and generation the next object gets, without and then with a look-only build.
+    auto nextHandle = [&] {
+        auto& o = h.world->create("Probe");
+        auto handle = std::make_pair(o.handleIndex(), o.handleGeneration());
+        h.world->destroy(&o);
+        h.step();
+        return handle;
+    };
+    const auto before = nextHandle();
+    log::Capture told;
+    auto pictures = scenePictures("Look");
+    EXPECT_TRUE(scenePictures("No Such Scene").empty());
+    EXPECT_TRUE(told.lines().empty()) << "the scene's own load tells what is wrong, once";
+    const auto after = nextHandle();
+    EXPECT_EQ(after.first, before.first);
+    EXPECT_EQ(after.second, before.second + 2) << "as if the scene had never been built";
+
+    ASSERT_EQ(pictures.size(), 2u) << "the inactive and the faded picture are left out";
+    EXPECT_EQ(pictures[0].sprite.path(), "Sprites/White");
+    EXPECT_FLOAT_EQ(pictures[0].width, 1080) << "stretched by its anchors";
+    EXPECT_FLOAT_EQ(pictures[0].height, 960);
+    EXPECT_EQ(pictures[1].sprite.path(), "Sprites/Triangle");
+    EXPECT_FLOAT_EQ(pictures[1].width, 120 * 1.5f * 2) << "scaled by the prefab and its holder";
+    EXPECT_FLOAT_EQ(pictures[1].height, 80 * 1.5f * 2);
+    ASSERT_TRUE(h.load("Look"));
+    EXPECT_EQ(told.lines().size(), 1u) << "the odd field, told by the load";
+}
+
+TEST(ReadAhead, ASceneReadAheadInTheBackgroundDrawsItsFirstFrameCompleteWithoutRasterising) {
+    SceneFolder folder;
+    testing_support::Harness h;
+    OffscreenTarget window(540, 960);
+    Canvas canvas(window.renderer());
+    canvas.rasteriseInBackground();
+    frame(canvas, *h.world);
+    canvas.prepare("Look", scenePictures("Look"));
+    // The current scene goes on being drawn while the worker makes them.
+    for (int i = 0; i < 400 && canvas.rastersMade() < 2; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        canvas.redrawNext();
+        frame(canvas, *h.world);
+    }
+    ASSERT_EQ(canvas.rastersMade(), 2u);
+    ASSERT_TRUE(h.load("Look"));
+    ASSERT_TRUE(frame(canvas, *h.world));
+    EXPECT_EQ(canvas.rastersMade(), 2u) << "nothing made on the scene's first frame";
+    OffscreenTarget reference(540, 960);
+    Canvas synchronous(reference.renderer());
+    frame(synchronous, *h.world);
+    EXPECT_TRUE(window.read().rgba == reference.read().rgba) << "the same picture as one drawn in one go";
+}
+
+TEST(StillFrames, AFrameLikeTheOneShownIsNotDrawnAgainUntilSomethingChanges) {
+    testing_support::Harness h;
+    OffscreenTarget target(270, 480);
+    Canvas canvas(target.renderer());
+    SceneObject& o = h.world->create("Picture");
+    o.localPosition = {540, 960, 0};
+    auto& img = o.add<Image>();
+    img.sprite = Sprite::load("Sprites/Demo/Cauldron");
+    img.size = {400, 400};
+    EXPECT_TRUE(frame(canvas, *h.world));
+    const Pixels shown = target.read();
+    EXPECT_FALSE(frame(canvas, *h.world)) << "nothing moved";
+    EXPECT_TRUE(target.read().rgba == shown.rgba) << "what is shown stays";
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"moved", [&] { o.localPosition.x += 0.5f; }},
+        {"turned", [&] { o.localRotation.z = 10; }},
+        {"tinted", [&] { img.color.r = 0.5f; }},
+        {"faded", [&] { img.color.a = 0.5f; }},
+        {"another picture", [&] { img.sprite = Sprite::load("Sprites/Scene/Heart"); }},
+        {"asked to", [&] { canvas.redrawNext(); }},
+    };
+    for (const Change& c : changes) {
+        c.apply();
+        EXPECT_TRUE(frame(canvas, *h.world)) << c.what;
+        EXPECT_FALSE(frame(canvas, *h.world)) << c.what << ", then still";
+    }
+}
+
+}  // namespace
