@@ -23,8 +23,10 @@ void MenuProgressScript::start() {
 
 void MenuProgressScript::showStones() {
     const PlayerProgress& p = *PlayerProgress::currentPlayerProgress();
-    const auto& looks = shop::shippedLooks();
-    if (stonesText) stonesText->setText(fmt::format("{0}", shop::wallet(p.magicStone, shop::load(engine::dataFolder().path(), looks))));
+    const auto folder = engine::dataFolder().path();
+    shop::Wardrobe w = shop::load(folder, shop::shippedLooks());
+    shop::settle(w, p.magicStone, folder);
+    if (stonesText) stonesText->setText(fmt::format("{0}", shop::wallet(p.magicStone, w)));
 }
 
 BREW_COMPONENT(MenuProgressScript, "MenuProgressScript") {

@@ -36,6 +36,7 @@ std::int64_t ShopView::stones() const {
 
 void ShopView::onEnable() {
     wardrobe_ = shop::load(engine::dataFolder().path(), shop::shippedLooks());
+    shop::settle(wardrobe_, stones(), engine::dataFolder().path());
     picked_ = nullptr;
     if (statusText) statusText->setText("Tap a look to see what it costs");
     build();

@@ -53,14 +53,8 @@ void clamp(Wardrobe& w, const std::vector<Look>& looks) {
         engine::log::warn("Shop: {0} stones paid cannot be; counted as 0", w.spent);
         w.spent = 0;
     }
-    // Looks of another build's list stay owned (and cost nothing here) for when it comes back.
-    std::int64_t cost = 0;
-    for (const std::string& id : w.owned)
-        if (const Look* l = findLook(looks, id)) cost = addSaturating(cost, l->price);
-    if (w.spent < cost) {
-        engine::log::warn("Shop: {0} stones paid for looks that cost {1}; counted as {1}", w.spent, cost);
-        w.spent = cost;
-    }
+    // Looks of another build's list stay owned, for when it comes back. What was paid may be
+    // less than the looks cost: a settled save (see settle) keeps its looks.
     for (auto it = w.equipped.begin(); it != w.equipped.end();) {
         const Look* l = findLook(looks, it->second);
         if (l && l->slot == it->first && owns(w, *l)) {
@@ -85,6 +79,14 @@ Wardrobe load(const std::filesystem::path& folder, const std::vector<Look>& look
 bool save(const std::filesystem::path& folder, const Wardrobe& w) {
     if (folder.empty()) return false;
     return jsonFile::writeWhole(folder / FILE_NAME, toJson(w), "looks bought");
+}
+
+void settle(Wardrobe& w, std::int64_t stones, const std::filesystem::path& folder) {
+    if (w.spent <= stones) return;
+    engine::log::warn("Shop: {0} stones were paid but the save holds {1}; the stones earned from now on are yours to spend",
+                      w.spent, stones);
+    w.spent = std::max<std::int64_t>(stones, 0);
+    save(folder, w);
 }
 
 const Look* wearing(const Wardrobe& w, const std::vector<Look>& looks, const std::string& slot) {

@@ -29,12 +29,17 @@ std::int64_t addSaturating(std::int64_t a, std::int64_t b);
 std::int64_t wallet(std::int64_t stones, const Wardrobe& w);
 
 // Brings a hand-edited or damaged wardrobe back to what can be: each entry that cannot stand
-// is put right with one line (a negative sum paid, a look worn that is not owned or not of its
-// slot, less paid than the looks owned cost).
+// is put right with one line (a negative sum paid, a look worn that is not owned or not of
+// its slot).
 void clamp(Wardrobe& w, const std::vector<Look>& looks);
 // The folder's wardrobe, clamped; empty when missing, unreadable, damaged or newer (one line).
 Wardrobe load(const std::filesystem::path& folder, const std::vector<Look>& looks);
 bool save(const std::filesystem::path& folder, const Wardrobe& w);
+
+// Stones never go down in the save, so a save holding fewer than the shop was paid is an
+// older or a fresh one: what was paid then is not taken again from stones earned from now on
+// (one line, and the wardrobe written so). The looks stay bought.
+void settle(Wardrobe& w, std::int64_t stones, const std::filesystem::path& folder);
 
 // Whether the look is the player's: bought, or free.
 bool owns(const Wardrobe& w, const Look& l);

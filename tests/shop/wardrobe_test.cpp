@@ -60,6 +60,17 @@ TEST(Wardrobe, APurchaseIsPaidWornAndKeptOnlyOnceItIsOnDisk) {
     EXPECT_EQ(shop::wearing(shop::load(folder.path(), kLooks), kLooks, "cauldron"), &look("iron"));
     EXPECT_FALSE(shop::equip(w, look("candy"), folder.path())) << "a look not bought cannot be worn";
 
+    // A save that lost its stones (an older one put back, or a fresh one) does not take the
+    // stones earned from now on for looks paid before; the looks stay bought.
+    shop::Wardrobe lost = w;
+    shop::settle(lost, 30, folder.path());
+    EXPECT_EQ(shop::wallet(30, lost), 0);
+    EXPECT_EQ(shop::wallet(80, lost), 50);
+    EXPECT_EQ(shop::load(folder.path(), kLooks).spent, 30);
+    EXPECT_TRUE(shop::owns(lost, look("copper")));
+    shop::settle(lost, 500, folder.path());
+    EXPECT_EQ(lost.spent, 30) << "a save holding more changes nothing";
+
     // A folder that cannot be written: nothing is paid, nothing is bought.
     shop::Wardrobe before = w;
     EXPECT_EQ(shop::buy(w, look("candy"), 1000, folder.path() / "gone" / "away"), shop::Deal::NotSaved);
@@ -80,9 +91,9 @@ TEST(Wardrobe, ADamagedEntryIsPutRightWithOneLineAndADamagedFileCostsNoStones) {
         {R"({"version":1,"spent":120,"owned":["copper"],"equipped":{"cauldron":"copper"}})", 120, {"copper"},
          {{"cauldron", "copper"}}, 0},
         {R"({"version":1,"spent":-5})", 0, {}, {}, 1},
-        {R"({"version":1,"spent":10,"owned":["copper","candy"]})", 270, {"copper", "candy"}, {}, 1},
+        {R"({"version":1,"spent":10,"owned":["copper","candy"]})", 10, {"copper", "candy"}, {}, 0},
         {R"({"version":1,"spent":18446744073709551615})", kMost, {}, {}, 0},
-        {R"({"version":1,"spent":"lots","owned":["copper", 7]})", 120, {"copper"}, {}, 3},
+        {R"({"version":1,"spent":"lots","owned":["copper", 7]})", 0, {"copper"}, {}, 2},
         {R"({"version":1,"equipped":{"cauldron":"candy","belt":"candy","shop":"nowhere"}})", 0, {}, {}, 3},
         {R"({"version":1,"spent":0,"owned":["from_a_newer_list"]})", 0, {"from_a_newer_list"}, {}, 0},
         {"not json at all", 0, {}, {}, 1},
