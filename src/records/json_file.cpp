@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "engine/core/json_text.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/text_file.hpp"
 #include "shell/save_file.hpp"
@@ -29,16 +30,18 @@ std::optional<nlohmann::json> readVersioned(const std::filesystem::path& file, i
         engine::log::warn("{0}: {1}; starting from {2}", file.string(), text.problem, fallback);
         return std::nullopt;
     }
-    nlohmann::json j = nlohmann::json::parse(text.text, nullptr, false);
-    const char* why = nullptr;
-    if (j.is_discarded() || !j.is_object()) why = "not a file of ours";
+    engine::ParsedJson parsed = engine::parseJson(text.text);
+    const nlohmann::json& j = parsed.json;
+    std::string why;
+    if (parsed.tooDeep) why = parsed.problem;
+    else if (!parsed.ok() || !j.is_object()) why = "not a file of ours";
     else if (!j.contains("version") || !j["version"].is_number_integer()) why = "no version";
     else if (j["version"].get<long long>() > version) why = "written by a newer Brewmire";
-    if (why) {
+    if (!why.empty()) {
         keepAside(file, why, fallback);
         return std::nullopt;
     }
-    return j;
+    return std::move(parsed.json);
 }
 
 bool writeWhole(const std::filesystem::path& file, const nlohmann::json& j, const std::string& what) {
@@ -52,7 +55,9 @@ bool writeWhole(const std::filesystem::path& file, const nlohmann::json& j, cons
 
 nlohmann::json readDataFile(const std::filesystem::path& file) {
     const engine::TextFile text = engine::readTextFile(file);
-    return text.ok() ? nlohmann::json::parse(text.text, nullptr, false) : nlohmann::json(nlohmann::json::value_t::discarded);
+    if (!text.ok()) return nlohmann::json(nlohmann::json::value_t::discarded);
+    engine::ParsedJson parsed = engine::parseJson(text.text);
+    return parsed.ok() ? std::move(parsed.json) : nlohmann::json(nlohmann::json::value_t::discarded);
 }
 
 void logListProblem(const std::string& line) { engine::log::error("{0}", line); }

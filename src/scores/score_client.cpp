@@ -6,6 +6,7 @@
 #include <chrono>
 
 #include "engine/app/app.hpp"
+#include "engine/core/json_text.hpp"
 #include "engine/core/log.hpp"
 #include "engine/platform/data_folder.hpp"
 #include "engine/scene/world.hpp"
@@ -49,7 +50,7 @@ void changed(PostOutcome outcome) {
 void answered(const OutboxEntry& entry, const HttpReply& reply) {
     State& s = state();
     s.sending = false;
-    const auto body = nlohmann::json::parse(reply.body, nullptr, false);
+    const nlohmann::json body = engine::parseJson(reply.body).json;
     if (reply.status == 200 || reply.status == 201) {
         outbox().remove(entry);
         s.backoffSeconds = 0;
@@ -116,7 +117,7 @@ void ScoreClient::fetchDailyBoard(const std::string& date,
         return;
     }
     httpRequest("GET", *base, "/api/boards/daily/" + urlEncode(date), {}, [done](const HttpReply& reply) {
-        const auto body = nlohmann::json::parse(reply.body, nullptr, false);
+        const nlohmann::json body = engine::parseJson(reply.body).json;
         if (reply.status != 200 || !body.is_object() || !body.contains("entries") || !body["entries"].is_array()) {
             done(std::nullopt);
             return;

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/app/app.hpp"
+#include "engine/core/json_text.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/text_file.hpp"
 #include "engine/platform/data_folder.hpp"
@@ -37,7 +38,7 @@ ScoreSettingsValues readFile(const std::filesystem::path& file) {
     ScoreSettingsValues v;
     engine::TextFile text = engine::readTextFile(file);
     if (!text.ok()) return v;
-    const auto j = nlohmann::json::parse(text.text, nullptr, false);
+    const nlohmann::json j = engine::parseJson(text.text).json;
     if (!j.is_object()) {
         engine::log::warn("The board settings in {0} are damaged; taking part is off", file.string());
         return v;

@@ -5,6 +5,7 @@
 #include "engine/core/random.hpp"
 #include "engine/platform/advertising.hpp"
 #include "engine/platform/device.hpp"
+#include "engine/platform/house_ads.hpp"
 #include "engine/platform/share.hpp"
 #include "game/game_scene.hpp"
 #include "hud/black_screen_on_click.hpp"
@@ -13,6 +14,7 @@
 #include "hud/rank_script.hpp"
 #include "shell/share_picture.hpp"
 #include "hud/ui_manager.hpp"
+#include "support/held_back.hpp"
 #include "support/presentation.hpp"
 
 namespace {
@@ -256,6 +258,28 @@ TEST_F(GameOverFixture, TheOlderPresentationRevealsCountsAndTakesTapsOnItsOwnClo
     runTo(1.66f);
     EXPECT_EQ(ui->gameOver.gameOverMagicStone->text, "40");
     EXPECT_EQ(ui->gameOver.gameOverOrderComplete->text, "10 Order Complete");
+}
+
+// Back held to close the house advert card leads to the menu with the key still down: there
+// it is no press (else the menu's quit window opens and one more press quits the game).
+TEST(AdvertCard, ABackHeldWhileItClosesIsNoPressOnTheMenu) {
+    engine::setLifecycle(std::make_unique<engine::TestLifecycle>());
+    engine::setAdvertising(std::make_unique<engine::HouseAdvertising>());
+    {
+        GameScene s(5);
+        ASSERT_TRUE(s.startFirstOrder());
+        UiManager* ui = UiManager::of(s.world());
+        s.gm().GameOver();
+        ASSERT_TRUE(s.runUntil([&] { return ui->gameOverShown(); }, 5));
+        engine::random::seed(seedDrawing(60));
+        ui->gameOver.canvasUIGameOver->object().get<BlackScreenOnClick>()->Click();
+        ASSERT_NE(s.world().find("House Advert"), nullptr) << "the advert card is up";
+        s.world().input().pushAction(engine::Action::Back, true);
+        ASSERT_TRUE(s.runUntil([&] { return s.world().sceneName() == "Main Menu"; }, 2));
+        testing_support::expectHeldBackIsNoPressOnTheMenu(s.h);
+    }
+    engine::setAdvertising(nullptr);
+    engine::setLifecycle(nullptr);
 }
 
 }  // namespace

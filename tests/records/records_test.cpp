@@ -75,16 +75,23 @@ TEST_F(RecordsFile, RoundTripsAndAMissingFileIsEmptyRecords) {
 }
 
 TEST_F(RecordsFile, ADamagedOrNewerFileGivesTheDefaultsAndIsKeptAside) {
-    const std::string cases[] = {"{\"version\": 1, \"games\": ", "[1, 2]", "{\"games\": 3}",
-                                 "{\"version\": 99, \"games\": 3}"};
-    for (const std::string& text : cases) {
-        SCOPED_TRACE(text);
+    const std::string deep = "{\"version\": 1, \"games\": " + std::string(300, '[') + std::string(300, ']') + "}";
+    const struct {
+        std::string text, says;
+    } cases[] = {{"{\"version\": 1, \"games\": ", "not a file of ours"},
+                 {"[1, 2]", "not a file of ours"},
+                 {"{\"games\": 3}", "no version"},
+                 {"{\"version\": 99, \"games\": 3}", "written by a newer Brewmire"},
+                 {deep, "nests deeper than 256 levels"}};
+    for (const auto& [text, says] : cases) {
+        SCOPED_TRACE(says);
         std::filesystem::remove(file().string() + ".damaged");
         write(file(), text);
         engine::log::Capture log;
         EXPECT_EQ(records::load(folder.path()), records::Records{});
         EXPECT_EQ(slurp(file().string() + ".damaged"), text);
-        EXPECT_EQ(log.texts().size(), 1u);
+        ASSERT_EQ(log.texts().size(), 1u);
+        EXPECT_NE(log.texts()[0].find(says), std::string::npos) << log.texts()[0];
     }
 }
 

@@ -14,6 +14,7 @@
 #include "shell/quit_game_script.hpp"
 #include "shooter/shooter_static_manager.hpp"
 #include "support/harness.hpp"
+#include "support/held_back.hpp"
 
 using engine::Vec2;
 using engine::Vec3;
@@ -241,21 +242,7 @@ TEST(ShooterSceneExit, ABackHeldIntoTheMenuIsNoPressThere) {
     h.step(3);
     h.world->input().pushAction(engine::Action::Back, true);
     h.step(2);
-    ASSERT_EQ(h.world->sceneName(), "Main Menu");
-    QuitGameScript* quit = nullptr;
-    h.world->forEachObject([&](engine::SceneObject& o) {
-        if (!quit) quit = o.get<QuitGameScript>();
-    });
-    ASSERT_NE(quit, nullptr);
-    h.run(1);
-    EXPECT_FALSE(quit->isPressEscapedOnce) << "held from practice";
-    h.world->input().pushAction(engine::Action::Back, false);
-    h.run(0.5f);
-    EXPECT_FALSE(quit->isPressEscapedOnce) << "its release is no press either";
-    h.press(engine::Action::Back);
-    h.run(0.5f);
-    EXPECT_TRUE(quit->isPressEscapedOnce) << "a fresh press opens the window";
-    EXPECT_FALSE(h.logged("Back Button pressed for the second time. EXITING....."));
+    testing_support::expectHeldBackIsNoPressOnTheMenu(h);
     engine::setLifecycle(nullptr);
 }
 
