@@ -4,12 +4,14 @@
 #include <utility>
 
 #include "conveyor/belt.hpp"
+#include "engine/platform/vibration.hpp"
 #include "engine/scene/registry.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/tween/tween.hpp"
 #include "feel/effects.hpp"
 #include "feel/motion.hpp"
 #include "game/game_manager.hpp"
+#include "shell/settings.hpp"
 
 namespace feel {
 
@@ -30,6 +32,7 @@ void Juice::listen() {
     if (!game_) return;
     GameSession& round = game_->session();
     round.hitTaken.connect(self, [this](const ActiveBuff* absorbedBy, std::int32_t) {
+        mistake_ = true;
         if (absorbedBy) shieldHit_ = true;
     });
     round.orderCompleted.connect(self, [this](const Order&, std::int32_t, std::int32_t) { orderDone_ = true; });
@@ -53,7 +56,18 @@ void Juice::update(float dt) {
         orderCompleted();
     }
     if (std::exchange(rankUp_, false)) rankWon();
-    if (over_ && !ended_) gameEnded();
+    const bool mistake = std::exchange(mistake_, false);
+    // The game's last mistake buzzes as its end.
+    if (over_ && !ended_) {
+        gameEnded();
+        buzz(kGameOverBuzz);
+    } else if (mistake) {
+        buzz(kMistakeBuzz);
+    }
+}
+
+void Juice::buzz(const std::vector<int>& pattern) {
+    if (Settings::vibration()) engine::vibration().pulse(pattern);
 }
 
 void Juice::judged(engine::SceneObject& item, bool right) {

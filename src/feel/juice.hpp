@@ -2,8 +2,10 @@
 // The game scene's juice: what the player sees and hears at every moment that matters, on
 // top of the rules and never changing them. It hears the round's moments (a hit the shield
 // took, a completed order, a better rank, the end) and the belt's taps through their
-// signals, and follows the buffs in force each frame.
+// signals, and follows the buffs in force each frame. A mistake and the end also buzz the
+// phone in the player's hand.
 #include <deque>
+#include <vector>
 
 #include "engine/scene/component.hpp"
 #include "engine/scene/handle.hpp"
@@ -39,11 +41,17 @@ class Juice : public engine::Component {
     // Right ingredients in a row within the order of the latest tap.
     int streak() const { return streak_; }
 
+    // What the device in the player's hand does (where it can, with the option on): a light
+    // buzz for a mistake, a longer one for the game's end (ms: buzz, pause, buzz).
+    inline static const std::vector<int> kMistakeBuzz{40};
+    inline static const std::vector<int> kGameOverBuzz{70, 60, 140};
+
   private:
     // juice_cauldron.cpp: taps and landings.
     void rightLanded(engine::Vec3 where, int streak);
     void wrongLanded(engine::Vec3 where);
     void shake(float strength);
+    void buzz(const std::vector<int>& pattern);
     // juice_buffs.cpp: the shield, the frost and the combo aura.
     void shieldBreaks();
     void followMoods(const GameSession& round, float dt);
@@ -70,7 +78,7 @@ class Juice : public engine::Component {
     std::deque<int> inFlight_;
     engine::Ref<GameManager> game_;
     // What the round said since the last frame; acted on in update.
-    bool shieldHit_ = false, orderDone_ = false, rankUp_ = false, over_ = false;
+    bool shieldHit_ = false, orderDone_ = false, rankUp_ = false, over_ = false, mistake_ = false;
     bool ended_ = false;
     bool bedPlaying_ = false;
 };

@@ -62,6 +62,7 @@ bool OptionToggle::value() const {
     if (option == "dailyBoard") return scores::ScoreSettings::values().takePart;
     if (option == "fullScreen") return Settings::fullScreen();
     if (option == "relaxedTimers") return Settings::relaxedTimers();
+    if (option == "vibration") return Settings::vibration();
     return Settings::reduceMotion();
 }
 
@@ -73,6 +74,7 @@ void OptionToggle::toggle() {
     else if (option == "fullScreen") Settings::setFullScreen(!value());
     else if (option == "reduceMotion") Settings::setReduceMotion(!value());
     else if (option == "relaxedTimers") Settings::setRelaxedTimers(!value());
+    else if (option == "vibration") Settings::setVibration(!value());
     else engine::log::warn("{0}: no option named \"{1}\"", object().path(), option);
     show();
 }

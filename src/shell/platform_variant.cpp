@@ -2,12 +2,13 @@
 
 #include "engine/platform/platform_kind.hpp"
 #include "engine/platform/share.hpp"
+#include "engine/platform/vibration.hpp"
 #include "engine/scene/registry.hpp"
 #include "engine/scene/scene_object.hpp"
 #include "engine/ui/label.hpp"
 
 void PlatformVariant::awake() {
-    if (needsShare && !engine::share().available()) {
+    if ((needsShare && !engine::share().available()) || (needsVibration && !engine::vibration().available())) {
         object().setActive(false);
         return;
     }
@@ -22,5 +23,5 @@ void PlatformVariant::awake() {
 
 BREW_COMPONENT(PlatformVariant, "PlatformVariant") {
     type.field("browserText", &PlatformVariant::browserText).field("desktopOnly", &PlatformVariant::desktopOnly)
-        .field("needsShare", &PlatformVariant::needsShare);
+        .field("needsShare", &PlatformVariant::needsShare).field("needsVibration", &PlatformVariant::needsVibration);
 }

@@ -43,7 +43,8 @@ void save() {
                      {"effectsVolume", asWritten(v.effectsVolume)},
                      {"reduceMotion", v.reduceMotion},
                      {"fullScreen", v.fullScreen},
-                     {"relaxedTimers", v.relaxedTimers}};
+                     {"relaxedTimers", v.relaxedTimers},
+                     {"vibration", v.vibration}};
     const std::string text = j.dump(2) + "\n";
     // Written beside and renamed into place, like the save: a crash mid-write keeps the old file.
     saveFile::FolderLock lock(s.file.parent_path());
@@ -105,7 +106,7 @@ SettingsValues readFile(const std::filesystem::path& file) {
     const nlohmann::json& j = parsed.json;
     return {read(j, "musicVolume", defaults.musicVolume), read(j, "effectsVolume", defaults.effectsVolume),
             read(j, "reduceMotion", defaults.reduceMotion), read(j, "fullScreen", defaults.fullScreen),
-            read(j, "relaxedTimers", defaults.relaxedTimers)};
+            read(j, "relaxedTimers", defaults.relaxedTimers), read(j, "vibration", defaults.vibration)};
 }
 
 }  // namespace
@@ -139,6 +140,11 @@ void Settings::setReduceMotion(bool on) {
 
 void Settings::setRelaxedTimers(bool on) {
     state().values.relaxedTimers = on;
+    changed();
+}
+
+void Settings::setVibration(bool on) {
+    state().values.vibration = on;
     changed();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The player's options: music and effects volume, calmer animations, full screen. Kept in
+// The player's options: music and effects volume, calmer animations, full screen, relaxed
+// timers, vibration. Kept in
 // "settings.json" in the data folder (the save file's layout is fixed, so not there) and
 // applied the moment they change.
 #include <filesystem>
@@ -15,6 +16,8 @@ struct SettingsValues {
     bool fullScreen = false;
     // An assist: every order gives half as much time again (results made with it are marked).
     bool relaxedTimers = false;
+    // A light buzz on a mistake and at the game's end, where the device can buzz.
+    bool vibration = true;
 };
 
 class Settings {
@@ -27,6 +30,7 @@ class Settings {
     static float effectsVolume() { return values().effectsVolume; }
     static bool fullScreen() { return values().fullScreen; }
     static bool relaxedTimers() { return values().relaxedTimers; }
+    static bool vibration() { return values().vibration; }
 
     // Volumes are clamped to 0..1. Each change is applied and saved at once.
     static void setMusicVolume(float v);
@@ -34,6 +38,7 @@ class Settings {
     static void setReduceMotion(bool on);
     static void setFullScreen(bool on);
     static void setRelaxedTimers(bool on);
+    static void setVibration(bool on);
 
     // Reads the file in this folder (missing: defaults; damaged: defaults and one log
     // line), applies it and saves every later change there. An empty folder: defaults,

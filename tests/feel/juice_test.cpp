@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "audio/music_mixer.hpp"
+#include "engine/platform/vibration.hpp"
 #include "audio/music_player.hpp"
 #include "engine/ui/camera.hpp"
 #include "autoplay/autoplay.hpp"
@@ -64,7 +65,11 @@ engine::Ref<IngredientsMover> tapWrong(GameScene& s) {
 
 class JuiceTest : public ::testing::Test {
   protected:
-    ~JuiceTest() override { Settings::setReduceMotion(false); }
+    ~JuiceTest() override {
+        Settings::setReduceMotion(false);
+        Settings::setVibration(true);
+        engine::setVibration(nullptr);
+    }
 };
 
 TEST_F(JuiceTest, ARightIngredientPopsAndSparklesAndCountsTheStreak) {
@@ -118,6 +123,30 @@ TEST_F(JuiceTest, AWrongIngredientIsCrossedFlashedAndShakes) {
     s.h.run(0.5f);
     EXPECT_EQ(cameraOf(s).shake, engine::Vec2{}) << "a shake always comes to rest";
     EXPECT_FLOAT_EQ(red->opacity(), 0);
+}
+
+// A mistake the shield took buzzes lightly, the mistake that ends the game buzzes as the
+// end, once; with the option off the phone stays still.
+TEST_F(JuiceTest, AMistakeAndTheGameEndBuzzThePhoneUnlessTheOptionIsOff) {
+    for (bool on : {true, false}) {
+        auto motor = std::make_unique<engine::TestVibration>();
+        engine::TestVibration& buzzed = *motor;
+        engine::setVibration(std::move(motor));
+        GameScene s;
+        Settings::setVibration(on);
+        ASSERT_TRUE(s.startFirstOrder());
+        s.gm().session().activeBuffs.Apply(guardOf(1));
+        ASSERT_TRUE(tapWrong(s));
+        s.h.step(2);
+        ASSERT_NE(s.gm().session().currentState, GameManager::GAMEOVER);
+        const auto afterMistake = buzzed.pulses;
+        ASSERT_TRUE(tapWrong(s));
+        ASSERT_EQ(s.gm().session().currentState, GameManager::GAMEOVER);
+        s.h.run(1);
+        using Pulses = std::vector<std::vector<int>>;
+        EXPECT_EQ(afterMistake, on ? Pulses{feel::Juice::kMistakeBuzz} : Pulses{}) << on;
+        EXPECT_EQ(buzzed.pulses, on ? Pulses{feel::Juice::kMistakeBuzz, feel::Juice::kGameOverBuzz} : Pulses{}) << on;
+    }
 }
 
 TEST_F(JuiceTest, ReduceMotionTurnsShakesAndFlashesIntoCalmFades) {

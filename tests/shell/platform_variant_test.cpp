@@ -6,6 +6,7 @@
 
 #include "engine/platform/platform_kind.hpp"
 #include "engine/platform/share.hpp"
+#include "engine/platform/vibration.hpp"
 #include "engine/ui/label.hpp"
 #include "game/game_scene.hpp"
 
@@ -53,6 +54,30 @@ TEST(PlatformVariant, TheShareControlShowsOnlyWhereTheDeviceCanShare) {
         ASSERT_TRUE(h.load("Game"));
         EXPECT_EQ(h.world->find("Canvas UI/Game Over Panel/Share")->activeSelf(), canShare) << canShare;
         engine::setShare(nullptr);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The vibration switch, in the menu's options and in the game's: only where the device can
+// buzz (a phone's browser with the API; no desktop, no iPhone).
+TEST(PlatformVariant, TheVibrationSwitchShowsOnlyWhereTheDeviceCanBuzz) {
+    for (bool canBuzz : {true, false}) {
+        if (canBuzz) engine::setVibration(std::make_unique<engine::TestVibration>());
+        for (const char* scene : {"Main Menu", "Game"}) {
+            gametest::TempDataFolder data;
+            testing_support::Harness h;
+            ASSERT_TRUE(h.load(scene));
+            const std::string view = std::string(scene) == "Game" ? "Canvas UI/Options Card/View Options/" : "View Options/";
+            for (const char* name : {"Vibration", "Vibration Caption"}) {
+                auto* o = h.world->find(view + name);
+                ASSERT_NE(o, nullptr) << scene << " " << name;
+                EXPECT_EQ(o->activeSelf(), canBuzz) << scene << " " << name;
+            }
+        }
+        engine::setVibration(nullptr);
     }
 }
 

@@ -24,6 +24,8 @@ TEST_F(SettingsTest, ChangesApplyAtOnceAndSurviveARestart) {
     Settings::load(folder.path());
     EXPECT_FLOAT_EQ(Settings::musicVolume(), 1);  // no file yet: the defaults
     EXPECT_FALSE(Settings::reduceMotion());
+    EXPECT_TRUE(Settings::vibration()) << "on until the player turns it off";
+    Settings::setVibration(false);
     Settings::setMusicVolume(0.3f);
     Settings::setEffectsVolume(1.7f);
     Settings::setReduceMotion(true);
@@ -43,6 +45,7 @@ TEST_F(SettingsTest, ChangesApplyAtOnceAndSurviveARestart) {
     EXPECT_FLOAT_EQ(Settings::effectsVolume(), 1);
     EXPECT_TRUE(Settings::reduceMotion());
     EXPECT_TRUE(Settings::fullScreen());
+    EXPECT_FALSE(Settings::vibration());
     EXPECT_FLOAT_EQ(AudioSettings::volume(AudioGroup::Music), 0.3f);
     EXPECT_TRUE(engine::display::fullScreen());
 }

@@ -19,6 +19,7 @@
 #include "engine/platform/data_folder.hpp"
 #include "engine/platform/device.hpp"
 #include "engine/platform/share.hpp"
+#include "engine/platform/vibration.hpp"
 #include "engine/platform/text_entry.hpp"
 #include "scores/score_client.hpp"
 #include "scores/score_settings.hpp"
@@ -35,6 +36,7 @@ void resetProcessState() {
     engine::setDataFolder(nullptr);  // resolves $BREWMIRE_DATA_DIR afresh
     engine::setAdvertising(nullptr);
     engine::setShare(nullptr);
+    engine::setVibration(nullptr);
     engine::setDeviceClock(nullptr);
     engine::setLifecycle(nullptr);
     localClock::set({});

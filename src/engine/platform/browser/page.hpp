@@ -9,5 +9,7 @@ std::pair<int, int> browserCanvasSize();
 
 // Makes the Web Share API the share facility.
 void useBrowserShare();
+// Makes the page's navigator.vibrate the device's vibration.
+void useBrowserVibration();
 
 }  // namespace engine
