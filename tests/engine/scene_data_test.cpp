@@ -125,6 +125,20 @@ TEST_F(SceneDataTest, ScenesResolvePathsAcrossTheFileAndPersistentObjectsSurvive
     EXPECT_NE(world.findWithTag("Fresh"), nullptr);
 }
 
+// A scene whose files are still on their way waits, frame after frame, on the current one.
+TEST_F(SceneDataTest, AHeldSceneLoadWaitsOnTheCurrentSceneUntilItsFilesAreThere) {
+    ASSERT_TRUE(world.loadSceneNow("Start"));
+    bool arrived = false;
+    world.holdSceneLoadsUntil([&] { return arrived; });
+    world.loadScene("Next");
+    for (int i = 0; i < 3; ++i) world.step(0.1f);
+    EXPECT_EQ(world.sceneName(), "Start");
+    EXPECT_NE(world.find("Holder/Box A"), nullptr) << "the current scene plays on";
+    arrived = true;
+    world.step(0.1f);
+    EXPECT_EQ(world.sceneName(), "Next");
+}
+
 TEST_F(SceneDataTest, AMissingSceneIsAnErrorAndKeepsTheCurrentOne) {
     ASSERT_TRUE(world.loadSceneNow("Next"));
     EXPECT_FALSE(world.loadSceneNow("Nowhere"));

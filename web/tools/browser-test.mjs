@@ -257,7 +257,7 @@ async function ownServer(t) {
 const workerControls = (page) =>
   page.waitFor('navigator.serviceWorker && navigator.serviceWorker.controller !== null', 30000, 'the service worker to take the page');
 const soundsArrived = (page) =>
-  page.waitForConsole((c) => c.some((l) => l.includes('every sound has arrived')), 30000, 'the sounds to arrive');
+  page.waitForConsole((c) => c.some((l) => l.includes('every sound and picture has arrived')), 30000, 'the sounds and pictures to arrive');
 
 // What the first visit downloads before its first frame, that the sounds follow and the
 // menu's music plays once there, and what a second visit downloads; the figures go into
@@ -287,6 +287,36 @@ async function smallFirstDownloadAndRepeatVisit(t) {
   }
   return `first visit: ${t.budgets.firstVisitBytesBeforeFirstFrame} B before the first frame, ` +
     `${t.budgets.firstVisitBytes} B in all; repeat visit: ${t.budgets.repeatVisitBytes} B`;
+}
+
+// A first visit over a phone's network, with the CPU four times slower: how long from the
+// navigation until the menu's Play button takes a tap (the splash played out, no tap to
+// skip it). Measured figures for the budgets, no assert.
+const NETWORKS = {
+  '9 Mbps, 40 ms': { latency: 40, downloadThroughput: 9e6 / 8, uploadThroughput: 9e6 / 8 },
+  'slow 4G (1.6 Mbps, 150 ms)': { latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 0.75e6 / 8 },
+};
+async function menuTappableOnAPhonesNetwork(t) {
+  t.budgets.menuTappableMs = {};
+  for (const [name, network] of Object.entries(NETWORKS)) {
+    const fresh = await Browser.launch({ binary: chromium() });
+    try {
+      const page = await openGame(fresh, `${t.base}/`, {
+        waitForFrame: false,
+        beforeNavigate: async (p) => {
+          await p.send('Network.enable');
+          await p.send('Network.emulateNetworkConditions', { offline: false, ...network });
+          await p.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+        },
+      });
+      await waitForFirstFrame(page);
+      await waitForArea(page, /^View Main\/.*Play$/, 60000, 'the menu\'s Play button');
+      t.budgets.menuTappableMs[name] = Math.round(await page.eval('performance.now()'));
+    } finally {
+      await fresh.close();
+    }
+  }
+  return Object.entries(t.budgets.menuTappableMs).map(([n, ms]) => `${n}: ${ms} ms`).join('; ') + ' (goals 5000 / 12000 ms)';
 }
 
 // Installed and then offline (its server gone): a reload plays from the worker's cache.
@@ -376,6 +406,44 @@ async function shareHandsThePictureOver(t) {
   expect(buttons.length === 0, 'a share button without a share dialog');
   await bare.close();
   return `one call with a ${handed.size} B PNG, nothing stored; no button without the API`;
+}
+
+// The phone's motor, standing in for the system's: the patterns the page asks for are kept.
+const MOTOR = `
+  window.buzzed = [];
+  navigator.vibrate = (pattern) => { window.buzzed.push([].concat(pattern)); return true; };`;
+
+// A game that ends on a wrong ingredient buzzes the phone; the last buzz is the end's.
+async function mistakesBuzzThePhone(t) {
+  const page = await openGame(t.browser, `${t.base}/?scene=Game&seed=7`, { init: MOTOR });
+  await playUntilGameOver(page);
+  await sleep(1000);
+  const buzzed = await page.eval('window.buzzed');
+  await page.close();
+  expect(buzzed.length >= 1, 'the game ended without a buzz');
+  expect(buzzed[buzzed.length - 1].join() === '70,60,140', `the last buzz was ${JSON.stringify(buzzed.at(-1))}, not the end's`);
+  return `${buzzed.length} buzz(es): ${JSON.stringify(buzzed)}`;
+}
+
+// A phone with a notch and a home bar: the game's screen keeps inside the safe area, and
+// the bars around it show the background art (many colours, not black).
+const NOTCHED = { top: 59, bottom: 34, left: 0, right: 0 };
+async function barsShowTheArtAndTheGameKeepsToTheSafeArea(t) {
+  const page = await openGame(t.browser, `${t.base}/?scene=Game&seed=7`, {
+    beforeNavigate: (p) => p.send('Emulation.setSafeAreaInsetsOverride', { insets: NOTCHED }),
+  });
+  await sleep(2500);  // the scene's fade from black
+  const box = await page.eval(`(() => { const r = document.getElementById('canvas').getBoundingClientRect();
+    return { x: r.x, y: r.y, width: r.width, height: r.height }; })()`);
+  const { width, height } = page.screen;
+  expect(box.y >= NOTCHED.top - 0.5 && box.y + box.height <= height - NOTCHED.bottom + 0.5,
+    `the game's screen runs from ${box.y} to ${box.y + box.height} of ${height}, into the notch or the home bar`);
+  expect(Math.abs(box.width / box.height - 9 / 16) < 0.01, `the game's screen is ${box.width} x ${box.height}, not 9:16`);
+  const bar = { x: 0, y: 0, width, height: box.y };
+  const seen = await screenshot(page, t.out, 'bars.png', bar);
+  await page.close();
+  expect(seen.lit > 0.5 && seen.colours >= 6, `the bar above the game is ${Math.round(seen.lit * 100)} % lit with ${seen.colours} colours`);
+  return `game ${Math.round(box.width)} x ${Math.round(box.height)} at y ${Math.round(box.y)}; top bar ${seen.colours} colours (bars.png)`;
 }
 
 // Storage that refuses the save (a full quota): one line and a notice for the player, once.
@@ -559,9 +627,12 @@ const CHECKS = [
   ['a phone turned sideways gets the upright card and a pause', sidewaysShowsTheUprightCard],
   ['the first download is small and a repeat visit downloads next to nothing', smallFirstDownloadAndRepeatVisit],
   ['an installed game reloads and plays offline', offlineReloadPlays],
+  ['the menu takes a tap this soon on a phone\'s network at CPU 4x (figures)', menuTappableOnAPhonesNetwork],
   ['chromium finds the page installable', installable],
   ['a tiny quota tells the player their progress cannot be kept', tinyQuotaShowsTheNotice],
   ['share hands the picture to the Web Share API and keeps nothing', shareHandsThePictureOver],
+  ['a mistake and the game\'s end buzz the phone', mistakesBuzzThePhone],
+  ['the bars show the background art and the game keeps to the safe area', barsShowTheArtAndTheGameKeepsToTheSafeArea],
   [`seed 7 gives the desktop's first ${COMPARED_ORDERS} orders`, seededOrdersMatchDesktop],
   ['best and stones come back by value after a reload', bestAndStonesComeBackAfterAReload],
   ['games played in the browser verify on the desktop', browserReplaysVerifyOnTheDesktop],
@@ -636,7 +707,8 @@ async function main() {
   console.log(`Budgets (${path.join(out, 'budgets.json')}): first visit ${b.firstVisitBytesBeforeFirstFrame ?? '?'} B before ` +
     `the first frame (goal <= 1000000), repeat visit ${b.repeatVisitBytes ?? '?'} B (goal <= 20000), first frame ` +
     `${b.firstFrameMs ?? '?'} ms; game tick p99 / worst ${f1.p99 ?? '?'} / ${f1.worst ?? '?'} ms at CPU 1x (goal 16 / 50), ` +
-    `${f4.p99 ?? '?'} / ${f4.worst ?? '?'} ms at CPU 4x (goal 33 / 100)`);
+    `${f4.p99 ?? '?'} / ${f4.worst ?? '?'} ms at CPU 4x (goal 33 / 100); menu tappable at CPU 4x ` +
+    `${JSON.stringify(b.menuTappableMs ?? {})} ms (goals 5000 at 9 Mbps, 12000 on slow 4G)`);
   const failed = results.filter((ok) => !ok).length;
   console.log(`browser: ${results.length - failed} passed, ${failed} failed`);
   return failed ? 1 : 0;

@@ -48,10 +48,12 @@ for (const [key, name] of [['js', 'brewmire.js'], ['wasm', 'brewmire.wasm'], ['d
   runtime[key] = { url: putHashed(name, body), size: body.length };
 }
 
-// The sounds that come after the first frame, under the path the game opens them by.
+// The sounds and pictures that come after the first frame, under the path the game opens
+// them by (served as late/<path>, spaces made dashes).
 const late = lateFiles.map((file) => {
-  const body = fs.readFileSync(path.join(assets, path.relative('assets', file)));
-  return { file: '/' + file, url: putHashed('sounds/' + path.basename(file), body), size: body.length };
+  const rel = path.relative('assets', file);
+  const body = fs.readFileSync(path.join(assets, rel));
+  return { file: '/' + file, url: putHashed('late/' + rel.replace(/[^\w./-]/g, '-'), body), size: body.length };
 });
 
 // Home-screen icons from the game's icon: plain ones, a maskable one whose picture keeps to
@@ -82,6 +84,9 @@ const icons = {
   apple: putHashed('apple-touch-icon.png', png(onBackground(0.9), 180)),
 };
 
+// The letterbox bars' picture: the game scene's background.
+const bars = putHashed('bars.svg', fs.readFileSync(path.join(assets, 'Sprites/Scene/Background.svg')));
+
 const manifest = putHashed('manifest.webmanifest', JSON.stringify({
   name: 'Brewmire',
   short_name: 'Brewmire',
@@ -110,6 +115,7 @@ const fill = (text) => text
   .replaceAll('%BUILD%', build)
   .replaceAll('%MANIFEST%', manifest)
   .replaceAll('%ICON%', icons.svg)
+  .replaceAll('%BARS%', bars)
   .replaceAll('%APPLE_ICON%', icons.apple)
   .replaceAll('%JS%', runtime.js.url)
   .replaceAll('%BACKGROUND%', BACKGROUND)

@@ -41,8 +41,9 @@ export const waitForFirstFrame = (page) =>
 export const inspect = (page) => page.eval('window.brewmire.inspect()');
 
 // Saves a screenshot into dir and reads it back with the page's own image decoder:
-// the share of lit pixels and the number of distinct colours.
-export async function screenshot(page, dir, name) {
+// the share of lit pixels and the number of distinct colours, of the whole picture or of
+// a region of it ({ x, y, width, height } in CSS pixels).
+export async function screenshot(page, dir, name, region = null) {
   const { data } = await page.send('Page.captureScreenshot', { format: 'png' });
   fs.writeFileSync(path.join(dir, name), Buffer.from(data, 'base64'));
   return page.eval(`(async () => {
@@ -53,7 +54,9 @@ export async function screenshot(page, dir, name) {
     c.width = img.width; c.height = img.height;
     const g = c.getContext('2d');
     g.drawImage(img, 0, 0);
-    const d = g.getImageData(0, 0, c.width, c.height).data;
+    const k = img.width / innerWidth, r = ${JSON.stringify(region)} || { x: 0, y: 0, width: innerWidth, height: innerHeight };
+    const d = g.getImageData(Math.round(r.x * k), Math.round(r.y * k), Math.max(1, Math.round(r.width * k)),
+                             Math.max(1, Math.round(r.height * k))).data;
     let lit = 0, seen = 0;
     const colours = new Set();
     for (let i = 0; i < d.length; i += 4 * 5, ++seen) {
@@ -65,12 +68,14 @@ export async function screenshot(page, dir, name) {
 }
 
 // A real touch (press and release) at a point of the game's 1080 x 1920 screen (y up),
-// placed the way the game letterboxes it into the canvas.
+// placed the way the page places the canvas and the game letterboxes itself into it.
 export async function tap(page, x, y) {
-  const { width, height } = page.screen;
+  const box = await page.eval(`(() => { const r = document.getElementById('canvas').getBoundingClientRect();
+    return [r.x, r.y, r.width, r.height]; })()`);
+  const [left, top, width, height] = box;
   const s = Math.min(width / 1080, height / 1920);
-  const cx = (width - 1080 * s) / 2 + x * s;
-  const cy = (height - 1920 * s) / 2 + (1920 - y) * s;
+  const cx = left + (width - 1080 * s) / 2 + x * s;
+  const cy = top + (height - 1920 * s) / 2 + (1920 - y) * s;
   await page.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: cx, y: cy, id: 1 }] });
   await sleep(60);
   await page.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });

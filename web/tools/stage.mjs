@@ -1,8 +1,9 @@
 // Lays out what the browser build preloads, apart from what arrives after the first frame:
 //   node web/tools/stage.mjs --assets assets --fonts DIR --out STAGED --late LATE.json
-// STAGED/assets holds every asset the game reads before its first frame (no notes, no
-// sounds); STAGED/fonts the game's fonts cut down to the characters its texts use. LATE.json
-// lists the sounds, in the order the page fetches them after the first frame.
+// STAGED/assets holds what the splash and the menu need (no notes, no sounds, none of the
+// larger pictures only other scenes show); STAGED/fonts the game's fonts cut down to the
+// characters its texts use. LATE.json lists the rest, in the order the page fetches it
+// after the first frame.
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -20,10 +21,31 @@ const walk = (dir) => fs.readdirSync(dir, { withFileTypes: true }).flatMap((e) =
 
 // Notes for the people who draw (Markdown) are never read by the game.
 const unread = (f) => f.endsWith('.md');
-const late = (f) => /\.(ogg|wav)$/.test(f);
-// Sounds in the order they are first heard: the splash's sting, the menu's music, the taps
-// and cues of a game, its music, and the game over's.
-const rank = (f) => [/splash/i, /BGM-MainMenu/, /\/SFX\//, /BGM-Gameplay/, /./].findIndex((re) => re.test(f));
+
+// Every string of a scene and of the prefabs it places, prefabs followed.
+const strings = (v) => (typeof v === 'string' ? [v] : v && typeof v === 'object' ? Object.values(v).flatMap(strings) : []);
+function namedBy(scenes) {
+  const named = new Set(), read = new Set();
+  const visit = (file) => {
+    if (read.has(file) || !fs.existsSync(file)) return;
+    read.add(file);
+    for (const s of strings(JSON.parse(fs.readFileSync(file, 'utf8')))) {
+      if (s.startsWith('Prefabs/')) visit(path.join(assets, s + '.json'));
+      else named.add(s);
+    }
+  };
+  scenes.forEach((scene) => visit(path.join(assets, 'scenes', scene + '.json')));
+  return named;
+}
+// The splash and the menu draw only their own pictures (their code names none); a larger
+// picture neither names arrives after the first frame (a scene that shows it waits for it).
+const firstScreens = namedBy(['Splash', 'Main Menu']);
+const latePicture = (f) => /^Sprites\/.*\.(svg|png)$/.test(f) && !firstScreens.has(f.replace(/\.(svg|png)$/, '')) &&
+  fs.statSync(path.join(assets, f)).size > 4096;
+const late = (f) => /\.(ogg|wav)$/.test(f) || latePicture(f);
+// In the order they are needed: the splash's sting and the menu's music, the pictures of a
+// game, the taps and cues of a game, its music, and the game over's.
+const rank = (f) => [/splash/i, /BGM-MainMenu/, /^Sprites\//, /\/SFX\//, /BGM-Gameplay/, /./].findIndex((re) => re.test(f));
 
 fs.rmSync(out, { recursive: true, force: true });
 const lateFiles = [];
@@ -43,7 +65,6 @@ fs.writeFileSync(arg('--late'), JSON.stringify(lateFiles.map((f) => 'assets/' + 
 const chars = new Set();
 for (let c = 0x20; c < 0x7f; ++c) chars.add(String.fromCharCode(c));
 const addText = (text) => { for (const ch of text) if (ch.codePointAt(0) > 0x7f) chars.add(ch); };
-const strings = (v) => (typeof v === 'string' ? [v] : v && typeof v === 'object' ? Object.values(v).flatMap(strings) : []);
 for (const f of walk(assets).filter((f) => f.endsWith('.json'))) strings(JSON.parse(fs.readFileSync(f, 'utf8'))).forEach(addText);
 // The code's own texts, escapes (\u00b7) included.
 for (const f of sources.flatMap((d) => walk(d)).filter((f) => /\.(cpp|hpp)$/.test(f))) {
@@ -65,4 +86,5 @@ for (const name of ['Comfortaa-Regular.ttf', 'Comfortaa-Bold.ttf']) {
   }
 }
 fs.rmSync(textFile);
-console.log(`stage: ${lateFiles.length} sounds after the first frame, fonts cut to ${chars.size} characters`);
+const pictures = lateFiles.filter((f) => f.startsWith('Sprites/')).length;
+console.log(`stage: ${lateFiles.length - pictures} sounds and ${pictures} pictures after the first frame, fonts cut to ${chars.size} characters`);

@@ -246,7 +246,7 @@ void World::step(float dt, bool draw) {
     tweens_->step(dt);
     if (draw) redraw();
     flushDestroys();
-    if (hasPendingScene_) {
+    if (hasPendingScene_ && (!sceneReady_ || sceneReady_())) {
         hasPendingScene_ = false;
         loadSceneNow(pendingScene_);
     }

@@ -50,6 +50,23 @@ EM_JS(int, fileOnTheWay, (const char* file), {
     return Module.brewmireOnTheWay && Module.brewmireOnTheWay.has(UTF8ToString(file)) ? 1 : 0;
 });
 
+// Whether a picture is still on its way (the larger ones arrive after the first frame).
+EM_JS(int, picturesOnTheWay, (), {
+    if (!Module.brewmireOnTheWay) return 0;
+    for (const f of Module.brewmireOnTheWay) if (/\.(svg|png)$/.test(f)) return 1;
+    return 0;
+});
+
+// A scene to come waits on the current one until its pictures are there (the menu stays
+// live meanwhile); said once a wait.
+bool scenePicturesArrived() {
+    static bool told = false;
+    const bool arrived = picturesOnTheWay() == 0;
+    if (!arrived && !told) log::info("The next scene waits for its pictures to arrive");
+    told = !arrived;
+    return arrived;
+}
+
 // Tells the page (index.html) how the game is doing: "first-frame", "ended", "failed".
 EM_JS(void, tellPage, (const char* what), {
     if (Module.brewmireEvent) Module.brewmireEvent(UTF8ToString(what));
@@ -63,7 +80,9 @@ void frame() {
             h.ended = true;
             emscripten_cancel_main_loop();
             tellPage("failed");  // start() said why in the log
+            return;
         }
+        h.app->world()->holdSceneLoadsUntil(scenePicturesArrived);
         return;
     }
     if (h.backRelease > 0 && --h.backRelease == 0) {
@@ -95,6 +114,7 @@ int hostApp(std::unique_ptr<App> app) {
     host().app = std::move(app);
     setDataFolder(std::make_unique<BrowserDataFolder>());
     useBrowserShare();
+    useBrowserVibration();
     Resources::setOnTheWay([](const std::string& file) { return fileOnTheWay(file.c_str()) != 0; });
     // 0 fps: the browser's animation frames pace the loop; the call never returns.
     emscripten_set_main_loop(frame, 0, 1);
