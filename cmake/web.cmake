@@ -12,6 +12,10 @@ set(BREWMIRE_PLATFORM_LIBS SDL2::SDL2-static SDL2_image::SDL2_image-static
 # The JSON parser and the save reader report errors by throwing.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
+# Built for size: the program is most of a first visit's download (after the release
+# build's -O3, so these win).
+add_compile_options(-Oz)
+add_link_options(-Oz)
 
 set(BREWMIRE_WEB_FONT_DIR "/usr/share/fonts/truetype/comfortaa" CACHE PATH
     "Where the Comfortaa font files are (Debian fonts-comfortaa)")

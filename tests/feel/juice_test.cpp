@@ -144,8 +144,10 @@ TEST_F(JuiceTest, AMistakeAndTheGameEndBuzzThePhoneUnlessTheOptionIsOff) {
         ASSERT_EQ(s.gm().session().currentState, GameManager::GAMEOVER);
         s.h.run(1);
         using Pulses = std::vector<std::vector<int>>;
-        EXPECT_EQ(afterMistake, on ? Pulses{feel::Juice::kMistakeBuzz} : Pulses{}) << on;
-        EXPECT_EQ(buzzed.pulses, on ? Pulses{feel::Juice::kMistakeBuzz, feel::Juice::kGameOverBuzz} : Pulses{}) << on;
+        const Pulses mistakeOnly{feel::Juice::kMistakeBuzz};
+        const Pulses mistakeAndEnd{feel::Juice::kMistakeBuzz, feel::Juice::kGameOverBuzz};
+        EXPECT_EQ(afterMistake, on ? mistakeOnly : Pulses{}) << on;
+        EXPECT_EQ(buzzed.pulses, on ? mistakeAndEnd : Pulses{}) << on;
     }
 }
 

@@ -311,12 +311,16 @@ async function menuTappableOnAPhonesNetwork(t) {
       });
       await waitForFirstFrame(page);
       await waitForArea(page, /^View Main\/.*Play$/, 60000, 'the menu\'s Play button');
-      t.budgets.menuTappableMs[name] = Math.round(await page.eval('performance.now()'));
+      t.budgets.menuTappableMs[name] = {
+        firstFrame: Math.round(await page.eval('window.brewmire.firstFrameMs')),
+        menu: Math.round(await page.eval('performance.now()')),
+      };
     } finally {
       await fresh.close();
     }
   }
-  return Object.entries(t.budgets.menuTappableMs).map(([n, ms]) => `${n}: ${ms} ms`).join('; ') + ' (goals 5000 / 12000 ms)';
+  return Object.entries(t.budgets.menuTappableMs).map(([n, ms]) => `${n}: first frame ${ms.firstFrame} ms, menu ${ms.menu} ms`)
+    .join('; ') + ' (goals for the menu 5000 / 12000 ms)';
 }
 
 // Installed and then offline (its server gone): a reload plays from the worker's cache.

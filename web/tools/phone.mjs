@@ -141,6 +141,7 @@ export async function measureTicks(browser, base, { rate = 1, seconds = 10 } = {
     await sleep(seconds * 1000);
     const seen = await inspect(page);
     const n = Math.min(seen.tickMs.length, seen.frame - from);
+    if (n <= 0) throw new Error(`the game did not move in ${seconds} s at CPU ${rate}x`);
     return { ...tickFigures(seen.tickMs.slice(-n)), frames: n, rate };
   } finally {
     await page.send('Emulation.setCPUThrottlingRate', { rate: 1 }).catch(() => {});

@@ -82,7 +82,8 @@ void frame() {
             tellPage("failed");  // start() said why in the log
             return;
         }
-        h.app->world()->holdSceneLoadsUntil(scenePicturesArrived);
+        // A headless run draws nothing: its scenes never wait (nor does a seeded run on the network).
+        if (!h.app->options().headless) h.app->world()->holdSceneLoadsUntil(scenePicturesArrived);
         return;
     }
     if (h.backRelease > 0 && --h.backRelease == 0) {
