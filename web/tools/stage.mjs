@@ -24,7 +24,7 @@ const unread = (f) => f.endsWith('.md');
 
 // Every string of a scene and of the prefabs it places, prefabs followed.
 const strings = (v) => (typeof v === 'string' ? [v] : v && typeof v === 'object' ? Object.values(v).flatMap(strings) : []);
-function namedBy(scenes) {
+function namedBy(scenes, data) {
   const named = new Set(), read = new Set();
   const visit = (file) => {
     if (read.has(file) || !fs.existsSync(file)) return;
@@ -35,11 +35,14 @@ function namedBy(scenes) {
     }
   };
   scenes.forEach((scene) => visit(path.join(assets, 'scenes', scene + '.json')));
+  data.forEach((file) => visit(path.join(assets, file)));
   return named;
 }
-// The splash and the menu draw only their own pictures (their code names none); a larger
-// picture neither names arrives after the first frame (a scene that shows it waits for it).
-const firstScreens = namedBy(['Splash', 'Main Menu']);
+// The splash and the menu draw their own pictures and those of the data their pages show
+// (the recipe book's candies, the shop's looks, the achievements); a larger picture none of
+// these names arrives after the first frame (a scene that shows it waits for it).
+const firstScreens = namedBy(['Splash', 'Main Menu'],
+  ['catalogue/candies.json', ...fs.readdirSync(path.join(assets, 'goals')).map((f) => 'goals/' + f)]);
 const latePicture = (f) => /^Sprites\/.*\.(svg|png)$/.test(f) && !firstScreens.has(f.replace(/\.(svg|png)$/, '')) &&
   fs.statSync(path.join(assets, f)).size > 4096;
 const late = (f) => /\.(ogg|wav)$/.test(f) || latePicture(f);
