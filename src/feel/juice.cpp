@@ -11,7 +11,6 @@
 #include "feel/effects.hpp"
 #include "feel/motion.hpp"
 #include "game/game_manager.hpp"
-#include "shell/settings.hpp"
 
 namespace feel {
 
@@ -67,7 +66,7 @@ void Juice::update(float dt) {
 }
 
 void Juice::buzz(const std::vector<int>& pattern) {
-    if (Settings::vibration()) engine::vibration().pulse(pattern);
+    if (vibrationOn()) engine::vibration().pulse(pattern);
 }
 
 void Juice::judged(engine::SceneObject& item, bool right) {

@@ -8,4 +8,8 @@ bool reduceMotion() {
     return Settings::reduceMotion();
 }
 
+bool vibrationOn() {
+    return Settings::vibration();
+}
+
 }  // namespace feel

@@ -16,5 +16,7 @@ constexpr float kMood = 0.5f;    // a state of the scene coming or going (frost,
 
 // Whether the player asked for reduced motion (the options' "reduce motion").
 bool reduceMotion();
+// Whether the phone may buzz in the player's hand (the options' "vibration").
+bool vibrationOn();
 
 }  // namespace feel
