@@ -24,6 +24,8 @@ inline constexpr int kStepsPerSecond = 60;
 // A file larger than this is not a replay of ours (a 10-minute game is a few kilobytes).
 inline constexpr std::size_t kMaxFileBytes = 4u << 20;
 inline constexpr std::size_t kMaxInputs = 1u << 20;
+// The longest game a replay is kept and verified for: an hour of play.
+inline constexpr std::uint64_t kLongestGameSteps = 60ull * 60 * kStepsPerSecond;
 
 // One input, taken in at the start of step `step` (the game's first step is 1).
 struct Stamped {

@@ -133,7 +133,21 @@ private:
         if (!recording_) return;
         // The progress the game read when it woke (its scene loaded before this first step).
         if (!progressTaken_) rec_.progress = progressNow(), progressTaken_ = true;
+        if (stepNow() > kLongestGameSteps) return giveUpRecording();
         for (const engine::InputEvent& e : events) keep(e);
+    }
+
+    // A game longer than any replay is kept for is not recorded on: what it holds so far goes,
+    // so a game left running for days does not grow without end.
+    void giveUpRecording() {
+        recording_ = false;
+        rec_ = Replay{};
+        engine::log::info("This game has gone on for more than an hour: it is not kept as a replay");
+        if (plan_.recordFile.empty() || recordedFirst_) return;
+        recordedFirst_ = true;
+        engine::log::error("Replay not written to {0}: the game went on for more than an hour, longer than a replay is kept",
+                           plan_.recordFile);
+        engine::App::reportFailure();
     }
 
     // Only a held pointer's last move of a step can matter to play (a drag); hovering does not.

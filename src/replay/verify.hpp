@@ -14,7 +14,7 @@
 namespace replay {
 
 struct Limits {
-    std::uint64_t maxSteps = 60ull * 60 * 60;  // an hour of play
+    std::uint64_t maxSteps = kLongestGameSteps;
     double maxSeconds = 30;                     // of the verifier's own time
 };
 

@@ -57,6 +57,20 @@ TEST(RecordAndVerify, ATenMinuteGameIsSmall) {
     EXPECT_LT(fs::file_size(r.replay), 100u * 1024);
 }
 
+TEST(RecordAndVerify, AGameLongerThanAReplayKeepsIsNotRecordedOn) {
+    // This seed's first game goes on for well over an hour; its recording stops there.
+    Recorded r;
+    r.run = run({"--headless", "--autoplay", "--seed", "7", "--seconds", "3605", "--record", r.replay.string(), "--log",
+                 r.log.string()});
+    EXPECT_EQ(r.run.code, 1);
+    EXPECT_FALSE(fs::exists(r.replay));
+    const std::string log = readText(r.log);
+    EXPECT_NE(log.find("Replay not written to " + r.replay.string() +
+                       ": the game went on for more than an hour, longer than a replay is kept"),
+              std::string::npos)
+        << log;
+}
+
 TEST(RecordAndVerify, WhatDiffersIsOneLineAndExitOne) {
     Recorded r;
     record(r, "42", "0.5");
