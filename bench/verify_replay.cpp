@@ -1,7 +1,7 @@
 // Verifying a recorded game headless, as a score server does: the CPU time to play a
 // ten-minute game again from its replay (goal: under 0.5 s). The game is recorded first by
-// the computer player at full skill, which plays on for a long time; the figure is scaled
-// to ten minutes of play from the steps the game really ran.
+// the computer player at near-full skill, whose first game lasts over nine minutes; the
+// figure is scaled to ten minutes of play from the steps the game really ran.
 #include "engine/app/app.hpp"
 #include "engine/core/log.hpp"
 #include "engine/platform/data_folder.hpp"
@@ -30,9 +30,10 @@ replay::Replay recordLongGame() {
     engine::Options o;
     o.headless = true;
     o.scene = "Game";
-    o.seed = 7;
-    o.autoplay = 1.0f;
-    o.seconds = 900;
+    // Near-perfect play: this seed's first game ends after more than nine minutes.
+    o.seed = 3;
+    o.extra["--autoplay"] = "0.98";
+    o.seconds = 1500;
     engine::App app(o);
     if (app.start())
         while (!std::filesystem::exists(file) && app.tick()) {

@@ -30,6 +30,7 @@ void setText(engine::SceneObject& card, const char* child, const std::string& te
 void AchievementCards::start() {
     engine::SceneObject* holder = world().findWithTag("GameController");
     game_ = holder ? holder->get<GameManager>() : nullptr;
+    keeper_ = RecordsKeeper::of(world());
 }
 
 void AchievementCards::update(float dt) {
@@ -48,9 +49,8 @@ void AchievementCards::update(float dt) {
         place();
         return;
     }
-    RecordsKeeper* keeper = RecordsKeeper::of(world());
-    if (paused || !keeper) return;
-    if (const records::Achievement* a = keeper->nextAnnouncement()) show(*a);
+    if (paused || !keeper_) return;
+    if (const records::Achievement* a = keeper_->nextAnnouncement()) show(*a);
 }
 
 void AchievementCards::show(const records::Achievement& a) {

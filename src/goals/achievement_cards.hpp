@@ -14,6 +14,8 @@ struct Achievement;
 
 namespace goals {
 
+class RecordsKeeper;
+
 class AchievementCards : public engine::Component {
   public:
     static constexpr const char* kPrefab = "Prefabs/UI/Achievement Card";
@@ -32,6 +34,7 @@ class AchievementCards : public engine::Component {
     void place();
 
     engine::Ref<GameManager> game_;
+    RecordsKeeper* keeper_ = nullptr;  // a service of the world, which outlives this
     engine::Ref<engine::SceneObject> card_;
     engine::Ref<engine::FadePanel> panel_;
     float age_ = 0;
