@@ -368,10 +368,8 @@ const Canvas::CachedTexture* Canvas::textTexture(const std::string& text, const 
     auto it = texts_.find(key);
     if (it == texts_.end()) {
         CachedTexture t;
-        if (TTF_Font* font = FontLibrary::instance().font({family, px, bold})) {
-            TTF_SetFontOutline(font, outline);
+        if (TTF_Font* font = FontLibrary::instance().font({family, px, bold}, outline)) {
             SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
-            TTF_SetFontOutline(font, 0);
             if (s) {
                 t.texture = SDL_CreateTextureFromSurface(renderer_, s);
                 t.width = s->w, t.height = s->h;

@@ -108,12 +108,12 @@ namespace {
 
 // The fonts open at a time. Sizes follow the window's scale, so without a bound every
 // resize would open more; a font comes back from the file in well under a millisecond.
-constexpr std::size_t kMaxOpenFonts = 48;
+constexpr std::size_t kMaxOpenFonts = 96;
 
 // Open fonts by family, pixel size and weight, closed when pushed out and at exit.
 class FontCache {
 public:
-    using Key = std::tuple<std::string, int, bool>;
+    using Key = std::tuple<std::string, int, bool, int>;  // family, pixel size, bold, outline
     ~FontCache() {
         for (auto& [key, entry] : open_)
             if (entry.font) TTF_CloseFont(entry.font);
@@ -148,14 +148,16 @@ private:
 }  // namespace
 
 // Callers use the font at once and keep no pointer: a later call may close it.
-TTF_Font* FontLibrary::font(const FontKey& key) {
+TTF_Font* FontLibrary::font(const FontKey& key, int outline) {
     static FontCache fonts;
     if (!ttfReady()) return nullptr;
-    auto k = std::make_tuple(key.family, std::clamp(key.pixelSize, 1, 1024), key.bold);
+    auto k = std::make_tuple(key.family, std::clamp(key.pixelSize, 1, 1024), key.bold, std::clamp(outline, 0, 64));
     if (auto cached = fonts.find(k)) return *cached;
     std::string file = fileFor(key.family, key.bold);
     TTF_Font* f = file.empty() ? nullptr : TTF_OpenFont(file.c_str(), std::get<1>(k));
     if (!f && !file.empty()) log::error("Font {0}: cannot open ({1})", file, TTF_GetError());
+    // An outlined face of its own: changing a face's outline throws away its glyphs.
+    if (f && std::get<3>(k) > 0) TTF_SetFontOutline(f, std::get<3>(k));
     fonts.keep(k, f);
     return f;
 }

@@ -15,8 +15,9 @@ public:
     static FontLibrary& instance();
     static constexpr const char* kDefaultFamily = "Comfortaa";
 
-    // A font of the family at a pixel size; null (after one log line per family) when none.
-    TTF_Font* font(const FontKey& key);
+    // A font of the family at a pixel size, its glyphs outlined by `outline` pixels; null
+    // (after one log line per family) when none.
+    TTF_Font* font(const FontKey& key, int outline = 0);
     // The file serving a family, as resolved (empty when nothing was found).
     std::string fileFor(const std::string& family, bool bold);
     // The family a key ends up with ("DejaVu Sans" when the wanted one is missing).
