@@ -4,7 +4,7 @@
 # Built by `make fuzz` into build/fuzz/fuzz/. New inputs go to corpus-NAME there; a crash,
 # leak or timeout leaves its input in that folder as crash-*, leak-* or timeout-*.
 set -euo pipefail
-name=${1:?which target: save_reader scene_data clip sound_database settings command_line picture sound_decoder stream}
+name=${1:?which target: save_reader scene_data clip sound_database settings command_line picture sound_decoder stream replay_reader}
 runs=${2:-1000000}
 jobs=${3:-1}
 root=$(cd "$(dirname "$0")/.." && pwd)
