@@ -126,16 +126,17 @@ def striped_border(x, y, w, h, r, band):
                  sw=3))
 
 
-def popup_frame():
-    w, h = 900, 1100
+def popup_frame(h=1100):
+    """The cream card with its lilac title ribbon; a taller card gets its own height so the ribbon keeps its shape."""
+    w = 900
     defs = lin("pp", [(0, "#fff8e6"), (100, "#f1d8ae")], 0, 0, 0, 100)
     bdefs, bbody = banner(450, 86, 560, 110, LILAC, PURPLE, "pb")
-    body = (fan(450, 70, 22, 70, 150, PINK, PINK_D) + fan(450, 1030, 1078, 70, 150, PINK, PINK_D) +
-            rect(40, 60, 820, 980, "url(#pp)", rx=50, sw=9) +
-            striped_border(72, 92, 756, 916, 32, 20) +
-            path("M110 960 C300 980 600 980 790 960", stroke="#d9b98a", sw=5, opacity=0.6) +
-            bbody + spark(128, 240, 12, GOLD) + spark(772, 250, 9, PINK) + spark(130, 900, 8, TEAL) +
-            spark(770, 880, 12, GOLD))
+    body = (fan(450, 70, 22, 70, 150, PINK, PINK_D) + fan(450, h - 70, h - 22, 70, 150, PINK, PINK_D) +
+            rect(40, 60, 820, h - 120, "url(#pp)", rx=50, sw=9) +
+            striped_border(72, 92, 756, h - 184, 32, 20) +
+            path(f"M110 {h - 140} C300 {h - 120} 600 {h - 120} 790 {h - 140}", stroke="#d9b98a", sw=5, opacity=0.6) +
+            bbody + spark(128, 240, 12, GOLD) + spark(772, 250, 9, PINK) + spark(130, h - 200, 8, TEAL) +
+            spark(770, h - 220, 12, GOLD))
     return svg(w, h, body, defs + bdefs)
 
 
@@ -162,6 +163,7 @@ def game_over_card():
 
 
 ALL = {"Order Panel": order_panel, "Speech Bubble": speech_bubble, "Name Plate": name_plate, "Popup Frame": popup_frame,
+       "Popup Frame Tall": lambda: popup_frame(1530),
        "Game Over Card": game_over_card}
 
 
