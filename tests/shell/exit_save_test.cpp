@@ -7,6 +7,7 @@
 #include "engine/platform/data_folder.hpp"
 #include "save_fixture.hpp"
 #include "support/program.hpp"
+#include "support/xvfb.hpp"
 
 namespace {
 
@@ -39,24 +40,45 @@ std::vector<std::string> autoplay(const std::string& seed, const std::string& se
 }
 
 TEST(ExitSave, AGameTheProgramEndsInIsKeptOnce) {
+    enum class End { Seconds, Signal, WindowClosed };
     const struct {
         const char* how;
-        int signal;  // 0: the run's own --seconds end
-    } cases[] = {{"end of --seconds", 0}, {"SIGTERM", SIGTERM}, {"SIGINT", SIGINT}};
+        End end;
+        int signal = 0;
+    } cases[] = {{"end of --seconds", End::Seconds},
+                 {"SIGTERM", End::Signal, SIGTERM},
+                 {"SIGINT", End::Signal, SIGINT},
+                 {"window closed", End::WindowClosed}};
+    testing_support::Xvfb x;  // the window's screen
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);
         engine::TestDataFolder data, outputs;
         const auto log = outputs.path() / "run.log";
-        Program run(autoplay("3", c.signal ? "100000" : "60", log), {"BREWMIRE_DATA_DIR=" + data.path().string()},
-                    outputs.path());
+        std::vector<std::string> args = autoplay("3", c.end == End::Seconds ? "60" : "100000", log);
+        std::vector<std::string> env{"BREWMIRE_DATA_DIR=" + data.path().string()};
+        if (c.end == End::WindowClosed) {
+            ASSERT_TRUE(x.available()) << "Xvfb did not start";
+            args.erase(args.begin());  // in a window, not --headless
+            env.insert(env.end(), {"DISPLAY=" + x.display(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
+                                   "ALSOFT_DRIVERS=null"});
+        }
+        Program run(args, env, outputs.path());
         ASSERT_TRUE(run.started());
-        if (c.signal) {
-            // Some orders paid first, then the desktop asks the game to stop.
-            ASSERT_TRUE(Program::waitUntil([&] { return testing_support::readFile(log).find("Reward: 5 ") != std::string::npos; }));
-            run.signal(c.signal);
+        if (c.end != End::Seconds) {
+            // Some orders paid first (fewer in a window, which plays in real time), then the
+            // desktop stops the game.
+            const std::string paid = c.end == End::WindowClosed ? "Reward: 3 " : "Reward: 5 ";
+            ASSERT_TRUE(Program::waitUntil(
+                [&] { return testing_support::readFile(log).find(paid) != std::string::npos; }, std::chrono::seconds(60)));
+            const std::string close = "DISPLAY=" + x.display() + " xdotool search --name Brewmire windowclose >/dev/null 2>&1";
+            if (c.end == End::Signal) {
+                run.signal(c.signal);
+            } else {
+                EXPECT_EQ(std::system(close.c_str()), 0);
+            }
         }
         const auto exit = run.wait();
-        EXPECT_EQ(exit.code, 0) << "signal " << exit.signal;
+        EXPECT_EQ(exit.code, 0) << "signal " << exit.signal << "\n" << run.standardError();
         const Earned e = earnedIn(testing_support::readFile(log));
         EXPECT_EQ(e.games, 0);
         EXPECT_EQ(e.unfinished, 1);

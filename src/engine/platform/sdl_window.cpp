@@ -70,6 +70,8 @@ public:
         for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad);
         SDL_DestroyRenderer(renderer_);
         SDL_DestroyWindow(window_);
+        // A window destroyed from outside cannot be destroyed again: that error is the guard's.
+        x11_guard::collectErrors();
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
     }
 

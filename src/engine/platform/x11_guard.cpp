@@ -15,6 +15,7 @@ namespace engine::x11_guard {
 namespace {
 
 bool gone = false;
+void* shownOn = nullptr;  // the window's X display (a Display*), once watched
 
 #ifdef BREWMIRE_HAS_X11
 
@@ -44,6 +45,17 @@ void watch([[maybe_unused]] SDL_Window* window) {
     SDL_VERSION(&info.version);
     if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
     if (auto set = reinterpret_cast<SetErrorHandlerFn>(xlibFunction("XSetErrorHandler"))) set(onError);
+#ifdef SDL_VIDEO_DRIVER_X11
+    shownOn = info.info.x11.display;
+#endif
+#endif
+}
+
+void collectErrors() {
+#ifdef BREWMIRE_HAS_X11
+    using SyncFn = int (*)(Display*, Bool);
+    if (auto sync = reinterpret_cast<SyncFn>(xlibFunction("XSync")); sync && shownOn)
+        sync(static_cast<Display*>(shownOn), False);
 #endif
 }
 

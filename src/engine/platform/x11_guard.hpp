@@ -10,6 +10,9 @@ namespace engine::x11_guard {
 void watch(SDL_Window* window);
 // Whether the X server reported the window gone.
 bool windowGone();
+// Waits for the X server's answers to what was sent so far, so their errors reach the
+// guard while it is still in place (SDL puts Xlib's own, fatal handler back as it quits).
+void collectErrors();
 // A function of the Xlib SDL loaded (we do not link it); null when there is none.
 void* xlibFunction(const char* name);
 
