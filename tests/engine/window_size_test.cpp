@@ -99,7 +99,7 @@ struct WindowRun {
         // It ends by itself, its last frame the screenshot, long enough after the click
         // for a loaded machine.
         program = std::make_unique<Program>(
-            std::vector<std::string>{"--scene", "Main Menu", "--seconds", "25", "--log", log.string(), "--screenshot",
+            std::vector<std::string>{"--scene", "Main Menu", "--seconds", "45", "--log", log.string(), "--screenshot",
                                      shot.string()},
             std::vector<std::string>{"DISPLAY=" + x.display(), "WAYLAND_DISPLAY", "SDL_VIDEODRIVER=x11",
                                      "SDL_AUDIODRIVER=dummy", "ALSOFT_DRIVERS=null", "BREWMIRE_WINDOW_SIZE=450x800",
@@ -135,8 +135,13 @@ TEST(WindowSize, AfterFullScreenOrAResizeThePictureAndClicksUseTheWindowsRealSiz
             EXPECT_TRUE(xdotool(r.x.display(), cases[i].change).ok) << cases[i].change;
         }
     }
-    // The desktop's answer (here: none, there is no window manager) comes within a second.
-    std::this_thread::sleep_for(1500ms);
+    // The desktop's answer to full screen (here none: there is no window manager) is awaited,
+    // and the game says when it gave up on it.
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        SCOPED_TRACE(cases[i].what);
+        if (cases[i].change.find("F11") == std::string::npos && !cases[i].fullScreenAtStart) continue;
+        EXPECT_TRUE(Program::waitUntil([&] { return runs[i]->logged("did not make the window full screen"); }, 30s));
+    }
     std::vector<Geometry> sizes;
     std::vector<engine::Vec2> clicks;
     for (std::size_t i = 0; i < runs.size(); ++i) {
@@ -144,19 +149,21 @@ TEST(WindowSize, AfterFullScreenOrAResizeThePictureAndClicksUseTheWindowsRealSiz
         const Geometry g = sizes.emplace_back(windowSize(runs[i]->x.display()));
         const engine::Vec2 at = clicks.emplace_back(engine::Viewport::fit(g.width, g.height).toOutput(play));
         // As a window manager would, the window clicked has the focus; the press comes a
-        // moment after the pointer got there, as a hand's does.
-        EXPECT_TRUE(xdotool(runs[i]->x.display(), "search --name Brewmire windowfocus --sync %1 mousemove --window %1 " +
-                                                      std::to_string(static_cast<int>(at.x)) + " " +
-                                                      std::to_string(static_cast<int>(at.y)) + " sleep 0.3 click 1")
-                        .ok);
-    }
-    for (std::size_t i = 0; i < runs.size(); ++i) {
-        SCOPED_TRACE(cases[i].what);
-        // The game's scene draws its first order as it starts.
-        EXPECT_TRUE(Program::waitUntil([&] { return runs[i]->logged("Calculate currentChance"); }, 30s))
-            << "the click at " << clicks[i].x << "," << clicks[i].y << " in a " << sizes[i].width << "x"
-            << sizes[i].height << " window missed Play\n"
-            << testing_support::readFile(runs[i]->log);
+        // moment after the pointer got there, as a hand's does. On a heavily loaded X server
+        // a made-up click is now and then lost: it is tried again, always at the same place,
+        // so a click mapped wrongly misses every time.
+        bool started = false;
+        for (int attempt = 0; attempt < 3 && !started; ++attempt) {
+            EXPECT_TRUE(xdotool(runs[i]->x.display(), "search --name Brewmire windowfocus --sync %1 mousemove --window %1 " +
+                                                          std::to_string(static_cast<int>(at.x)) + " " +
+                                                          std::to_string(static_cast<int>(at.y)) + " sleep 0.3 click 1")
+                            .ok);
+            // The game's scene draws its first order as it starts.
+            started = Program::waitUntil([&] { return runs[i]->logged("Calculate currentChance"); }, 6s);
+        }
+        EXPECT_TRUE(started) << "the click at " << at.x << "," << at.y << " in a " << g.width << "x" << g.height
+                             << " window missed Play\n"
+                             << testing_support::readFile(runs[i]->log);
     }
     for (std::size_t i = 0; i < runs.size(); ++i) {
         SCOPED_TRACE(cases[i].what);
