@@ -34,6 +34,11 @@ void VolumeSlider::onPointerDown() {
     followPointer();
 }
 
+void VolumeSlider::steer(int steps) {
+    setValue(value() + static_cast<float>(steps) * 2 * step);
+    show();
+}
+
 void VolumeSlider::update(float) {
     if (dragging_) {
         if (world().input().pointerHeld()) followPointer();

@@ -6,10 +6,11 @@
 #include "engine/scene/component.hpp"
 #include "engine/scene/handle.hpp"
 #include "engine/scene/scene_object.hpp"
+#include "engine/ui/focus.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/label.hpp"
 
-class VolumeSlider : public engine::Component {
+class VolumeSlider : public engine::Component, public engine::Steerable {
   public:
     // "music" or "effects".
     std::string channel = "music";
@@ -25,6 +26,8 @@ class VolumeSlider : public engine::Component {
     void start() override;
     void update(float dt) override;
     void onPointerDown() override;
+    // Left and Right on the focused slider: two steps down or up.
+    void steer(int step) override;
 
     float value() const;
     void setValue(float v);

@@ -21,6 +21,30 @@ TEST(Controls, KeysAndButtonsMapToTheGamesActions) {
     EXPECT_EQ(actionsForPadButton(1), (A{Action::Back, Action::Pause}));
     EXPECT_EQ(actionsForPadButton(6), A{Action::Pause});
     EXPECT_EQ(actionsForPadButton(3), A{});
+    // The focus: Tab and Shift+Tab, the arrows (SDL's scancode-based codes), the d-pad
+    // (11-14: up, down, left, right) and the shoulders (9 left, 10 right).
+    EXPECT_EQ(actionsForKey('\t'), A{Action::Next});
+    EXPECT_EQ(actionsForKey('\t', true), A{Action::Previous});
+    EXPECT_EQ(actionsForKey(0x40000052), A{Action::Up});
+    EXPECT_EQ(actionsForKey(0x4000004F), A{Action::Right});
+    EXPECT_EQ(actionsForPadButton(11), A{Action::Up});
+    EXPECT_EQ(actionsForPadButton(14), A{Action::Right});
+    EXPECT_EQ(actionsForPadButton(9), A{Action::Previous});
+    EXPECT_EQ(actionsForPadButton(10), A{Action::Next});
+}
+
+TEST(Controls, TheStickMovesOncePerPushAndIgnoresARestingTilt) {
+    using C = std::vector<StickDirections::Change>;
+    StickDirections stick;
+    EXPECT_EQ(stick.move(0, 12000), C{}) << "a tilt short of half way";
+    EXPECT_EQ(stick.move(0, 20000), (C{{Action::Right, true}}));
+    EXPECT_EQ(stick.move(0, 32767), C{}) << "held over: no second move";
+    EXPECT_EQ(stick.move(0, 12000), C{}) << "coming back stays down until near the middle";
+    EXPECT_EQ(stick.move(0, 3000), (C{{Action::Right, false}}));
+    // Straight across to the other side lets go of one and takes the other.
+    stick.move(1, -30000);
+    EXPECT_EQ(stick.move(1, 30000), (C{{Action::Up, false}, {Action::Down, true}}));
+    EXPECT_EQ(stick.move(4, 30000), C{}) << "the triggers are no direction";
 }
 
 TEST(Controls, PointerPositionsMapThroughTheLetterbox) {

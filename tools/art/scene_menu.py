@@ -81,8 +81,16 @@ def notice_pill():
                rect(6, 6, w - 12, h - 16, "#3b1f5c", rx=(h - 16) / 2, stroke=GOLD, sw=5))
 
 
+def focus_corner():
+    """One corner of the keyboard focus ring (the others are it turned): a white bracket
+    on the outline, bold enough to read on the dark wood and on the cream cards alike."""
+    d = "M12 50 L12 26 Q12 12 26 12 L50 12"
+    return svg(56, 56, path(d, stroke=OUT, sw=22) + path(d, stroke=WHITE, sw=11) +
+               path("M16 40 L16 28 Q16 16 28 16", stroke=PINK_L, sw=3, opacity=0.9))
+
+
 ALL = {
-    "Menu Card": menu_card, "Trophy": trophy, "Button Options": button_options,
+    "Focus Corner": focus_corner, "Menu Card": menu_card, "Trophy": trophy, "Button Options": button_options,
     "Slider Track": slider_track, "Slider Fill": slider_fill, "Slider Knob": slider_knob,
     "Toggle Track": toggle_track, "Toggle Knob": toggle_knob, "Notice Pill": notice_pill,
 }

@@ -11,9 +11,12 @@
 
 namespace engine {
 
-// The game's controls, whatever device they come from.
-enum class Action { Take, Pause, Confirm, Back, Count };
-BREW_ENUM_NAMES(Action, "Take", "Pause", "Confirm", "Back")
+// The game's controls, whatever device they come from. Next to Right move the focus
+// through a screen's controls (keys and gamepad); replays store the number, so new ones
+// go at the end.
+enum class Action { Take, Pause, Confirm, Back, Next, Previous, Up, Down, Left, Right, Count };
+BREW_ENUM_NAMES(Action, "Take", "Pause", "Confirm", "Back", "Next", "Previous", "Up", "Down", "Left", "Right")
+inline bool movesFocus(Action a) { return a >= Action::Next && a < Action::Count; }
 
 // One input as the frame loop takes it in (a replay keeps these).
 struct InputEvent {

@@ -139,6 +139,14 @@ private:
         for (Action a : actions) in.pushAction(a, down);
     }
 
+    static void repeatFocusMove(Input& in, const SDL_Keysym& key) {
+        for (Action a : actionsForKey(key.sym, (key.mod & KMOD_SHIFT) != 0)) {
+            if (!movesFocus(a)) continue;
+            in.pushAction(a, false);
+            in.pushAction(a, true);
+        }
+    }
+
     bool handle(Input& in, const SDL_Event& e) {
         switch (e.type) {
             case SDL_QUIT: return false;
@@ -182,12 +190,17 @@ private:
                     if (e.type == SDL_KEYDOWN) typingKey(e.key.keysym.sym);
                     break;
                 }
-                if (e.key.repeat) break;
+                if (e.key.repeat) {
+                    // A held arrow or Tab goes on moving the focus; other keys act once.
+                    if (e.type == SDL_KEYDOWN) repeatFocusMove(in, e.key.keysym);
+                    break;
+                }
                 if (e.key.keysym.sym == SDLK_F11) {
                     if (e.type == SDL_KEYDOWN) display::toggleFullScreen();
                     break;
                 }
-                pushActions(in, actionsForKey(e.key.keysym.sym), e.type == SDL_KEYDOWN);
+                pushActions(in, actionsForKey(e.key.keysym.sym, (e.key.keysym.mod & KMOD_SHIFT) != 0),
+                            e.type == SDL_KEYDOWN);
                 break;
             case SDL_CONTROLLERDEVICEADDED:
                 if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which))
@@ -202,6 +215,9 @@ private:
             case SDL_CONTROLLERBUTTONDOWN:
             case SDL_CONTROLLERBUTTONUP:
                 pushActions(in, actionsForPadButton(e.cbutton.button), e.type == SDL_CONTROLLERBUTTONDOWN);
+                break;
+            case SDL_CONTROLLERAXISMOTION:
+                for (auto change : stick_.move(e.caxis.axis, e.caxis.value)) in.pushAction(change.action, change.down);
                 break;
             default: break;
         }
@@ -232,6 +248,7 @@ private:
     SDL_Renderer* renderer_;
     WindowFit fit_;
     std::map<SDL_JoystickID, SDL_GameController*> pads_;
+    StickDirections stick_;
     Uint64 last_;
     float dt_ = 1.0f / 60.0f;
     bool started_ = false;

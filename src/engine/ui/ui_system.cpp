@@ -77,6 +77,11 @@ HitArea* UiSystem::topmost(F&& wanted) {
     return top;
 }
 
+std::vector<HitArea*> UiSystem::focusable(const World& world) {
+    auto* ui = world.subsystem<UiSystem>();
+    return ui ? Focus::reachable(world, ui->areas_, &UiSystem::hitTest) : std::vector<HitArea*>{};
+}
+
 HitArea* UiSystem::hitTest(const World& world, Vec2 p) {
     auto* ui = world.subsystem<UiSystem>();
     return ui ? ui->topmost([&](HitArea& h) { return h.containsWorld(p); }) : nullptr;
@@ -96,10 +101,13 @@ void UiSystem::beforeUpdate(World& world, float) {
         if (SceneObject* obj = pressed_.get(); obj && !obj->destroyed()) deliver(*obj, false);
         pressed_.reset();
     }
-    for (int i = 0; i < static_cast<int>(Action::Count); ++i) {
-        auto a = static_cast<Action>(i);
-        taken_[i] = false;
-        if (!in.actionDown(a)) continue;
+    taken_.fill(false);
+    std::erase_if(areas_, [](const Ref<HitArea>& a) { return a.empty(); });
+    focus_.frame(world, areas_, &UiSystem::hitTest, taken_);
+    // Back first: an Escape (or B) that closed a card is not also the pause toggle.
+    const auto give = [&](Action a) {
+        const auto i = static_cast<std::size_t>(a);
+        if (!in.actionDown(a) || taken_[i]) return;
         auto answers = [a](HitArea& h) {
             auto* b = dynamic_cast<Button*>(&h);
             return b && b->action == a && b->interactable;
@@ -108,7 +116,10 @@ void UiSystem::beforeUpdate(World& world, float) {
             taken_[i] = true;
             b->click();
         }
-    }
+    };
+    give(Action::Back);
+    if (taken_[static_cast<std::size_t>(Action::Back)]) taken_[static_cast<std::size_t>(Action::Pause)] = true;
+    for (Action a : {Action::Take, Action::Pause, Action::Confirm}) give(a);
     // Back that no button took closes the card on top, as a phone's back key does.
     const auto back = static_cast<std::size_t>(Action::Back);
     if (!in.actionDown(Action::Back) || taken_[back]) return;
