@@ -17,28 +17,6 @@ constexpr float kEdge = 30;
 // How long a popup is looked at before it is closed.
 constexpr float kReadPopup = 0.8f;
 
-std::vector<IngredientsMover*> ridingItems(const GameManager& gm, float screenWidth) {
-    std::vector<IngredientsMover*> out;
-    if (!gm.spawner.groupIngredientsMover) return out;
-    for (auto& child : gm.spawner.groupIngredientsMover->children()) {
-        auto* mover = child->get<IngredientsMover>();
-        if (!mover || child->destroyed() ||
-            mover->currentState() != IngredientsMover::MOVE_TO_RIGHT)
-            continue;
-        const float x = child->worldPosition().x;
-        if (x >= kEdge && x <= screenWidth - kEdge) out.push_back(mover);
-    }
-    // Rightmost first: the one about to leave.
-    std::sort(out.begin(), out.end(), [](auto* a, auto* b) {
-        return a->object().worldPosition().x > b->object().worldPosition().x;
-    });
-    return out;
-}
-
-bool carries(const IngredientsMover* m, Ingredient::TYPE t) {
-    return m->ingredientScript && m->ingredientScript->type == t;
-}
-
 }  // namespace
 
 Autoplay::Autoplay(float skill, std::uint64_t seed)
@@ -73,12 +51,12 @@ bool Autoplay::closePopup(engine::World& world, float dt) {
 void Autoplay::play(engine::World& world, GameManager& gm) {
     if (!gm.session().currentOrder || gm.session().currentOrder->ingredients.empty()) return;
     const Ingredient::TYPE needed = gm.session().currentOrder->ingredients.front();
-    const auto items = ridingItems(gm, world.screenSize().x);
+    const auto items = ridingOnScreen(gm.spawner.groupIngredientsMover.get(), world.screenSize().x, kEdge);
     IngredientsMover* right = nullptr;
     IngredientsMover* wrong = nullptr;
     for (IngredientsMover* m : items) {
-        if (!right && carries(m, needed)) right = m;
-        if (!wrong && !carries(m, needed)) wrong = m;
+        if (!right && m->carries(needed)) right = m;
+        if (!wrong && !m->carries(needed)) wrong = m;
     }
     if (!decided_) {
         const float miss = (1 - skill_) * (1 - skill_);
@@ -97,7 +75,7 @@ bool Autoplay::takeRight(engine::World& world, GameManager& gm, IngredientsMover
     if (gm.ingredientSelectorTrigger && chance() < 0.5f) {
         IngredientsMover* oldest = gm.ingredientSelectorTrigger->SelectIngredient(false);
         if (oldest && oldest->currentState() == IngredientsMover::MOVE_TO_RIGHT &&
-            carries(oldest, gm.session().currentOrder->ingredients.front())) {
+            oldest->carries(gm.session().currentOrder->ingredients.front())) {
             world.input().pushAction(engine::Action::Take, true);
             world.input().pushAction(engine::Action::Take, false);
             ++takes_;

@@ -1,5 +1,7 @@
 #include "conveyor/ingredients_mover.hpp"
 
+#include <algorithm>
+
 #include "engine/scene/registry.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/tween/tween.hpp"
@@ -68,4 +70,19 @@ void IngredientsMover::StartDestroy() {
 BREW_COMPONENT(IngredientsMover, "IngredientsMover") {
     type.field("enableClickIngredient", &IngredientsMover::enableClickIngredient)
         .field("ingredientScript", &IngredientsMover::ingredientScript);
+}
+
+std::vector<IngredientsMover*> ridingOnScreen(const engine::SceneObject* group, float screenWidth, float edge) {
+    std::vector<IngredientsMover*> out;
+    if (!group) return out;
+    for (auto& child : group->children()) {
+        auto* mover = child->get<IngredientsMover>();
+        if (!mover || child->destroyed() || mover->currentState() != IngredientsMover::MOVE_TO_RIGHT) continue;
+        const float x = child->worldPosition().x;
+        if (x >= edge && x <= screenWidth - edge) out.push_back(mover);
+    }
+    std::sort(out.begin(), out.end(), [](auto* a, auto* b) {
+        return a->object().worldPosition().x > b->object().worldPosition().x;
+    });
+    return out;
 }

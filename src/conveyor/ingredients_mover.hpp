@@ -1,6 +1,7 @@
 #pragma once
 // One conveyor item: rides to the right, and once selected flies into the cauldron.
 #include <cstdint>
+#include <vector>
 
 #include "conveyor/belt.hpp"
 #include "conveyor/ingredient_script.hpp"
@@ -27,6 +28,7 @@ class IngredientsMover : public engine::Component {
     void SelectIngredient();
 
     STATE currentState() const { return state; }
+    bool carries(Ingredient::TYPE t) const { return ingredientScript && ingredientScript->type == t; }
 
   private:
     void ChangeToWorldSpace();
@@ -38,5 +40,9 @@ class IngredientsMover : public engine::Component {
     float speed = 100;
     engine::Ref<engine::SceneObject> rectTransform;
 };
+
+// The items of a belt's group still riding with their centre `edge` or more inside the
+// screen, rightmost (the next to reach the end) first.
+std::vector<IngredientsMover*> ridingOnScreen(const engine::SceneObject* group, float screenWidth, float edge = 30);
 
 BREW_ENUM_NAMES(IngredientsMover::STATE, "NO_MOVE", "MOVE_TO_RIGHT", "MOVE_TO_CAULDRON")

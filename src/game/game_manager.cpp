@@ -14,7 +14,7 @@
 #include "engine/ui/camera.hpp"
 #include "game/game_object_collections.hpp"
 #include "audio/game_sounds.hpp"
-#include "shell/first_run_hint.hpp"
+#include "shell/tutorial.hpp"
 #include "shell/game_result.hpp"
 #include "shell/save_load.hpp"
 
@@ -96,9 +96,9 @@ void GameManager::RunNextOrderSequence(Ending ending) {
     ++sequencesRunning_;
     BeforeNewOrder()
         .then([self] { return self ? self->NewOrder() : engine::Promise(); })
-        // A first game waits on its hint: the first order's time starts once it is read.
+        // A first game waits on its welcome: the first order's time starts once it is closed.
         .then([self, ending] {
-            return self && ending == Ending::GameStart ? first_run_hint::showIfDue() : engine::Promise::resolved();
+            return self && ending == Ending::GameStart ? tutorial::offerIfDue(*self) : engine::Promise::resolved();
         })
         .then([self, ending] {
             if (!self) return;

@@ -83,6 +83,10 @@ class GameManager : public engine::Component {
     bool PutIngredient(Ingredient::TYPE selectedIngredient);
     void TakeIngredientOnSelector();
     void OrderComplete();
+    // The first game's guided order: the current order loses its clock and a wrong
+    // ingredient costs nothing until it is done; a recipe, when given, replaces its own
+    // (only ingredients already on the belt; else the order keeps its own).
+    void GuideOrder(const std::vector<Ingredient::TYPE>& recipe);
 
     // --- buffs
     void ApplyBuff(const ActiveBuff* aBuff);

@@ -1,4 +1,6 @@
 // Judging a selected ingredient and completing an order.
+#include <algorithm>
+
 #include "conveyor/ingredient_selector_trigger.hpp"
 #include "conveyor/ingredients_mover.hpp"
 #include "engine/scene/world.hpp"
@@ -13,12 +15,22 @@ bool GameManager::PutIngredient(Ingredient::TYPE selectedIngredient) {
     if (s.Deliver(selectedIngredient)) {
         view().FillRecipeSlot();
         result = true;
-    } else {
+    } else if (!s.guided) {
         DecreaseHP();
     }
     if (s.currentChance <= 0) GameOver();
     if (s.RecipeDone()) OrderComplete();
     return result;
+}
+
+void GameManager::GuideOrder(const std::vector<Ingredient::TYPE>& recipe) {
+    bool onTheBelt = true;
+    for (Ingredient::TYPE t : recipe)
+        onTheBelt = onTheBelt && std::any_of(session_.listUnlockedIngredients.begin(), session_.listUnlockedIngredients.end(),
+                                             [t](const Ingredient* i) { return i->type == t; });
+    if (!onTheBelt) engine::log::warn("Tutorial: its recipe needs an ingredient not on the belt yet; the order keeps its own");
+    session_.Guide(onTheBelt ? recipe : std::vector<Ingredient::TYPE>{});
+    ApplyUI();
 }
 
 void GameManager::TakeIngredientOnSelector() {

@@ -5,11 +5,11 @@
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "game/game_manager.hpp"
-#include "shell/first_run_hint.hpp"
+#include "shell/tutorial.hpp"
 
 namespace goals {
 
-DailyGame::~DailyGame() { first_run_hint::holdBack(false); }
+DailyGame::~DailyGame() { tutorial::holdBack(false); }
 
 DailyGame::DailyGame(engine::World& world, const std::string& atStart) {
     loads_ = world.sceneLoading.connect([this](const std::string& name) { sceneLoading(name); });
@@ -24,12 +24,12 @@ void DailyGame::playNext(std::string date) { next_ = std::move(date); }
 // with nothing drawn yet, whatever the run did before.
 void DailyGame::sceneLoading(const std::string& name) {
     current_.reset();
-    first_run_hint::holdBack(false);
+    tutorial::holdBack(false);
     if (name != "Game" || !next_) return;
     current_ = std::move(next_);
     next_.reset();
     engine::random::seed(daily::DailySeed(*current_));
-    first_run_hint::holdBack(true);
+    tutorial::holdBack(true);
     engine::log::info("Daily game {0}", *current_);
 }
 

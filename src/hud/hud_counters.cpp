@@ -13,14 +13,13 @@ void HudCounters::Refresh(const GameSession& round, std::size_t boxesLeft) {
         orderRemainingText->setText(boxesLeft > 0 ? fmt::format("{0} left", boxesLeft) : "");
     const float maxTimer = round.maxTimer == 0.0f ? 1.0f : round.maxTimer;
     if (timerUI) timerUI->setFill(round.currentTimer / maxTimer);
-    showHurry(round, round.currentTimer / maxTimer);
+    showHurry(round);
     // Experience is the percent of the way to the next rank, shown as a share of the bar.
     if (expbarUI) expbarUI->setFill(static_cast<float>(round.currentExp) / 100.0f);
 }
 
-void HudCounters::showHurry(const GameSession& round, float timeLeft) {
-    const bool hurry = round.currentOrder && round.currentState != GameSession::GAMEOVER &&
-                       timeLeft <= GameSession::kHurryShare;
+void HudCounters::showHurry(const GameSession& round) {
+    const bool hurry = round.Hurrying();
     if (hurry == isHurrying) return;
     isHurrying = hurry;
     if (timerUI) {

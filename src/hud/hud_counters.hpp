@@ -28,7 +28,7 @@ class HudCounters {
     bool hurrying() const { return isHurrying; }
 
   private:
-    void showHurry(const GameSession& round, float timeLeft);
+    void showHurry(const GameSession& round);
 
     bool isHurrying = false;
     engine::Color calmColor;

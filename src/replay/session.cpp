@@ -14,7 +14,7 @@
 #include "goals/assists.hpp"
 #include "goals/daily_game.hpp"
 #include "scores/score_client.hpp"
-#include "shell/first_run_hint.hpp"
+#include "shell/tutorial.hpp"
 #include "shell/game_result.hpp"
 #include "shell/settings.hpp"
 #include "shell/pinned_progress.hpp"
@@ -41,7 +41,7 @@ Progress progressNow() {
         p.magicStone = current->magicStone;
         p.highestOrder = current->highestOrder;
         // A hint held back (the daily game) is not shown, so the game did not read it as due.
-        p.firstRun = current->showTutorialAtFirstTime && !first_run_hint::heldBack();
+        p.firstRun = current->showTutorialAtFirstTime && !tutorial::heldBack();
     }
     return p;
 }

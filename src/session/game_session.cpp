@@ -53,12 +53,25 @@ void GameSession::StartOrder() {
 }
 
 void GameSession::DoCounterTimer(float dt) {
+    if (guided) return;
     // A slowed clock runs at a third; written as a division, as the logs were made with it.
     currentTimer -= activeBuffs.SpendClock(dt) ? dt / 3 : dt;
 }
 
+bool GameSession::Hurrying() const {
+    // No time set counts as a second, as on the bar.
+    const float share = currentTimer / (maxTimer == 0.0f ? 1.0f : maxTimer);
+    return currentOrder && currentState != GAMEOVER && !guided && share <= kHurryShare;
+}
+
+void GameSession::Guide(const std::vector<Ingredient::TYPE>& recipe) {
+    if (!currentOrder) return;
+    guided = true;
+    if (!recipe.empty()) currentOrder->ingredients = recipe;
+}
+
 bool GameSession::HurryDue() {
-    if (isAlreadySpeedUpBGM || currentTimer / maxTimer > kHurryShare) return false;
+    if (guided || isAlreadySpeedUpBGM || currentTimer / maxTimer > kHurryShare) return false;
     isAlreadySpeedUpBGM = true;
     return true;
 }

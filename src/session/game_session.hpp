@@ -61,6 +61,9 @@ class GameSession {
     float timerScale = 1;
     // Percent of the way from the rank held to the next one (100 at the top rank).
     std::int32_t currentExp = 0;
+    // The current order is the first game's guided one: its clock stands still and a wrong
+    // ingredient costs nothing. It ends with the order.
+    bool guided = false;
     // The current order has been told that its time runs short.
     bool isAlreadySpeedUpBGM = false;
     std::vector<const Ingredient*> listUnlockedIngredients;
@@ -102,6 +105,10 @@ class GameSession {
     void DoCounterTimer(float dt);
     // True once per order, the first time its time left falls to the hurry share.
     bool HurryDue();
+    // Whether the order's time is running short now (the timer's warning shows).
+    bool Hurrying() const;
+    // The current order becomes a guided one; a recipe, when given, replaces its own.
+    void Guide(const std::vector<Ingredient::TYPE>& recipe);
     bool TimeRanOut() const { return currentTimer <= 0; }
 
     // --- lives

@@ -18,6 +18,7 @@ void GameSession::CloseOrder() {
     SetState(REWARDING_QUEST);
     activeBuffs.Clear();
     isAlreadySpeedUpBGM = false;
+    guided = false;
 }
 
 void GameSession::CleanOrder() {

@@ -37,10 +37,17 @@ struct Game : WindowKeys {
         return hud ? hud->gameManager.get() : nullptr;
     }
     UiManager& hud() { return *UiManager::of(world()); }
+    // A loaded machine runs several steps a frame: an order long enough not to end while
+    // the keys go round.
+    void longOrder() {
+        gm()->session().currentTimer = gm()->session().maxTimer = 600;
+        gm()->SetHP(9);  // and a wrong take does not end it
+    }
     static std::set<std::string> asSet(const std::vector<std::string>& v) { return {v.begin(), v.end()}; }
 };
 
 TEST_F(Game, ThePauseMenuAndItsOptionsCardByKeys) {
+    longOrder();
     key(SDLK_p);
     ASSERT_TRUE(until([&] { return hud().paused(); }));
     frames(30);  // the card fades in
@@ -64,6 +71,7 @@ TEST_F(Game, ThePauseMenuAndItsOptionsCardByKeys) {
 }
 
 TEST_F(Game, InPlaySpaceTakesWhateverHasTheFocus) {
+    longOrder();
     key(SDLK_TAB);
     ASSERT_NE(focused(), "");
     auto* take = world().find("Take Button")->get<engine::Button>();

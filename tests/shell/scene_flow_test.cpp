@@ -15,7 +15,7 @@
 #include "autoplay/autoplay.hpp"
 #include "engine/ui/animator.hpp"
 #include "game/game_scene.hpp"
-#include "shell/first_run_hint.hpp"
+#include "shell/tutorial.hpp"
 #include "shell/main_menu_manager.hpp"
 #include "shell/menu_progress_script.hpp"
 #include "shell/player_progress.hpp"

@@ -229,6 +229,45 @@ def square(col):
     return svg(16, 16, rect(0, 0, 16, 16, col, stroke=None))
 
 
+def take_target():
+    """What the take control would take: gold brackets around the item, with a notch above
+    pointing at it (the selector zone's own corners, held close around one item)."""
+    w = h = 232
+    def corner(x, y, sx, sy):
+        d = f"M{x} {y + sy * 50} L{x} {y + sy * 16} Q{x} {y} {x + sx * 16} {y} L{x + sx * 50} {y}"
+        return path(d, stroke=OUT, sw=22) + path(d, stroke=GOLD, sw=11)
+    notch = poly([(w / 2 - 22, 4), (w / 2 + 22, 4), (w / 2, 30)], GOLD, sw=6)
+    return svg(w, h, corner(14, 14, 1, 1) + corner(w - 14, 14, -1, 1) + corner(14, h - 14, 1, -1) +
+               corner(w - 14, h - 14, -1, -1) + notch)
+
+
+def timer_warning():
+    """Time running short, told by shape as well as colour: an alarm clock ringing."""
+    w = h = 120
+    bells = (path("M22 40 Q18 18 40 14 Z", fill=ORANGE, sw=6) +
+             path("M98 40 Q102 18 80 14 Z", fill=ORANGE, sw=6))
+    legs = path("M34 104 L26 114 M86 104 L94 114", stroke=OUT, sw=8)
+    face = circle(60, 66, 42, CREAM, sw=7) + circle(60, 66, 34, "none", stroke=RED, sw=6)
+    hands = path("M60 66 L60 42 M60 66 L76 76", stroke=OUT, sw=7)
+    shake = path("M8 62 Q2 70 8 78 M112 62 Q118 70 112 78", stroke=RED, sw=5)
+    return svg(w, h, legs + bells + face + hands + circle(60, 66, 5, OUT, stroke=None) + shake +
+               shine(44, 50, 10, 6, rot=-30, op=0.7))
+
+
+def tutorial_arrow():
+    """The guided order's pointer: a candy-pink arrow above the ingredient to take next."""
+    w, h = 120, 140
+    d = "M40 10 L80 10 L80 64 L108 64 L60 128 L12 64 L40 64 Z"
+    return svg(w, h, path(d, fill=PINK, sw=8) + path("M50 20 L50 70", stroke=WHITE, sw=8, opacity=0.6))
+
+
+def tutorial_ring():
+    """The guided order's ring around that ingredient."""
+    w = h = 230
+    return svg(w, h, circle(115, 115, 100, "none", stroke=OUT, sw=20) +
+               circle(115, 115, 100, "none", stroke=PINK_L, sw=10, stroke_dasharray="22 14"))
+
+
 ALL = {
     "Button Take": button_take, "Button Pause": button_pause, "Button Round": button_round,
     "Button Wide": button_wide, "Close": close, "Share": share, "Heart": heart,
@@ -241,7 +280,8 @@ ALL = {
     "Rank Bar Fill": lambda: bar_fill(180, 26, 6, (GOLD_L, GOLD, GOLD_D), "rf"),
     "Stone Counter": stone_counter, "Buff Indicator Frame": buff_indicator_frame,
     "Banner": banner, "Buff Ring": buff_ring, "Buff Glow": buff_glow, "Count Badge": count_badge,
-    "Recipe Slot": recipe_slot, "Selector Zone": selector_zone,
+    "Recipe Slot": recipe_slot, "Selector Zone": selector_zone, "Take Target": take_target,
+    "Timer Warning": timer_warning, "Tutorial Arrow": tutorial_arrow, "Tutorial Ring": tutorial_ring,
     "Black": lambda: square("#000000"), "White": lambda: square("#ffffff"),
 }
 

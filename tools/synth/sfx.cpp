@@ -47,6 +47,7 @@ std::vector<EffectRecipe> effectRecipes() {
         {"rank-up", "rising brass fanfare with a glockenspiel run", rankUp},
         {"new-best", "celesta climb into a held major chord", newBest},
         {"achievement", "two bell strikes a fifth apart with a shimmer above", achievementChime},
+        {"clock-tick", "a pocket watch's dry tick, one a second as time runs short", clockTick},
         {"splash-sting", "eerie-sweet celesta shimmer as the logo lights", splashSting},
     };
 }

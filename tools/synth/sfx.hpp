@@ -47,6 +47,7 @@ Mono shieldBreak();
 Mono rankUp();
 Mono newBest();
 Mono achievementChime();
+Mono clockTick();
 
 Mono splashSting();
 

@@ -83,6 +83,18 @@ Mono newBest() {
 
 namespace synth {
 
+Mono clockTick() {
+    Rng rng(860);
+    // A pocket watch's tick as time runs short: a short high knock with a dry metal click.
+    Mono out = woodblock({2300.0, 0.035, 0.9f}, rng);
+    place(out,
+          noise(
+              0.012, rng, Pass::High, [](double) { return 6500.0; }, 0.8,
+              [](double t) { return 0.5 * strike(t, 0.0002, 0.002); }),
+          0.0);
+    return withRoom(out, {0.2, 0.5, 0.5}, 0.25f, 0.05);
+}
+
 Mono achievementChime() {
     Rng rng(850);
     Mono out;

@@ -41,6 +41,7 @@ std::vector<SoundDatabase> soundDatabases() {
              {"rank-up", {"rank-up"}, 0.85, std::nullopt},
              {"new-best", {"new-best"}, 0.85, std::nullopt},
              {"achievement", {"achievement"}, 0.8, std::nullopt},
+             {"tick", {"clock-tick"}, 0.7, std::nullopt},
          }},
     };
 }
