@@ -48,6 +48,7 @@ void BM_Engine200Sprites(benchmark::State& state) {
     engine::Canvas canvas(target.renderer());
     engine::drawScene(canvas, world);  // rasterises and caches the pictures once
     for (auto _ : state) {
+        canvas.redrawNext();  // the same frame again is otherwise left as it is: draw it
         engine::drawScene(canvas, world);
         SDL_RenderFlush(target.renderer());
     }
