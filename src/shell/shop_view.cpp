@@ -66,6 +66,7 @@ void ShopView::build() {
             const float x = (static_cast<float>(i) - (static_cast<float>(ofSlot.size()) - 1) / 2) * kColumn;
             cell->localPosition = {x, 0, 0};
             const shop::Look* look = ofSlot[i];
+            cell->name = look->id;  // a cell's path names its look
             if (engine::SceneObject* p = cell->find("Picture"))
                 if (auto* image = p->get<engine::Image>()) image->sprite = engine::Sprite::load(look->picture);
             setText(*cell, "Name", look->name);
