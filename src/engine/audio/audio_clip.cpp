@@ -141,7 +141,6 @@ AudioClipPtr openForLength(const std::string& file) {
 
 // Music streams: its first block now, the rest from the frame loop.
 AudioClipPtr streamFile(const std::string& file) {
-#ifndef __EMSCRIPTEN__
     if (auto stream = ClipStream::openLong(file)) {
         auto clip = std::make_shared<AudioClip>();
         clip->name = std::filesystem::path(file).stem().string();
@@ -150,7 +149,6 @@ AudioClipPtr streamFile(const std::string& file) {
         clip->stream = std::move(stream);
         return clip;
     }
-#endif
     return nullptr;
 }
 }  // namespace

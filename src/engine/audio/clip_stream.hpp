@@ -47,6 +47,11 @@ class ClipStream {
   private:
     ClipStream() = default;
     void finish(long decoded);
+    // Decodes an opened stream's first block and, not yet at its end, puts it on the list
+    // refillAll decodes from; null when not even one block could be decoded.
+    static std::shared_ptr<ClipStream> firstBlock(std::shared_ptr<ClipStream> s);
+    // Keeps a block of `got` frames just decoded into pcm, or notes the end; false at the end.
+    bool keepBlock(std::vector<std::int16_t> pcm, long got);
 
     void* file_ = nullptr;
     std::string path_;

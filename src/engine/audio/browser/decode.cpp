@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "engine/audio/audio_clip.hpp"
+#include "engine/audio/browser/file_bytes.hpp"
 #include "engine/audio/wav_reader.hpp"
 #include "engine/core/log.hpp"
 
@@ -22,11 +22,6 @@
 
 namespace engine::audio {
 namespace {
-
-std::vector<unsigned char> readBytes(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 AudioClipPtr fromVorbis(const std::string& file, const std::vector<unsigned char>& bytes) {
     int channels = 0, rate = 0;
@@ -48,8 +43,17 @@ AudioClipPtr fromVorbis(const std::string& file, const std::vector<unsigned char
 
 }  // namespace
 
+std::vector<unsigned char> readFileBytes(const std::string& file) {
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    if (!in) return {};
+    std::vector<unsigned char> bytes(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) return {};
+    return bytes;
+}
+
 AudioClipPtr decodeFile(const std::string& file) {
-    const auto bytes = readBytes(file);
+    const auto bytes = readFileBytes(file);
     if (bytes.empty()) {
         log::warn("Cannot decode audio file {0}: it cannot be read or is empty", file);
         return nullptr;
