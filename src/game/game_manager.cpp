@@ -11,7 +11,6 @@
 #include "engine/platform/advertising.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/tween/tween.hpp"
-#include "engine/ui/camera.hpp"
 #include "game/game_object_collections.hpp"
 #include "audio/game_sounds.hpp"
 #include "shell/tutorial.hpp"
@@ -44,8 +43,6 @@ void GameManager::awake() {
         world().destroy(&object());
     }
     session_.SetState(PREPARE);
-    if (!camera2D)
-        if (auto* cam = world().findWithTag("MainCamera")) camera2D = cam->get<engine::Camera>();
     if (!collections)
         if (auto* holder = world().findWithTag("GameController"))
             collections = holder->get<GameObjectCollections>();
@@ -245,11 +242,6 @@ void GameManager::Pause(bool b) {
     auto waiting = std::move(resumeWaiters_);
     resumeWaiters_.clear();
     for (auto& w : waiting) w.resolve();
-}
-
-void GameManager::StartGame() {
-    session_.SetState(PLAY);
-    if (session_.currentOrder) session_.currentTimer = session_.currentOrder->timer;
 }
 
 void GameManager::CleanOrder() {

@@ -23,7 +23,6 @@
 
 namespace engine {
 class Animator;
-class Camera;
 }  // namespace engine
 
 class Belt;
@@ -34,11 +33,8 @@ class GameManager : public engine::Component {
   public:
     // The round's states live in its model; the controller answers to the same names.
     using STATE = GameSession::STATE;
-    static constexpr STATE PREPARE = GameSession::PREPARE, BONUS_BUFF = GameSession::BONUS_BUFF,
-                           INCOMING_QUEST = GameSession::INCOMING_QUEST,
-                           PRE_PLAY = GameSession::PRE_PLAY, PLAY = GameSession::PLAY,
-                           POST_PLAY = GameSession::POST_PLAY,
-                           REWARDING_QUEST = GameSession::REWARDING_QUEST,
+    static constexpr STATE PREPARE = GameSession::PREPARE, INCOMING_QUEST = GameSession::INCOMING_QUEST,
+                           PLAY = GameSession::PLAY, REWARDING_QUEST = GameSession::REWARDING_QUEST,
                            PAUSE = GameSession::PAUSE, GAMEOVER = GameSession::GAMEOVER;
 
     static engine::Ref<GameManager> instance;
@@ -48,11 +44,8 @@ class GameManager : public engine::Component {
     engine::Ref<Belt> belt;
     // The game's gains went into the player's progress (at game over, or as the program ended).
     bool resultKept = false;
-    // Kept for the scene's wiring; nothing reads it.
-    engine::Ref<engine::Camera> camera2D;
     engine::Ref<GameObjectCollections> collections;
     engine::Ref<IngredientSelectorTrigger> ingredientSelectorTrigger;
-    engine::Ref<engine::SceneObject> groupIngredientsRequirement;
     engine::Ref<engine::SceneObject> groupGotBuffContainer;
     engine::Ref<engine::SceneObject> gotBuffAnimationSamplePosition;
     engine::Ref<LevelManager> levelManager;
@@ -74,7 +67,6 @@ class GameManager : public engine::Component {
     void Pause(bool b);
     // Resolved at once, or when the running pause ends.
     engine::Promise WhenNotPaused();
-    void StartGame();
     engine::Promise BeforeNewOrder();
     engine::Promise NewOrder();
     void CalculateRank();

@@ -3,7 +3,6 @@
 #include "conveyor/ingredient_selector_trigger.hpp"
 #include "engine/scene/registry.hpp"
 #include "engine/ui/animator.hpp"
-#include "engine/ui/camera.hpp"
 #include "game/game_manager.hpp"
 #include "game/game_object_collections.hpp"
 
@@ -15,12 +14,10 @@ BREW_COMPONENT(GameManager, "GameManager") {
                     return engine::FieldCodec<std::int32_t>::read(j, gm.session().currentExp, ctx);
                 })
         .field("ingredientsSpawnerBox", &GameManager::spawner, &Spawner::ingredientsSpawnerBox)
-        .field("camera2D", &GameManager::camera2D)
         .field("collections", &GameManager::collections)
         .field("belt", &GameManager::belt)
         .field("ingredientSelectorTrigger", &GameManager::ingredientSelectorTrigger)
         .field("groupIngredientsMover", &GameManager::spawner, &Spawner::groupIngredientsMover)
-        .field("groupIngredientsRequirement", &GameManager::groupIngredientsRequirement)
         .field("groupGotBuffContainer", &GameManager::groupGotBuffContainer)
         .field("gotBuffAnimationSamplePosition", &GameManager::gotBuffAnimationSamplePosition)
         .field("levelManager", &GameManager::levelManager);

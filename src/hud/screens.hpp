@@ -11,7 +11,6 @@
 #include "hud/hud_panels.hpp"
 
 class RankIconSketchScript;
-class RankScript;
 
 // The overlay canvas and the black backdrop the screens fade over.
 class Overlay {
@@ -31,13 +30,7 @@ class PauseScreen {
 class GameOverScreen {
   public:
     engine::Ref<engine::FadePanel> canvasUIGameOver;
-    // The tween-driven game-over presentation (ShowGameOver_Old) uses these five.
-    engine::Ref<engine::Label> gameOverMagicStone;
     engine::Ref<engine::Label> gameOverOrderComplete;
-    engine::Ref<engine::Label> gameOverRank;
-    engine::Ref<engine::FadePanel> gameOverMedal;
-    engine::Ref<engine::FadePanel> gameOverMagicStoneContainer;
-    engine::Ref<RankScript> gameOverRankIcon_old;
     engine::Ref<RankIconSketchScript> gameOverRankIcon;
     engine::Ref<engine::TimelinePlayer> gameoverDirector;
     // Why the game ended (time or a wrong ingredient), and what a tap does next.

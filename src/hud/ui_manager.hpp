@@ -101,9 +101,6 @@ class UiManager : public engine::Component,
     void Share();
     // Marks the result on the game-over card as a new best (the shell decides when).
     void ShowNewBest() override;
-    // The older presentation of the same screen, driven by tweens instead of the timeline.
-    void ShowGameOver_Old();
-    void updateGameOverMagicStone(std::int32_t i);
     void updateGameOverOrderComplete(std::int32_t i);
 
     bool gameOverShown() const { return gameOver.isGameOverDoneShowing; }
@@ -121,8 +118,6 @@ class UiManager : public engine::Component,
     void unsubscribeAdverts();
     void flyStone(std::int32_t part, float delay);
     void landStone(std::int32_t part);
-    void showOldResults();
-    void countOldResults();
 
     std::int32_t stonesFlying = 0;
     std::int32_t stoneTotal = 0;

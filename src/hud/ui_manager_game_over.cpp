@@ -1,5 +1,5 @@
 // The game-over screen: its timeline-driven show, the tap that leaves (perhaps after an
-// advert), the share control, and the older tween-driven presentation.
+// advert), and the share control.
 #include <fmt/format.h>
 
 #include "audio/music_player.hpp"
@@ -16,7 +16,6 @@
 #include "audio/game_sounds.hpp"
 #include "hud/hud_panels.hpp"
 #include "hud/rank_icon_sketch_script.hpp"
-#include "hud/rank_script.hpp"
 #include "hud/ui_manager.hpp"
 
 using hud_panels::setLabel;
@@ -121,88 +120,6 @@ void UiManager::onDestroy() {
 // The picture is taken once the frame of the request has been drawn (see update).
 void UiManager::Share() {
     share.Request(world().frameCount());
-}
-
-// ------------------------------------------------------------------ the older presentation
-
-namespace {
-// Fades the panel itself (a line's object also carries its label, which fades on its own).
-engine::Tween* fadeIn(engine::Tweens& tweens, engine::FadePanel* panel) {
-    if (!panel) return nullptr;
-    engine::Ref<engine::FadePanel> target(panel);
-    return &tweens.value(&panel->object(), panel->opacity(), 1, 0.3f, [target](float v) {
-        if (target) target->setOpacity(v);
-    });
-}
-
-engine::FadePanel* panelOf(const engine::Label* line) {
-    return line ? line->object().get<engine::FadePanel>() : nullptr;
-}
-}  // namespace
-
-void UiManager::ShowGameOver_Old() {
-    gameOver.isGameOverStarted = true;
-    if (MusicPlayer* music = hud_panels::music1()) music->stop(0.25f);
-    game_sounds::playSfx(MusicData::SFX_SFX_GAMEOVER);
-    if (overlay.blackUI) world().tweens().cancelAll(overlay.blackUI->object());
-    setPanel(overlay.blackUI, true, 0);
-    setPanel(gameOver.canvasUIGameOver, true, 0);
-    overlay.ShowCanvasUI(true);
-    for (engine::FadePanel* panel : {gameOver.gameOverMagicStoneContainer.get(),
-                                     panelOf(gameOver.gameOverOrderComplete.get()), panelOf(gameOver.gameOverRank.get())})
-        if (panel) panel->setOpacity(0);
-    if (gameOver.gameOverRankIcon_old) gameOver.gameOverRankIcon_old->SetRank(nullptr);
-    engine::Ref<UiManager> self(this);
-    auto reveal = [self] {
-        if (self) self->showOldResults();
-    };
-    if (!overlay.blackUI) return reveal();
-    world().tweens().opacity(overlay.blackUI->object(), 1, 0.3f).setOnComplete(reveal);
-}
-
-void UiManager::showOldResults() {
-    if (gameOver.canvasUIGameOver) gameOver.canvasUIGameOver->setOpacity(1);
-    updateGameOverMagicStone(0);
-    updateGameOverOrderComplete(0);
-    engine::Tweens& tweens = world().tweens();
-    fadeIn(tweens, gameOver.gameOverMagicStoneContainer.get());
-    fadeIn(tweens, panelOf(gameOver.gameOverOrderComplete.get()));
-    fadeIn(tweens, panelOf(gameOver.gameOverRank.get()));
-    engine::Ref<UiManager> self(this);
-    auto count = [self] {
-        if (self) self->countOldResults();
-    };
-    engine::Tween* medal = fadeIn(tweens, gameOver.gameOverMedal.get());
-    if (!medal) return count();
-    medal->setOnComplete(count);
-}
-
-void UiManager::countOldResults() {
-    engine::Tweens& tweens = world().tweens();
-    engine::Ref<UiManager> self(this);
-    const float stones = gameManager ? static_cast<float>(gameManager->session().currentMagicStone) : 0;
-    const float orders = gameManager ? static_cast<float>(gameManager->session().currentOrderComplete) : 0;
-    if (gameOver.gameOverMagicStone)
-        tweens.value(&gameOver.gameOverMagicStone->object(), 0, stones, 1, [self](float v) {
-            if (self) self->updateGameOverMagicStone(static_cast<std::int32_t>(v));
-        });
-    if (gameOver.gameOverOrderComplete)
-        tweens.value(&gameOver.gameOverOrderComplete->object(), 0, orders, 1, [self](float v) {
-            if (self) self->updateGameOverOrderComplete(static_cast<std::int32_t>(v));
-        });
-    tweens.value(&object(), 0, 1, 0.5f, nullptr).setOnComplete([self] {
-        if (!self) return;
-        if (self->gameOver.gameOverRankIcon_old) {
-            self->gameOver.gameOverRankIcon_old->Show();
-            self->gameOver.gameOverRankIcon_old->SetRank(self->gameManager ? self->gameManager->session().currentRank
-                                                                  : nullptr);
-        }
-        self->gameOver.isGameOverDoneShowing = true;
-    });
-}
-
-void UiManager::updateGameOverMagicStone(std::int32_t i) {
-    setLabel(gameOver.gameOverMagicStone, fmt::format("{0}", i));
 }
 
 void UiManager::updateGameOverOrderComplete(std::int32_t i) {

@@ -28,16 +28,14 @@ struct RoundResult {
 
 class GameSession {
   public:
+    // The numbers stay those of the first release (1, 3 and 5 were never entered).
     enum STATE : std::int32_t {
-        PREPARE,
-        BONUS_BUFF,
-        INCOMING_QUEST,
-        PRE_PLAY,
-        PLAY,
-        POST_PLAY,
-        REWARDING_QUEST,
-        PAUSE,
-        GAMEOVER,
+        PREPARE = 0,
+        INCOMING_QUEST = 2,
+        PLAY = 4,
+        REWARDING_QUEST = 6,
+        PAUSE = 7,
+        GAMEOVER = 8,
     };
     // Share of the order's time left from which the music speeds up and the timer bar warns.
     static constexpr float kHurryShare = 0.35f;
@@ -140,5 +138,5 @@ class GameSession {
     RoundResult Result() const;
 };
 
-BREW_ENUM_NAMES(GameSession::STATE, "PREPARE", "BONUS_BUFF", "INCOMING_QUEST", "PRE_PLAY", "PLAY",
-                "POST_PLAY", "REWARDING_QUEST", "PAUSE", "GAMEOVER")
+BREW_ENUM_NAMES(GameSession::STATE, "PREPARE", "?", "INCOMING_QUEST", "?", "PLAY", "?", "REWARDING_QUEST", "PAUSE",
+                "GAMEOVER")

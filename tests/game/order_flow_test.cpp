@@ -9,7 +9,6 @@
 #include "conveyor/order_ingredients_box.hpp"
 #include "engine/physics/zone.hpp"
 #include "engine/ui/animator.hpp"
-#include "engine/ui/camera.hpp"
 #include "game/game_object_collections.hpp"
 #include "game_scene.hpp"
 #include "hud/rank_script.hpp"
@@ -80,11 +79,10 @@ TEST(GameFlow, FirstOrderArrivesOnlyAfterTheStartPopupCloses) {
     EXPECT_EQ(hud.panel.rankScript->rank, &Rank::Get(Rank::F));
 }
 
-TEST(GameFlow, TheControllerFindsItsCameraTemplatesAndHudByFallback) {
+TEST(GameFlow, TheControllerFindsItsTemplatesAndHudByFallback) {
     GameScene s(1);
     ASSERT_TRUE(s.loaded);
     GameManager& gm = s.gm();
-    EXPECT_EQ(gm.camera2D.get(), s.world().findWithTag("MainCamera")->get<engine::Camera>());
     EXPECT_EQ(gm.collections.get(),
               s.world().findWithTag("GameController")->get<GameObjectCollections>());
     EXPECT_EQ(&gm.view(), static_cast<GameView*>(gm.object().get<UiManager>()));

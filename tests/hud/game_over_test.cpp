@@ -11,7 +11,6 @@
 #include "hud/black_screen_on_click.hpp"
 #include "hud/game_over_screen_script.hpp"
 #include "hud/notification_in_game_script.hpp"
-#include "hud/rank_script.hpp"
 #include "shell/share_picture.hpp"
 #include "hud/ui_manager.hpp"
 #include "support/held_back.hpp"
@@ -215,49 +214,6 @@ TEST_F(GameOverFixture, TheNewBestMarkWaitsForTheShell) {
     EXPECT_FALSE(ui->gameOver.gameOverNewBest->activeSelf());
     ui->ShowNewBest();
     EXPECT_TRUE(ui->gameOver.gameOverNewBest->activeInHierarchy());
-}
-
-// The tween-driven presentation, with its pieces built beside the scene's game-over card.
-TEST_F(GameOverFixture, TheOlderPresentationRevealsCountsAndTakesTapsOnItsOwnClock) {
-    engine::World& w = s->world();
-    engine::SceneObject& card = ui->gameOver.canvasUIGameOver->object();
-    auto panelWithLabel = [&](const char* name) -> engine::Label& {
-        engine::SceneObject& o = w.create(name, &card);
-        o.add<engine::FadePanel>();
-        return o.add<engine::Label>();
-    };
-    ui->gameOver.gameOverMagicStone = &panelWithLabel("Stones");
-    ui->gameOver.gameOverMagicStoneContainer = ui->gameOver.gameOverMagicStone->object().get<engine::FadePanel>();
-    ui->gameOver.gameOverRank = &panelWithLabel("Rank Line");
-    ui->gameOver.gameOverMedal = w.create("Medal", &card).add<engine::FadePanel>();
-    ui->gameOver.gameOverOrderComplete->object().add<engine::FadePanel>();
-    ui->gameOver.gameOverRankIcon_old = w.create("Old Rank", &card).add<RankScript>();
-    ui->gameOver.gameOverRankIcon_old->text = &w.create("Letter", &ui->gameOver.gameOverRankIcon_old->object())
-                                          .add<engine::Label>();
-    gm->session().currentMagicStone = 40;
-    gm->session().currentOrderComplete = 10;
-    gm->CalculateRank();
-    ui->ShowGameOver_Old();
-    auto runTo = [&, t = 0.0f](float to) mutable {
-        for (; t < to - 0.005f; t += 0.01f) s->h.step(1, 0.01f);
-    };
-    // Chained tweens start on the frame after the one before ends: a frame of slack each.
-    runTo(0.2f);
-    EXPECT_FLOAT_EQ(ui->gameOver.gameOverMagicStoneContainer->opacity(), 0);
-    EXPECT_NEAR(ui->overlay.blackUI->opacity(), 2.0f / 3, 0.02f);
-    runTo(0.46f);
-    EXPECT_NEAR(ui->gameOver.gameOverMagicStoneContainer->opacity(), 0.5f, 0.06f);
-    EXPECT_EQ(ui->gameOver.gameOverMagicStone->text, "0");
-    runTo(1.05f);
-    EXPECT_FALSE(ui->gameOverShown());
-    EXPECT_EQ(ui->gameOver.gameOverRankIcon_old->text->text, "");
-    runTo(1.15f);
-    EXPECT_TRUE(ui->gameOverShown());
-    EXPECT_EQ(ui->gameOver.gameOverRankIcon_old->text->text, gm->session().currentRank->name);
-    EXPECT_NE(ui->gameOver.gameOverMagicStone->text, "40");
-    runTo(1.66f);
-    EXPECT_EQ(ui->gameOver.gameOverMagicStone->text, "40");
-    EXPECT_EQ(ui->gameOver.gameOverOrderComplete->text, "10 Order Complete");
 }
 
 // Back held to close the house advert card leads to the menu with the key still down: there
