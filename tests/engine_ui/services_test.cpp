@@ -4,7 +4,6 @@
 #include "engine/platform/advertising.hpp"
 #include "engine/platform/data_folder.hpp"
 #include "engine/platform/device.hpp"
-#include "engine/platform/house_ads.hpp"
 #include "engine/platform/share.hpp"
 #include "engine/render/pixels.hpp"
 
@@ -28,32 +27,6 @@ TEST(Advertising, DesktopDefaultIsNeverReady) {
     EXPECT_FALSE(ads->isInterstitialReady());
     ads->showBanner(BannerEdge::Top);
     EXPECT_FALSE(ads->bannerShown());
-}
-
-TEST(Advertising, HouseCardShowsClosesAndReportsCompletion) {
-    testing_support::Harness h;
-    HouseAdvertising ads;
-    std::vector<std::string> done;
-    int id = ads.onInterstitialCompleted([&](const std::string& n, const std::string& p) { done.push_back(n + "/" + p); });
-    EXPECT_FALSE(ads.isInterstitialReady());
-    ads.loadInterstitial("default");
-    EXPECT_TRUE(ads.isInterstitialReady());
-    ads.showInterstitial("default");
-    ASSERT_NE(ads.card(), nullptr);
-    EXPECT_FALSE(ads.isInterstitialReady()) << "one card at a time";
-    h.step();
-    EXPECT_TRUE(done.empty());
-    h.tap({920, 1480});  // its close control
-    h.step(2);
-    EXPECT_EQ(done, (std::vector<std::string>{"house/default"}));
-    EXPECT_EQ(ads.card(), nullptr);
-    ads.unsubscribe(id);
-
-    ads.showBanner(BannerEdge::Top);
-    EXPECT_TRUE(ads.bannerShown());
-    ads.hideBanner();
-    h.step();
-    EXPECT_FALSE(ads.bannerShown());
 }
 
 // HOME and XDG_CONFIG_HOME pointed at a scratch folder for the length of a test.

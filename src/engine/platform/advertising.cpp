@@ -1,7 +1,6 @@
 #include "engine/platform/advertising.hpp"
 
 #include "engine/core/log.hpp"
-#include "engine/platform/house_ads.hpp"
 
 #include <cstdlib>
 
@@ -32,8 +31,18 @@ void NoAdvertising::showInterstitial(const std::string& placement) {
     log::info("Advertising: no interstitial for \"{0}\" on this device", placement);
 }
 
+namespace {
+std::map<std::string, AdvertisingFactory>& providers() {
+    static std::map<std::string, AdvertisingFactory> p;
+    return p;
+}
+}  // namespace
+
+void addAdvertising(const std::string& setting, AdvertisingFactory make) { providers()[setting] = std::move(make); }
+
 std::unique_ptr<Advertising> makeAdvertising(const std::string& setting) {
-    if (setting == "house") return std::make_unique<HouseAdvertising>();
+    auto it = providers().find(setting);
+    if (it != providers().end() && it->second) return it->second();
     return std::make_unique<NoAdvertising>();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The advertising facility: a banner at an edge, and interstitial adverts that load, become
 // ready, show, and report completion (network, placement) on the frame loop. The desktop
-// default shows none (never ready); BREWMIRE_ADS=house picks a provider that shows a
-// full-screen Brewmire card with a close control, so the whole flow can be seen.
+// default shows none (never ready); BREWMIRE_ADS=NAME picks a provider the game added under
+// that name (the game's "house" adverts show its own card, so the whole flow can be seen).
 #include <functional>
 #include <map>
 #include <memory>
@@ -86,7 +86,10 @@ public:
 Advertising& advertising();
 // Replaces the facility; nullptr restores the one the BREWMIRE_ADS setting picks.
 void setAdvertising(std::unique_ptr<Advertising> ads);
-// The provider for a setting value: "house" or anything else (none).
+// A provider BREWMIRE_ADS can name.
+using AdvertisingFactory = std::function<std::unique_ptr<Advertising>()>;
+void addAdvertising(const std::string& setting, AdvertisingFactory make);
+// The provider added under that name; none (no adverts) for any other.
 std::unique_ptr<Advertising> makeAdvertising(const std::string& setting);
 
 }  // namespace engine
