@@ -1,17 +1,11 @@
 #include "feel/effects.hpp"
 
 #include <algorithm>
-#include <random>
 
 #include "engine/scene/world.hpp"
 #include "engine/tween/tween.hpp"
 
 namespace feel {
-
-float random(float lo, float hi) {
-    static std::mt19937 generator(0x6a756963u);
-    return std::uniform_real_distribution<float>(lo, hi)(generator);
-}
 
 engine::Image& picture(engine::SceneObject& parent, const std::string& name,
                        const std::string& sprite, engine::Vec2 size, engine::Vec3 at,

@@ -2,6 +2,7 @@
 // Short-lived pictures for the moments of the game: placed, moved by one eased tween, and
 // gone at its end. Their randomness is their own, never the game's generator, so a seeded
 // game plays out and logs the same with or without them.
+#include <random>
 #include <string>
 
 #include "engine/core/math.hpp"
@@ -11,8 +12,15 @@
 
 namespace feel {
 
-// A uniform number in [lo, hi] from the effects' own generator.
-float random(float lo, float hi);
+// The effects' own generator: each juice has one, started from the same seed.
+class Scatter {
+  public:
+    // A uniform number in [lo, hi].
+    float operator()(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(generator_); }
+
+  private:
+    std::mt19937 generator_{0x6a756963u};
+};
 
 // A picture under `parent` at a local position, drawn at `size` and tinted.
 engine::Image& picture(engine::SceneObject& parent, const std::string& name,

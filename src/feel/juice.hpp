@@ -12,6 +12,7 @@
 #include "engine/ui/camera.hpp"
 #include "engine/ui/fade_panel.hpp"
 #include "engine/ui/image.hpp"
+#include "feel/effects.hpp"
 
 class GameManager;
 class GameSession;
@@ -66,6 +67,7 @@ class Juice : public engine::Component {
 
     engine::Vec3 cauldronMouth() const;
 
+    Scatter scatter_;
     engine::Ref<engine::Image> flash_;
     engine::Ref<engine::FadePanel> frost_;
     engine::Ref<engine::Image> aura_;

@@ -88,11 +88,11 @@ void Juice::shieldBreaks() {
         auto& shard = picture(object(), "Shard",
                               "Sprites/Feel/Shield Shard " + std::to_string(i + 1), {264, 264}, at);
         Flight f;
-        float reach = random(150, 230);
+        float reach = scatter_(150, 230);
         f.travel = {kShardWay[i].x * reach, kShardWay[i].y * reach, 0};
         f.delay = 0.16f;
         f.duration = 0.65f;
-        f.spin = random(-240, 240);
+        f.spin = scatter_(-240, 240);
         f.fall = 160;
         f.scaleTo = 0.8f;
         f.fadeShare = 0.5f;

@@ -16,23 +16,23 @@ constexpr float kPi = 3.14159265f;
 // A major scale upwards: the note a streak's n-th right ingredient plays, in semitones.
 constexpr int kScale[] = {0, 2, 4, 5, 7, 9, 11, 12};
 
-void sparkles(engine::SceneObject& layer, engine::Vec3 where, int count, float reach) {
+void sparkles(Scatter& scatter, engine::SceneObject& layer, engine::Vec3 where, int count, float reach) {
     const bool calm = reduceMotion();
     for (int i = 0; i < count; ++i) {
-        float angle = 2 * kPi * (i + random(0.0f, 0.6f)) / count;
-        float distance = calm ? 0 : reach * random(0.6f, 1.0f);
+        float angle = 2 * kPi * (i + scatter(0.0f, 0.6f)) / count;
+        float distance = calm ? 0 : reach * scatter(0.6f, 1.0f);
         engine::Vec3 at = where;
         if (calm)
             at = at +
                  engine::Vec3{std::cos(angle) * reach * 0.5f, std::sin(angle) * reach * 0.5f, 0};
-        float size = random(34, 56);
+        float size = scatter(34, 56);
         auto& s = picture(layer, "Sparkle", "Sprites/Feel/Sparkle", {size, size}, at);
         Flight f;
         f.travel = {std::cos(angle) * distance, std::sin(angle) * distance, 0};
-        f.duration = calm ? pace::kCalm : pace::kBurst * random(0.85f, 1.15f);
+        f.duration = calm ? pace::kCalm : pace::kBurst * scatter(0.85f, 1.15f);
         f.scaleFrom = calm ? 1.0f : 1.3f;
         f.scaleTo = calm ? 1.0f : 0.4f;
-        f.spin = calm ? 0 : random(-120, 120);
+        f.spin = calm ? 0 : scatter(-120, 120);
         f.fadeShare = calm ? 1.0f : 0.6f;
         fly(s, f);
     }
@@ -52,7 +52,7 @@ void Juice::rightLanded(engine::Vec3 where, int streak) {
     fly(ring, f);
     // A longer streak throws more sparkles further.
     const int extra = std::min(streak - 1, 5);
-    sparkles(object(), where, 6 + extra, 150 + 20.0f * extra);
+    sparkles(scatter_, object(), where, 6 + extra, 150 + 20.0f * extra);
     engine::Sounds::play("Feel", "pop");
     if (streak < 2) return;
     const int step = kScale[std::min<int>(streak - 2, std::size(kScale) - 1)];
@@ -79,7 +79,7 @@ void Juice::shake(float strength) {
     if (!camera) return;
     engine::Ref<engine::Camera> cam = camera;
     // A few quick jolts that die down; the directions are the juice's own random.
-    const float phase = random(0, 2 * kPi);
+    const float phase = scatter_(0, 2 * kPi);
     world().tweens().cancelAll(cam->object());
     world()
         .tweens()

@@ -48,8 +48,8 @@ void Juice::orderCompleted() {
     const engine::Vec3 mouth = cauldronMouth();
     const int count = calm ? 6 : 16;
     for (int i = 0; i < count; ++i) {
-        float size = random(46, 70);
-        engine::Vec3 at = mouth + engine::Vec3{random(-120, 120), random(-10, 20), 0};
+        float size = scatter_(46, 70);
+        engine::Vec3 at = mouth + engine::Vec3{scatter_(-120, 120), scatter_(-10, 20), 0};
         auto& piece = picture(object(), "Confetti", kConfetti[i % 3], {size, size}, at);
         Flight f;
         if (calm) {
@@ -59,13 +59,13 @@ void Juice::orderCompleted() {
             f.ease = engine::Ease::OutSine;
         } else {
             // Thrown up out of the brew in a fan, then falling back like sugar.
-            float angle = random(0.28f, 0.72f) * kPi;
-            float reach = random(300, 520);
+            float angle = scatter_(0.28f, 0.72f) * kPi;
+            float reach = scatter_(300, 520);
             f.travel = {std::cos(angle) * reach, std::sin(angle) * reach, 0};
-            f.fall = random(260, 380);
-            f.duration = random(0.9f, 1.2f);
-            f.delay = random(0, 0.12f);
-            f.spin = random(-360, 360);
+            f.fall = scatter_(260, 380);
+            f.duration = scatter_(0.9f, 1.2f);
+            f.delay = scatter_(0, 0.12f);
+            f.spin = scatter_(-360, 360);
             f.scaleFrom = 0.4f;
             f.fadeShare = 0.35f;
             f.ease = engine::Ease::OutQuad;

@@ -208,7 +208,7 @@ void GameManager::GameOver() {
     const bool first = session_.currentState != GAMEOVER && !resultKept;
     resultKept = true;
     const bool newBest =
-        first && game_result::record(session_.currentOrderComplete, session_.currentMagicStone).newBest;
+        first && game_result::record(world(), session_.currentOrderComplete, session_.currentMagicStone).newBest;
     session_.EndGame();
     view().ShowGameOver();
     if (newBest) view().ShowNewBest();
@@ -217,7 +217,7 @@ void GameManager::GameOver() {
 void GameManager::KeepUnfinishedGame() {
     if (resultKept) return;
     resultKept = true;
-    game_result::keepUnfinished(session_.currentOrderComplete, session_.currentMagicStone);
+    game_result::keepUnfinished(world(), session_.currentOrderComplete, session_.currentMagicStone);
 }
 
 namespace {

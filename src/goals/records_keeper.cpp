@@ -40,7 +40,7 @@ void RecordsKeeper::follow(GameManager& gm) {
     game_ = {};
     met_.clear();
     started_ = counted_ = false;
-    watched_ = pinnedProgress::pinned() != nullptr;
+    watched_ = pinnedProgress::pinned(gm.world()) != nullptr;
     progressed_ = false;
     announced_.clear();
     before_ = watched_ ? records::Records{} : records::load(engine::dataFolder().path());

@@ -71,12 +71,12 @@ public:
         : world_(world), plan_(std::move(p)), watch_(std::move(plan_.watch)) {
         controls_.setShown(window);
         sceneLoads_ = world.sceneLoading.connect([this](const std::string& name) { sceneLoading(name); });
-        gameEnded_ = game_result::recorded().connect([this](const game_result::Outcome& o) { ended(o); });
+        gameEnded_ = game_result::recorded(world).connect([this](const game_result::Outcome& o) { ended(o); });
         world.input().setTap([this](std::vector<engine::InputEvent>& events) { tap(events); });
     }
     ~Session() override {
         world_.input().setTap(nullptr);
-        if (playing_) pinnedProgress::unpin();
+        if (playing_) pinnedProgress::unpin(world_);
     }
 
     void watchNext(Replay r) { watch_ = std::move(r); }
@@ -113,7 +113,7 @@ private:
         next_ = 0;
         playback() = Playback{};
         engine::random::restore(playing_->seed, playing_->draws);
-        pinnedProgress::pin(fieldsOf(playing_->progress));
+        pinnedProgress::pin(world_, fieldsOf(playing_->progress));
         controls_.start(world_);
     }
 
@@ -121,7 +121,7 @@ private:
         Playback& pb = playback();
         if (!why.empty() && pb.difference.empty()) pb.difference = std::move(why);
         playing_.reset();
-        pinnedProgress::unpin();
+        pinnedProgress::unpin(world_);
         controls_.stop(world_);
         if (plan_.quitAtEnd) engine::App::requestQuit();
     }

@@ -2,14 +2,21 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/math.hpp"
+#include "engine/scene/world.hpp"
 #include "shell/player_progress.hpp"
 #include "shell/save_load.hpp"
 
 namespace game_result {
 namespace {
-Outcome& lastOutcome() {
-    static Outcome o;
-    return o;
+// The world's share of it: the last outcome and who hears of the next.
+struct Results {
+    Outcome last;
+    engine::Signal<const Outcome&> recorded;
+};
+
+Results& of(engine::World& world) {
+    if (Results* r = world.services().find<Results>()) return *r;
+    return world.services().emplace<Results>();
 }
 
 Outcome addToProgress(std::int64_t completedOrders, std::int64_t stonesEarned) {
@@ -36,33 +43,29 @@ void save(Outcome& o) {
 
 }  // namespace
 
-Outcome record(std::int64_t completedOrders, std::int64_t stonesEarned) {
+Outcome record(engine::World& world, std::int64_t completedOrders, std::int64_t stonesEarned) {
     Outcome o = addToProgress(completedOrders, stonesEarned);
     engine::log::info("Game result: orders completed {0}, magic stones earned {1}; best {2}{3}, magic stones owned {4}",
                       o.completedOrders, o.stonesEarned, o.best, o.newBest ? " (new best)" : "", o.stonesOwned);
     save(o);
-    lastOutcome() = o;
-    recorded().emit(o);
+    Results& results = of(world);
+    results.last = o;
+    results.recorded.emit(o);
     return o;
 }
 
-Outcome keepUnfinished(std::int64_t completedOrders, std::int64_t stonesEarned) {
+Outcome keepUnfinished(engine::World& world, std::int64_t completedOrders, std::int64_t stonesEarned) {
     Outcome o = addToProgress(completedOrders, stonesEarned);
     save(o);
     engine::log::info("SaveLoad: unfinished game kept: orders completed {0}, magic stones earned {1}; best {2}, magic stones owned {3}",
                       o.completedOrders, o.stonesEarned, o.best, o.stonesOwned);
     // Not a game over: a replay's recording of it has no end to verify, so none is kept.
-    lastOutcome() = o;
+    of(world).last = o;
     return o;
 }
 
-engine::Signal<const Outcome&>& recorded() {
-    static engine::Signal<const Outcome&> s;
-    return s;
-}
+engine::Signal<const Outcome&>& recorded(engine::World& world) { return of(world).recorded; }
 
-const Outcome& last() {
-    return lastOutcome();
-}
+const Outcome& last(engine::World& world) { return of(world).last; }
 
 }  // namespace game_result

@@ -5,6 +5,10 @@
 
 #include "engine/core/signal.hpp"
 
+namespace engine {
+class World;
+}
+
 namespace game_result {
 
 struct Outcome {
@@ -15,15 +19,15 @@ struct Outcome {
     bool newBest = false;          // this game beat the best before it
 };
 
-// Records the game in the player's progress and saves it (a failure is one log line).
-Outcome record(std::int64_t completedOrders, std::int64_t stonesEarned);
+// Records the world's game in the player's progress and saves it (a failure is one log line).
+Outcome record(engine::World& world, std::int64_t completedOrders, std::int64_t stonesEarned);
 // The same for a game the program ends in the middle of (window closed, quit, a signal,
 // the end of a timed run): what it earned so far is kept; one save-chatter log line.
-Outcome keepUnfinished(std::int64_t completedOrders, std::int64_t stonesEarned);
-// The game recorded last in this process (the game-over screen marks a new best with it).
-const Outcome& last();
+Outcome keepUnfinished(engine::World& world, std::int64_t completedOrders, std::int64_t stonesEarned);
+// The game recorded last in that world (a new world has none yet).
+const Outcome& last(engine::World& world);
 // Each finished game's outcome, once recorded (a replay's recording ends with it); an
 // unfinished game kept as the program ends is not one.
-engine::Signal<const Outcome&>& recorded();
+engine::Signal<const Outcome&>& recorded(engine::World& world);
 
 }  // namespace game_result

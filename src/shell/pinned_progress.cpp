@@ -1,17 +1,26 @@
 #include "shell/pinned_progress.hpp"
 
-#include <optional>
+#include "engine/scene/world.hpp"
 
 namespace pinnedProgress {
 namespace {
-std::optional<ProgressFields>& slot() {
-    static std::optional<ProgressFields> p;
-    return p;
-}
+struct Pinned {
+    ProgressFields fields;
+};
 }  // namespace
 
-void pin(const ProgressFields& fields) { slot() = fields; }
-void unpin() { slot().reset(); }
-const ProgressFields* pinned() { return slot() ? &*slot() : nullptr; }
+void pin(engine::World& world, const ProgressFields& fields) { world.services().emplace<Pinned>(Pinned{fields}); }
+
+void unpin(engine::World& world) { world.services().remove<Pinned>(); }
+
+const ProgressFields* pinned(const engine::World& world) {
+    const Pinned* p = world.services().find<Pinned>();
+    return p ? &p->fields : nullptr;
+}
+
+const ProgressFields* pinnedNow() {
+    const engine::World* w = engine::World::current();
+    return w ? pinned(*w) : nullptr;
+}
 
 }  // namespace pinnedProgress

@@ -108,7 +108,7 @@ std::filesystem::path SaveLoad::savePath() {
 FileResult SaveLoad::Load() {
     SystemManager::getInstance();
     engine::log::info("SaveLoad:Load()");
-    if (const ProgressFields* pinned = pinnedProgress::pinned()) {
+    if (const ProgressFields* pinned = pinnedProgress::pinnedNow()) {
         PlayerProgress::currentPlayerProgress() = std::make_unique<PlayerProgress>(*pinned);
         return FileResult::success();
     }
@@ -116,7 +116,7 @@ FileResult SaveLoad::Load() {
 }
 
 FileResult SaveLoad::Save() {
-    if (pinnedProgress::pinned()) return FileResult::success();
+    if (pinnedProgress::pinnedNow()) return FileResult::success();
     const SystemManager* settings = SystemManager::getInstance();
     if (settings && !settings->SAVE_GAME_ENABLE) return FileResult::success();
     if (isSaving) {

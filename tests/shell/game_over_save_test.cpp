@@ -49,7 +49,7 @@ TEST(GameOverSave, TheBestCountRisesAndStonesAddUpAcrossGames) {
             ASSERT_TRUE(s.startFirstOrder());
             loseWith(s, g.orders, g.stones);
             EXPECT_TRUE(s.h.logged("SaveLoad:Save() -- Saving..."));
-            EXPECT_EQ(game_result::last().newBest, g.newBest);
+            EXPECT_EQ(game_result::last(s.gm().world()).newBest, g.newBest);
             EXPECT_EQ(UiManager::of(s.gm().world())->gameOver.gameOverNewBest->activeSelf(), g.newBest) << "the card's mark";
             // Once per game: more frames of the game-over screen write nothing more.
             s.h.log.clear();
@@ -75,7 +75,7 @@ TEST(GameOverSave, AnUnwritableDataFolderCostsOneLineNotTheGame) {
     for (auto& l : s.h.log.lines())
         if (l.text.rfind("Player progress not saved: ", 0) == 0) ++lines;
     EXPECT_EQ(lines, 1);
-    EXPECT_EQ(game_result::last().best, 4) << "the record in memory still has the game";
+    EXPECT_EQ(game_result::last(s.gm().world()).best, 4) << "the record in memory still has the game";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <limits>
 
+#include "engine/scene/world.hpp"
 #include "save_fixture.hpp"
 #include "shell/folder_lock.hpp"
 #include "shell/game_result.hpp"
@@ -61,7 +62,8 @@ TEST_F(SaveSafetyTest, ASaveAddsThisGamesGainsToWhatTheFileHoldsNow) {
         ASSERT_TRUE(SaveLoad::Load());
         writeRecord(c.otherStones, c.otherBest, c.otherTutorial);  // the other game's save
 
-        const auto outcome = game_result::record(6, 40);
+        engine::World world;
+        const auto outcome = game_result::record(world, 6, 40);
         EXPECT_EQ(onDisk().magicStone, c.wantStones);
         EXPECT_EQ(onDisk().highestOrder, c.wantBest);
         EXPECT_EQ(onDisk().showTutorialAtFirstTime, c.otherTutorial);
@@ -97,7 +99,8 @@ TEST_F(SaveSafetyTest, ASaveWaitsForTheFolderLockAndGivesUpWithAReason) {
 TEST_F(SaveSafetyTest, StonesStopAtTheTopOfTheRange) {
     constexpr auto top = std::numeric_limits<std::int64_t>::max();
     current().magicStone = top - 5;
-    const auto outcome = game_result::record(1, 10);
+    engine::World world;
+    const auto outcome = game_result::record(world, 1, 10);
     EXPECT_EQ(outcome.stonesOwned, top);
     EXPECT_EQ(onDisk().magicStone, top);
 }

@@ -24,7 +24,6 @@
 #include "scores/score_client.hpp"
 #include "scores/score_settings.hpp"
 #include "shell/local_clock.hpp"
-#include "shell/pinned_progress.hpp"
 #include "shell/player_progress.hpp"
 #include "shell/settings.hpp"
 
@@ -47,7 +46,6 @@ void resetProcessState() {
     engine::textEntry::setKeyboard(false);
     engine::AudioSettings::reset();
     PlayerProgress::currentPlayerProgress() = std::make_unique<PlayerProgress>();
-    pinnedProgress::unpin();
     engine::random::seed(0x5eedb1e55ull);
 }
 

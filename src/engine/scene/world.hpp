@@ -1,6 +1,7 @@
 #pragma once
 // The world: the live scene tree, the frame loop and the services that hang off it.
 #include "engine/core/math.hpp"
+#include "engine/core/services.hpp"
 #include "engine/core/signal.hpp"
 #include "engine/input/input.hpp"
 #include "engine/scene/scene_object.hpp"
@@ -101,6 +102,10 @@ public:
     Tweens& tweens() { return *tweens_; }
     Input& input() { return input_; }
 
+    // What this world's objects share (see core/services.hpp); gone with the world.
+    Services& services() { return services_; }
+    const Services& services() const { return services_; }
+
     Subsystem& addSubsystem(std::unique_ptr<Subsystem> s);
     template <class T>
     T* subsystem() const {
@@ -134,6 +139,8 @@ private:
     // active flag or a component changed (most frames change none of them).
     std::vector<Ref<Component>> updateList_;
     bool updateListStale_ = true;
+    // Before the subsystems, so those can still reach a service while they go.
+    Services services_;
     std::vector<std::unique_ptr<Subsystem>> subsystems_;
     std::unique_ptr<Tweens> tweens_;
     Input input_;

@@ -13,10 +13,14 @@ namespace {
 
 constexpr int kPopupLayer = 1000;
 
-// Every popup made, in order; the ones that went read empty and are dropped when asked.
-std::vector<Ref<Popup>>& allPopups() {
-    static std::vector<Ref<Popup>> popups;
-    return popups;
+// Every popup made in a world, in order; the ones that went read empty and are dropped when asked.
+struct PopupList {
+    std::vector<Ref<Popup>> popups;
+};
+
+std::vector<Ref<Popup>>& allPopups(World& world) {
+    if (PopupList* list = world.services().find<PopupList>()) return list->popups;
+    return world.services().emplace<PopupList>().popups;
 }
 
 SceneObject& popupLayer(World& world) {
@@ -48,19 +52,21 @@ Popup* Popup::create(const std::string& name, World* world) {
 }
 
 Popup* Popup::firstOpen(const World& world) {
-    auto& popups = allPopups();
+    PopupList* list = world.services().find<PopupList>();
+    if (!list) return nullptr;
+    auto& popups = list->popups;
     std::erase_if(popups, [](const Ref<Popup>& p) { return p.empty(); });
     for (auto& ref : popups) {
         Popup* p = ref.get();
         SceneObject& obj = p->object();
-        if (&obj.world() != &world || obj.destroyed() || !obj.activeInHierarchy()) continue;
+        if (obj.destroyed() || !obj.activeInHierarchy()) continue;
         if (p->isShowing() && !p->isHiding()) return p;
     }
     return nullptr;
 }
 
 void Popup::awake() {
-    allPopups().emplace_back(this);
+    allPopups(world()).emplace_back(this);
     if (!closeButton) return;
     Ref<Popup> self(this);
     closeButton->onClick = [self] {
