@@ -1,7 +1,6 @@
 // brewmire: the game, in a window or headless.
 #include "engine/app/app.hpp"
 #include "engine/platform/data_folder.hpp"
-#include "engine/scene/resources.hpp"
 #include "records/achievements.hpp"
 #include "records/records_file.hpp"
 #include "records/stats_text.hpp"
@@ -15,9 +14,8 @@ namespace {
 
 // The player's statistics, top 10 and achievements, read from the data folder.
 int printStats() {
-    const auto file = engine::Resources::findFile("goals/achievements", {".json"});
-    const auto all = file ? records::loadAchievements(*file) : std::vector<records::Achievement>{};
-    std::fputs(records::statsText(records::load(engine::dataFolder().path()), all).c_str(), stdout);
+    std::fputs(records::statsText(records::load(engine::dataFolder().path()), records::shippedAchievements()).c_str(),
+               stdout);
     return 0;
 }
 

@@ -4,27 +4,14 @@
 #include "engine/app/app.hpp"
 #include "engine/core/log.hpp"
 #include "engine/platform/data_folder.hpp"
-#include "engine/scene/resources.hpp"
 #include "game/game_manager.hpp"
 #include "goals/daily_game.hpp"
 #include "records/records_file.hpp"
 #include "shell/pinned_progress.hpp"
 
 namespace goals {
-namespace {
 
-std::vector<records::Achievement> shippedAchievements() {
-    const auto file = engine::Resources::findFile("goals/achievements", {".json"});
-    if (!file) {
-        engine::log::error("goals/achievements.json is missing; no achievement can be earned this run");
-        return {};
-    }
-    return records::loadAchievements(*file);
-}
-
-}  // namespace
-
-RecordsKeeper::RecordsKeeper() : achievements_(shippedAchievements()) {}
+RecordsKeeper::RecordsKeeper() : achievements_(records::shippedAchievements()) {}
 
 RecordsKeeper::~RecordsKeeper() { count(); }
 

@@ -50,7 +50,7 @@ class RecordsKeeper final : public engine::Subsystem {
     bool started_ = false;
     bool counted_ = false;
     bool watched_ = false;  // a replay played back: not the player's own game
-    std::vector<records::Achievement> achievements_;
+    const std::vector<records::Achievement>& achievements_;
     std::vector<const records::Achievement*> lastEarned_;
     std::string lastShare_;
     // The records as they stood when the game began, to judge achievements during it.

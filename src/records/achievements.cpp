@@ -1,10 +1,12 @@
 #include "records/achievements.hpp"
 
 #include <algorithm>
+#include <map>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.hpp"
+#include "engine/scene/resources.hpp"
 #include "records/json_file.hpp"
 
 namespace records {
@@ -82,6 +84,17 @@ std::vector<const Achievement*> award(const std::vector<Achievement>& all, Recor
         earned.push_back(&a);
     }
     return earned;
+}
+
+const std::vector<Achievement>& shippedAchievements() {
+    // By asset folder: a test may play from another one for a while.
+    static std::map<std::string, std::vector<Achievement>> byFolder;
+    const std::string& root = engine::Resources::root();
+    if (auto it = byFolder.find(root); it != byFolder.end()) return it->second;
+    std::vector<Achievement>& all = byFolder[root];
+    if (const auto file = engine::Resources::findFile("goals/achievements", {".json"})) all = loadAchievements(*file);
+    else engine::log::error("goals/achievements.json is missing; no achievement can be earned this run");
+    return all;
 }
 
 }  // namespace records

@@ -23,6 +23,9 @@ bool knownKind(const std::string& kind);
 
 // The definitions of the file; a bad entry is one log line naming it and is left out.
 std::vector<Achievement> loadAchievements(const std::filesystem::path& file);
+// The game's own, goals/achievements.json of the asset folder: read once per folder (a
+// missing file is one log line and none to earn), kept while the program runs.
+const std::vector<Achievement>& shippedAchievements();
 
 // Whether a game in progress can already tell (the count of games waits for its end).
 bool decidedInPlay(const Achievement& a);

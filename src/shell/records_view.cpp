@@ -4,7 +4,6 @@
 
 #include "engine/platform/data_folder.hpp"
 #include "engine/scene/registry.hpp"
-#include "engine/scene/resources.hpp"
 #include "records/records_file.hpp"
 
 namespace {
@@ -51,8 +50,7 @@ std::string RecordsView::AchievementLines(const records::Records& r, const std::
 
 void RecordsView::onEnable() {
     const records::Records r = records::load(engine::dataFolder().path());
-    const auto file = engine::Resources::findFile("goals/achievements", {".json"});
-    const auto all = file ? records::loadAchievements(*file) : std::vector<records::Achievement>{};
+    const auto& all = records::shippedAchievements();
     std::size_t earned = 0;
     for (const auto& a : all) earned += r.achievements.count(a.id);
     if (statsText) statsText->setText(StatsLines(r));

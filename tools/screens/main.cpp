@@ -141,8 +141,7 @@ void sampleRecords() {
         g.candies["Peanut Butter"] = orders[i] / 2;
         r.add(g);
         r.candiesMet.insert(kMet[i % 6]);
-        const auto file = engine::Resources::findFile("goals/achievements", {".json"});
-        if (file) records::award(records::loadAchievements(*file), r, g, g.date);
+        records::award(records::shippedAchievements(), r, g, g.date);
     }
     records::save(engine::dataFolder().path(), r);
 }
