@@ -82,8 +82,6 @@ class GameManager : public engine::Component {
 
     // --- buffs
     void ApplyBuff(const ActiveBuff* aBuff);
-    // The HUD announces a buff an order has just paid: a fly-in and a banner.
-    void ShowNotificationBuff(const ActiveBuff* aBuff);
 
     // --- unlocking
     bool UnlockCandy(const Candy* candy);

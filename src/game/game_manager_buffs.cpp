@@ -7,7 +7,3 @@ void GameManager::ApplyBuff(const ActiveBuff* aBuff) {
     const std::string& sound = Buff::Get(aBuff->buff).traits.appliedSound;
     if (!sound.empty()) game_sounds::playSfx(sound);
 }
-
-void GameManager::ShowNotificationBuff(const ActiveBuff* aBuff) {
-    if (aBuff) view().ShowBuffReward(*aBuff);
-}

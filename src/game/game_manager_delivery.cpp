@@ -45,10 +45,9 @@ void GameManager::OrderComplete() {
     view().NormalizedBGM();
     CleanOrder();
     const ActiveBuff* reward = session_.lastOrderComplete->rewardBuff.get();
+    // The HUD hears the buff and the stones from the session: its banner and the flight.
     ApplyBuff(reward);
-    ShowNotificationBuff(reward);
     session_.CountCompletion();
-    view().CollectResources(GameView::MAGIC_STONE, session_.currentMagicStone);
     engine::Ref<GameManager> self(this);
     world().tweens().wait(1.0f, &object()).setOnComplete([self] {
         if (self) self->RunNextOrderSequence(Ending::AfterCompletion);

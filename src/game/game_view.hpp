@@ -24,9 +24,6 @@ class GameView {
     virtual void NormalizedBGM() = 0;
     // The counter starts a game from nothing.
     virtual void ResetCollectedResources() = 0;
-    // The counter rises to finalAmount as the order's stones fly in.
-    virtual void CollectResources(CollectableResource type, std::int32_t finalAmount) = 0;
-    virtual void ShowBuffReward(const ActiveBuff& reward) = 0;
     virtual void ShowGameOver() = 0;
     virtual void ShowNewBest() = 0;
 
@@ -47,8 +44,6 @@ class NullGameView final : public GameView {
     void SpeedUpBGM() override {}
     void NormalizedBGM() override {}
     void ResetCollectedResources() override {}
-    void CollectResources(CollectableResource, std::int32_t) override {}
-    void ShowBuffReward(const ActiveBuff&) override {}
     void ShowGameOver() override {}
     void ShowNewBest() override {}
     void ApplyOrderUI(const Order*) override {}

@@ -20,8 +20,20 @@ UiManager* UiManager::of(engine::World& world) {
 
 void UiManager::awake() {
     if (!gameManager) gameManager = object().get<GameManager>();
-    if (gameManager) gameManager->attachView(*this, *this);
+    if (gameManager) {
+        gameManager->attachView(*this, *this);
+        follow(gameManager->session());
+    }
     if (object().activeInHierarchy()) subscribeAdverts();
+}
+
+// The reward buff's fly-in and banner, and the stones' flight, come when the round says.
+void UiManager::follow(GameSession& round) {
+    engine::Ref<UiManager> self(this);
+    round.buffApplied.connect(self, [this](const ActiveBuff& granted, const ActiveBuff&) { ShowBuffReward(granted); });
+    round.orderCompleted.connect(self, [this](const Order&, std::int32_t, std::int32_t stones) {
+        CollectResources(MAGIC_STONE, stones);
+    });
 }
 
 void UiManager::start() {

@@ -23,6 +23,7 @@
 #include "game/game_view.hpp"
 
 struct ActiveBuff;
+class GameSession;
 class GameManager;
 class RankIconSketchScript;
 class RankScript;
@@ -66,10 +67,12 @@ class UiManager : public engine::Component,
     void SpeedUpBGM() override;
     void NormalizedBGM() override;
     void ResetCollectedResources() override { currentMagicStoneUI = 0; }
+
+    // --- what the HUD follows of the round (its session's signals)
     // The counter rises to finalAmount as the order's stones fly in from its reward.
-    void CollectResources(CollectableResource type, std::int32_t finalAmount) override;
+    void CollectResources(CollectableResource type, std::int32_t finalAmount);
     // An order paid this buff: it flies into its indicator and a banner names it.
-    void ShowBuffReward(const ActiveBuff& reward) override;
+    void ShowBuffReward(const ActiveBuff& reward);
     void ApplyOrderUI(const Order* order) override { panel.ApplyOrderUI(order); }
     void ApplyOtherUI(std::int32_t lives, const Rank* rank) override { panel.ApplyOtherUI(lives, rank); }
     void SetHealthUI(std::int32_t lives) override { panel.SetHealthUI(lives); }
@@ -109,6 +112,7 @@ class UiManager : public engine::Component,
     bool interstitialStarted() const { return gameOver.isDoneInterestitialAds; }
 
   private:
+    void follow(GameSession& round);
     void InterstitialAdCompletedHandler(const std::string& network, const std::string& placement);
     // Steps 4 to 6 of the refresh: the combo, time slow and guard indicators.
     void RefreshBuffIndicators();

@@ -79,7 +79,8 @@ class GameSession {
     // The order just completed, with the game's totals after it.
     engine::Signal<const Order&, std::int32_t, std::int32_t> orderCompleted;
     // The buff in force after a reward was merged into it.
-    engine::Signal<const ActiveBuff&> buffApplied;
+    // The buff granted, and the buff in force after it (stacked onto one already there).
+    engine::Signal<const ActiveBuff&, const ActiveBuff&> buffApplied;
     engine::Signal<const Rank*, const Rank*> rankChanged;
     engine::Signal<const Candy&> candyUnlocked;
     engine::Signal<const RoundResult&> gameEnded;

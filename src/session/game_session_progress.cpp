@@ -34,7 +34,7 @@ void GameSession::CountCompletion() {
 const ActiveBuff* GameSession::ApplyBuff(const ActiveBuff* aBuff) {
     if (!aBuff) return nullptr;
     const ActiveBuff& inForce = activeBuffs.Apply(*aBuff);
-    buffApplied.emit(inForce);
+    buffApplied.emit(*aBuff, inForce);
     return &inForce;
 }
 

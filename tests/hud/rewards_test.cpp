@@ -144,6 +144,26 @@ TEST(GotBuff, AnOrderPayingABuffFliesItIntoItsIndicatorUnderABanner) {
     EXPECT_FALSE(flying);
 }
 
+// The HUD hears the buff from the round itself: what the order paid, not what is in force.
+TEST(GotBuff, TheBannerNamesWhatTheOrderPaidNotWhatIsStacked) {
+    GameScene s(3);
+    ASSERT_TRUE(s.startFirstOrder());
+    GameManager& gm = s.gm();
+    ActiveBuff already(Buff::TIME_SLOW);
+    already.stackTime = 5;
+    gm.session().ApplyBuff(&already);
+    ActiveBuff paid(Buff::TIME_SLOW);
+    paid.stackTime = 8;
+    gm.session().ApplyBuff(&paid);
+    EXPECT_GT(gm.session().activeBuffs.Find(Buff::TIME_SLOW)->stackTime, 8);
+    std::vector<std::string> banners;
+    s.world().forEachObject([&](engine::SceneObject& o) {
+        if (auto* b = o.get<NotificationInGameScript>(); b && b->text && !o.destroyed()) banners.push_back(b->text->text);
+    });
+    ASSERT_FALSE(banners.empty());
+    EXPECT_EQ(banners.back(), "Time Slow! 8 s of slow clock");
+}
+
 TEST(GotBuff, MoveToSlotSlidesTheContainerInAFifthOfASecond) {
     GameScene s(3);
     ASSERT_TRUE(s.startFirstOrder());

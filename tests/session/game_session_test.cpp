@@ -32,8 +32,8 @@ class Round : public ::testing::Test {
         keep(r.orderCompleted.connect([this](const Order& o, std::int32_t n, std::int32_t stones) {
             said(fmt::format("completed {0} orders {1} stones {2}", o.candy->name, n, stones));
         }));
-        keep(r.buffApplied.connect([this](const ActiveBuff& b) {
-            said(fmt::format("buff {0} {1} {2}", b.buff, b.stack, b.stackTime));
+        keep(r.buffApplied.connect([this](const ActiveBuff& granted, const ActiveBuff& b) {
+            said(fmt::format("buff {0} {1} {2} (granted {3})", b.buff, b.stack, b.stackTime, granted.stack));
         }));
         keep(r.rankChanged.connect([this](const Rank* from, const Rank* to) {
             said(fmt::format("rank {0} -> {1}", from ? from->name : "none", to->name));
@@ -101,7 +101,7 @@ TEST_F(Round, AnOrderIsBroughtInDeliveredAndCompletedWithItsReward) {
                           "delivered SALT right",
                           "delivered SUGAR right",
                           "state PLAY -> REWARDING_QUEST",
-                          "buff GUARD 1 0",
+                          "buff GUARD 1 0 (granted 1)",
                           "completed Peanut Butter orders 1 stones 4",
                           "completed Peanut Butter orders 2 stones 8",
                           "rank F -> E",
