@@ -2,12 +2,6 @@
 // it must not crash or hang, must name the file and what is wrong in its log, and must
 // leave the player's data as it was.
 #include <gtest/gtest.h>
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -16,12 +10,10 @@
 #include <iterator>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/platform/data_folder.hpp"
-
-extern char** environ;
+#include "support/program.hpp"
 
 namespace fs = std::filesystem;
 
@@ -69,45 +61,18 @@ struct Outcome {
 // The real program on a copy of the assets, with its own data folder.
 Outcome play(const fs::path& assets, const fs::path& data, std::vector<std::string> args) {
     fs::path log = data.parent_path() / "run.log";
-    args.insert(args.begin(), BREWMIRE_PROGRAM);
     args.insert(args.end(), {"--log", log.string()});
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) {
-        std::string_view v(*e);
-        if (v.rfind("BREWMIRE_", 0) != 0 && v.rfind("SDL_", 0) != 0) env.emplace_back(v);
-    }
-    env.insert(env.end(), {"BREWMIRE_ASSETS=" + assets.string(), "BREWMIRE_DATA_DIR=" + data.string(),
-                           "SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "SDL_FRAMEBUFFER_ACCELERATION=0"});
-    auto pointers = [](std::vector<std::string>& v) {
-        std::vector<char*> p;
-        for (auto& s : v) p.push_back(s.data());
-        p.push_back(nullptr);
-        return p;
-    };
-    auto argv = pointers(args), envp = pointers(env);
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
+    testing_support::Program game({BREWMIRE_PROGRAM, args,
+                                   {"BREWMIRE_*", "SDL_*", "BREWMIRE_ASSETS=" + assets.string(),
+                                    "BREWMIRE_DATA_DIR=" + data.string(), "SDL_VIDEODRIVER=dummy",
+                                    "SDL_AUDIODRIVER=dummy", "SDL_FRAMEBUFFER_ACCELERATION=0"}});
     Outcome run;
-    int spawned = posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&quiet);
-    if (spawned != 0) return run;
+    if (!game.started()) return run;
     // A run of a few seconds of game time takes well under a second; a minute is a hang.
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    int status = 0;
-    while (waitpid(pid, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            run.hung = true;
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
-    if (WIFSIGNALED(status)) run.signal = WTERMSIG(status);
+    const testing_support::Program::Exit exit = game.wait(std::chrono::seconds(60));
+    run.hung = exit.hung;
+    run.exitCode = exit.code;
+    run.signal = exit.signal;
     run.log = readAll(log);
     return run;
 }

@@ -1,11 +1,9 @@
 #pragma once
-// Runs the real brewmire program for the replay tests: arguments, an environment on top of
-// ours, stdout and stderr kept; and the game-rule lines of a log.
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
+// The real brewmire program for the replay tests (through testing_support::Program): a run
+// to its end with its output kept, and the game-rule lines of a log.
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,7 +12,7 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "support/program.hpp"
 
 namespace replay_test {
 
@@ -44,41 +42,15 @@ struct Folder {
     fs::path operator/(const std::string& name) const { return path / name; }
 };
 
-inline pid_t spawn(const std::vector<std::string>& args, const std::vector<std::string>& env, const fs::path& out,
-                   const fs::path& err) {
-    std::vector<std::string> all = {BREWMIRE_PROGRAM};
-    all.insert(all.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& a : all) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    std::vector<std::string> envs(env);
-    for (char** e = environ; *e; ++e) envs.emplace_back(*e);
-    std::vector<char*> envp;
-    for (auto& e : envs) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    pid_t pid = -1;
-    if (posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), envp.data()) != 0) pid = -1;
-    posix_spawn_file_actions_destroy(&files);
-    return pid;
-}
-
-inline int waitFor(pid_t pid) {
-    int status = 0;
-    if (pid <= 0 || ::waitpid(pid, &status, 0) != pid) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
-
 // Runs the program to its end with its own empty data folder unless env names one.
 inline Ran run(const std::vector<std::string>& args, std::vector<std::string> env = {}) {
     Folder io;
     Folder data;
-    env.push_back("BREWMIRE_DATA_DIR=" + data.path.string());  // the first of a name wins
+    env.insert(env.begin(), "BREWMIRE_DATA_DIR=" + data.path.string());  // one env names comes later and wins
+    testing_support::Program game({BREWMIRE_PROGRAM, args, env, io / "out", io / "err"});
+    const testing_support::Program::Exit exit = game.wait(std::chrono::minutes(10));
     Ran r;
-    r.code = waitFor(spawn(args, env, io / "out", io / "err"));
+    r.code = exit.signal ? 128 + exit.signal : exit.code;
     r.out = readText(io / "out");
     r.err = readText(io / "err");
     return r;

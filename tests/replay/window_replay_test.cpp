@@ -32,11 +32,13 @@ TEST(WindowReplay, AGamePlayedByHandInAWindowReplaysHeadlessTheSame) {
     Folder files, data;
     std::ofstream(data / "settings.json") << R"({"musicVolume": 0.5, "effectsVolume": 0.5, "reduceMotion": true, "fullScreen": false})";
     const fs::path replayFile = files / "game.replay", log = files / "window.log";
-    pid_t game = spawn({"--seed", "11", "--record", replayFile.string(), "--log", log.string(), "--seconds", "300"},
-                       {"DISPLAY=" + display.display(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "ALSOFT_DRIVERS=null", "BREWMIRE_WINDOW_SIZE=450x800",
-                        "BREWMIRE_DATA_DIR=" + data.path.string()},
-                       files / "out", files / "err");
-    ASSERT_GT(game, 0);
+    testing_support::Program game(
+        {BREWMIRE_PROGRAM,
+         {"--seed", "11", "--record", replayFile.string(), "--log", log.string(), "--seconds", "300"},
+         {"DISPLAY=" + display.display(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "ALSOFT_DRIVERS=null",
+          "BREWMIRE_WINDOW_SIZE=450x800", "BREWMIRE_DATA_DIR=" + data.path.string()},
+         files / "out", files / "err"});
+    ASSERT_TRUE(game.started());
     // The window takes a moment to open (and a search right after the display starts can miss).
     bool focused = false;
     for (int i = 0; i < 100 && !focused; ++i) {
@@ -65,8 +67,8 @@ TEST(WindowReplay, AGamePlayedByHandInAWindowReplaysHeadlessTheSame) {
             xdo(display, "key space");
         }
     }
-    ::kill(game, SIGTERM);
-    waitFor(game);
+    game.signal(SIGTERM);
+    game.wait();
     ASSERT_TRUE(fs::exists(replayFile)) << "the game did not end in two minutes of play\n" << readText(files / "err");
     const auto played = gameRuleLines(readText(log));
     ASSERT_FALSE(played.empty());

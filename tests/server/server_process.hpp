@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -18,7 +16,7 @@
 #include <thread>
 #include <vector>
 
-extern char** environ;
+#include "support/program.hpp"
 
 namespace server_test {
 
@@ -50,68 +48,35 @@ private:
     fs::path path_;
 };
 
-// A child process with stdout and stderr in files; killed (SIGKILL) if still running at the end.
+// A child process (args[0] the program) with stdout and stderr in files, stdin from nothing
+// and no admin token from the test's environment; killed (SIGKILL) if still running at the end.
 class Process {
 public:
     Process(std::vector<std::string> args, const fs::path& out, const fs::path& err,
             std::vector<std::string> extraEnv = {})
-        : out_(out), err_(err) {
-        // A file left by an earlier process of the same name must not be read as this one's.
-        std::error_code ignored;
-        fs::remove(out, ignored);
-        fs::remove(err, ignored);
-        std::vector<std::string> env;
-        for (char** e = environ; *e; ++e) {
-            if (std::string_view(*e).rfind("BREWMIRE_ADMIN_TOKEN=", 0) != 0) env.emplace_back(*e);
-        }
-        env.insert(env.end(), extraEnv.begin(), extraEnv.end());
-        auto pointers = [](std::vector<std::string>& v) {
-            std::vector<char*> p;
-            for (auto& s : v) p.push_back(s.data());
-            p.push_back(nullptr);
-            return p;
-        };
-        auto argv = pointers(args), envp = pointers(env);
-        posix_spawn_file_actions_t files;
-        posix_spawn_file_actions_init(&files);
-        posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (posix_spawn(&pid_, argv[0], &files, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
-        posix_spawn_file_actions_destroy(&files);
-    }
-    ~Process() { kill9(); }
-    Process(const Process&) = delete;
-    Process& operator=(const Process&) = delete;
+        : program_(command(std::move(args), out, err, std::move(extraEnv))), out_(out), err_(err) {}
 
-    bool started() const { return pid_ > 0; }
+    bool started() const { return program_.started(); }
     std::string out() const { return ReadFile(out_); }
     std::string err() const { return ReadFile(err_); }
     // Waits up to `seconds` for the exit; the exit code, or -1 (killed, or still running).
     int wait(double seconds = 30) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (pid_ > 0 && std::chrono::steady_clock::now() < deadline) {
-            int status = 0;
-            if (waitpid(pid_, &status, WNOHANG) == pid_) {
-                pid_ = -1;
-                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return -1;
+        const auto limit = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::duration<double>(seconds));
+        const testing_support::Program::Exit exit = program_.waitAWhile(limit);
+        return exit.hung || exit.signal ? -1 : exit.code;
     }
-    void terminate() {
-        if (pid_ > 0) ::kill(pid_, SIGTERM);
-    }
-    void kill9() {
-        if (pid_ <= 0) return;
-        ::kill(pid_, SIGKILL);
-        waitpid(pid_, nullptr, 0);
-        pid_ = -1;
-    }
+    void terminate() { program_.signal(SIGTERM); }
+    void kill9() { program_.kill9(); }
 
 private:
-    pid_t pid_ = -1;
+    static testing_support::Program::Command command(std::vector<std::string> args, const fs::path& out,
+                                                     const fs::path& err, std::vector<std::string> env) {
+        const std::string executable = args.front();
+        args.erase(args.begin());
+        env.insert(env.begin(), "BREWMIRE_ADMIN_TOKEN");
+        return {executable, std::move(args), std::move(env), out, err};
+    }
+    testing_support::Program program_;
     fs::path out_, err_;
 };
 

@@ -1,6 +1,8 @@
 #pragma once
-// Runs the real brewmire program as a child process: its own data folder, the environment
-// a test chooses, stdout/stderr and the exit kept, and signals a player's desktop would send.
+// Runs a real program of ours (the game unless another is named) as a child process: the
+// arguments and environment a test chooses, stdin from nothing, stdout/stderr kept in files
+// (or dropped), the exit waited for with a time limit, and signals a player's desktop would
+// send. Killed if still running when the object goes.
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -27,6 +29,35 @@ inline std::string readFile(const std::filesystem::path& p) {
     return s.str();
 }
 
+// The test's environment with `changes` made: "NAME=value" sets NAME (the last one given
+// wins), "NAME" removes it, "PREFIX*" removes every variable whose name starts with PREFIX.
+inline std::vector<std::string> environmentWith(const std::vector<std::string>& changes) {
+    auto nameOf = [](const std::string& v) { return v.substr(0, v.find('=')); };
+    auto dropped = [&](const std::string& name) {
+        for (const auto& c : changes) {
+            if (c.find('=') != std::string::npos) continue;
+            const bool prefix = !c.empty() && c.back() == '*';
+            if (prefix ? name.rfind(c.substr(0, c.size() - 1), 0) == 0 : name == c) return true;
+        }
+        return false;
+    };
+    std::vector<std::string> out;
+    for (char** e = environ; *e; ++e) {
+        const std::string v(*e);
+        bool keep = !dropped(nameOf(v));
+        for (const auto& c : changes) keep = keep && !(c.find('=') != std::string::npos && nameOf(c) == nameOf(v));
+        if (keep) out.push_back(v);
+    }
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        const std::string& c = changes[i];
+        if (c.find('=') == std::string::npos) continue;
+        bool later = false;
+        for (std::size_t j = i + 1; j < changes.size(); ++j) later = later || nameOf(changes[j]) == nameOf(c);
+        if (!later) out.push_back(c);
+    }
+    return out;
+}
+
 class Program {
   public:
     struct Exit {
@@ -34,44 +65,53 @@ class Program {
         int signal = 0;
         bool hung = false;
     };
+    // What to run. Empty output files go to /dev/null.
+    struct Command {
+        std::string executable = BREWMIRE_PROGRAM;
+        std::vector<std::string> args;
+        std::vector<std::string> env;  // changes to the test's environment (see environmentWith)
+        std::filesystem::path out, err;
+    };
 
-    // `env` entries "NAME=value" are added; "NAME" alone removes that variable. The test
-    // environment's SDL_* settings are dropped unless given again.
-    Program(std::vector<std::string> args, std::vector<std::string> env, const std::filesystem::path& outputs)
-        : stdout_(outputs / "stdout"), stderr_(outputs / "stderr") {
-        args.insert(args.begin(), BREWMIRE_PROGRAM);
-        std::vector<std::string> full;
-        for (char** e = environ; *e; ++e) {
-            std::string v(*e);
-            const std::string name = v.substr(0, v.find('='));
-            bool replaced = name.rfind("SDL_", 0) == 0;
-            for (const auto& mine : env) replaced |= mine.substr(0, mine.find('=')) == name;
-            if (!replaced) full.push_back(v);
-        }
-        for (const auto& mine : env)
-            if (mine.find('=') != std::string::npos) full.push_back(mine);
-        auto argv = pointers(args), envp = pointers(full);
+    explicit Program(Command c) : stdout_(std::move(c.out)), stderr_(std::move(c.err)) {
+        c.args.insert(c.args.begin(), c.executable);
+        std::vector<std::string> full = environmentWith(c.env);
+        auto argv = pointers(c.args), envp = pointers(full);
+        // A file left by an earlier run of the same name must not be read as this one's.
+        std::error_code ignored;
+        for (const auto* f : {&stdout_, &stderr_})
+            if (!f->empty()) std::filesystem::remove(*f, ignored);
+        const std::string out = stdout_.empty() ? "/dev/null" : stdout_.string();
+        const std::string err = stderr_.empty() ? "/dev/null" : stderr_.string();
         posix_spawn_file_actions_t files;
         posix_spawn_file_actions_init(&files);
-        posix_spawn_file_actions_addopen(&files, 1, stdout_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&files, 2, stderr_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (posix_spawn(&pid_, argv[0], &files, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
         posix_spawn_file_actions_destroy(&files);
     }
-    ~Program() {
-        if (pid_ > 0 && !exited_) {
-            ::kill(pid_, SIGKILL);
-            ::waitpid(pid_, nullptr, 0);
-        }
-    }
+    // The game with `args`, its stdout and stderr in `outputs`; the test environment's SDL_*
+    // settings are dropped unless `env` gives them again.
+    Program(std::vector<std::string> args, std::vector<std::string> env, const std::filesystem::path& outputs)
+        : Program(withSdlDropped(std::move(args), std::move(env), outputs)) {}
+    ~Program() { kill9(); }
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
     bool started() const { return pid_ > 0; }
-    void signal(int sig) const { ::kill(pid_, sig); }
+    void signal(int sig) const {
+        if (pid_ > 0 && !exited_) ::kill(pid_, sig);
+    }
+    void kill9() {
+        if (pid_ <= 0 || exited_) return;
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+        exited_ = true;
+    }
 
     // Polls until `ready` holds (true) or the time is up (false).
-    static bool waitUntil(const std::function<bool()>& ready, std::chrono::seconds limit = std::chrono::seconds(30)) {
+    static bool waitUntil(const std::function<bool()>& ready, std::chrono::milliseconds limit = std::chrono::seconds(30)) {
         const auto deadline = std::chrono::steady_clock::now() + limit;
         while (!ready()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
@@ -80,10 +120,26 @@ class Program {
         return true;
     }
 
-    Exit wait(std::chrono::seconds limit = std::chrono::seconds(60)) {
+    // Waits for the exit; one still running after `limit` is killed and counts as hung.
+    Exit wait(std::chrono::milliseconds limit = std::chrono::seconds(60)) { return waitOrLeave(limit, true); }
+    // Waits up to `limit`; one still running then is left running (hung set, no code).
+    Exit waitAWhile(std::chrono::milliseconds limit) { return waitOrLeave(limit, false); }
+
+    std::string standardOutput() const { return readFile(stdout_); }
+    std::string standardError() const { return readFile(stderr_); }
+
+  private:
+    static Command withSdlDropped(std::vector<std::string> args, std::vector<std::string> env,
+                                  const std::filesystem::path& outputs) {
+        env.insert(env.begin(), "SDL_*");
+        return Command{BREWMIRE_PROGRAM, std::move(args), std::move(env), outputs / "stdout", outputs / "stderr"};
+    }
+    Exit waitOrLeave(std::chrono::milliseconds limit, bool killWhenHung) {
         Exit out;
+        if (pid_ <= 0 || exited_) return out;
         int status = 0;
         out.hung = !waitUntil([&] { return ::waitpid(pid_, &status, WNOHANG) != 0; }, limit);
+        if (out.hung && !killWhenHung) return out;
         if (out.hung) {
             ::kill(pid_, SIGKILL);
             ::waitpid(pid_, &status, 0);
@@ -93,11 +149,6 @@ class Program {
         if (WIFSIGNALED(status)) out.signal = WTERMSIG(status);
         return out;
     }
-
-    std::string standardOutput() const { return readFile(stdout_); }
-    std::string standardError() const { return readFile(stderr_); }
-
-  private:
     static std::vector<char*> pointers(std::vector<std::string>& v) {
         std::vector<char*> p;
         for (auto& s : v) p.push_back(s.data());
