@@ -5,8 +5,8 @@
 #include "engine/ui/animator.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/label.hpp"
-#include "engine/ui/popup.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/view.hpp"
 
 namespace engine {
 

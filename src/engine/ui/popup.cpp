@@ -123,30 +123,11 @@ void Popup::hide() {
     });
 }
 
-void View::open() {
-    show();
-    world().tweens().cancelAll(object());
-    world().tweens().opacity(object(), 1, fadeTime);
-}
-
-void View::close() {
-    world().tweens().cancelAll(object());
-    Ref<View> self(this);
-    world().tweens().opacity(object(), 0, fadeTime).setOnComplete([self] {
-        if (View* v = self.get()) v->hide();
-    });
-}
-
 BREW_COMPONENT(Popup, "Popup") {
     type.field("closeButton", &Popup::closeButton)
         .field("panel", &Popup::panel)
         .field("showTime", &Popup::showTime)
         .field("hideTime", &Popup::hideTime);
-}
-
-BREW_COMPONENT(View, "View") {
-    type.custom("alpha", [](View& v, const nlohmann::json& j, LoadContext& c) { return FieldCodec<float>::read(j, v.alpha, c); })
-        .field("fadeTime", &View::fadeTime);
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/scene/handle.hpp"
 #include "engine/scene/scene_object.hpp"
 #include "engine/ui/fade_panel.hpp"
+#include "engine/ui/view.hpp"
 
 #include <string>
 #include <vector>
@@ -57,14 +58,6 @@ private:
     Promise hidden_;
     bool showing_ = false;
     bool hiding_ = false;
-};
-
-// A view of a menu: a fade panel that opens and closes with a short fade.
-class View : public FadePanel {
-public:
-    float fadeTime = 0.2f;
-    void open();
-    void close();
 };
 
 }  // namespace engine
