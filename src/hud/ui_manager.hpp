@@ -44,9 +44,9 @@ class UiManager : public engine::Component,
     std::int32_t currentMagicStoneUI = 0;
     engine::Ref<engine::SceneObject> magicStoneIcon;
     engine::Ref<engine::SceneObject> orderRewardStartPoint;
-    engine::Ref<BuffScript> buffComboUI;
-    engine::Ref<BuffScript> buffGuardUI;
-    engine::Ref<BuffScript> buffTimeSlowUI;
+    // The row of buff indicators: each BuffScript right under it shows the buff it names, so
+    // a buff with an indicator of its own is a scene object, not a field.
+    engine::Ref<engine::SceneObject> buffIndicators;
     // A finished order's thanks on the panel and its "+N" at the counter ("Show" triggers).
     engine::Ref<engine::Animator> orderCompleteFx;
     engine::Ref<engine::Animator> stoneGainFx;

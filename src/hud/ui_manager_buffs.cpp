@@ -17,8 +17,11 @@ void showStrength(const engine::Ref<BuffScript>& indicator, const ActiveBuff* bu
 }  // namespace
 
 BuffScript* UiManager::IndicatorFor(Buff::TYPE type) const {
-    for (const engine::Ref<BuffScript>* indicator : {&buffComboUI, &buffTimeSlowUI, &buffGuardUI})
-        if (*indicator && (*indicator)->buffType == type) return indicator->get();
+    if (!buffIndicators) return nullptr;
+    for (const auto& child : buffIndicators->children()) {
+        if (child->destroyed()) continue;
+        if (auto* indicator = child->get<BuffScript>(); indicator && indicator->buffType == type) return indicator;
+    }
     return nullptr;
 }
 

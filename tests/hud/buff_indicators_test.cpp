@@ -49,6 +49,9 @@ struct BuffHud {
     GameScene s{6};
 };
 
+// The HUD's indicator of that buff, found as the HUD finds it.
+engine::Ref<BuffScript> indicator(UiManager& ui, Buff::TYPE type) { return engine::Ref<BuffScript>(ui.IndicatorFor(type)); }
+
 std::string trigger(const engine::Ref<BuffScript>& indicator) {
     return indicator->animator->currentTrigger();
 }
@@ -56,18 +59,18 @@ std::string trigger(const engine::Ref<BuffScript>& indicator) {
 TEST(BuffIndicators, StartHiddenAtOnceWithTheirOwnPrefix) {
     BuffHud hud;
     ASSERT_TRUE(hud.start());
-    EXPECT_EQ(trigger(hud.ui().buffGuardUI), "Shield v2 Off");
-    EXPECT_EQ(trigger(hud.ui().buffTimeSlowUI), "Time Slow v2 Off");
-    EXPECT_EQ(trigger(hud.ui().buffComboUI), "Combo v2 Off");
-    EXPECT_FLOAT_EQ(hud.ui().buffGuardUI->object().localScale.x, 0);
+    EXPECT_EQ(trigger(indicator(hud.ui(), Buff::GUARD)), "Shield v2 Off");
+    EXPECT_EQ(trigger(indicator(hud.ui(), Buff::TIME_SLOW)), "Time Slow v2 Off");
+    EXPECT_EQ(trigger(indicator(hud.ui(), Buff::COMBO_TIME_SHOW_GUARD)), "Combo v2 Off");
+    EXPECT_FLOAT_EQ(indicator(hud.ui(), Buff::GUARD)->object().localScale.x, 0);
 }
 
 TEST(BuffIndicators, SetBuffStatusReportsOnlyChanges) {
     BuffHud hud;
     ASSERT_TRUE(hud.start());
-    BuffScript& guard = *hud.ui().buffGuardUI;
+    BuffScript& guard = *indicator(hud.ui(), Buff::GUARD);
     // Driven by hand here, not by the refresh.
-    hud.ui().buffGuardUI = nullptr;
+    guard.object().setParent(nullptr);
     EXPECT_TRUE(guard.SetBuffStatus(true));
     EXPECT_EQ(guard.animator->currentTrigger(), "Shield v2 Show");
     hud.s.h.run(1);
@@ -93,10 +96,10 @@ struct Case {
     float pitchAfter;
 };
 
-const engine::Ref<BuffScript>& indicatorOf(UiManager& ui, const std::string& which) {
-    if (which == "guard") return ui.buffGuardUI;
-    if (which == "slow") return ui.buffTimeSlowUI;
-    return ui.buffComboUI;
+engine::Ref<BuffScript> indicatorOf(UiManager& ui, const std::string& which) {
+    if (which == "guard") return indicator(ui, Buff::GUARD);
+    if (which == "slow") return indicator(ui, Buff::TIME_SLOW);
+    return indicator(ui, Buff::COMBO_TIME_SHOW_GUARD);
 }
 
 TEST(BuffIndicators, EachStatusChangeFiresItsTriggerSoundAndTempoOnce) {
@@ -163,7 +166,7 @@ TEST(MusicTempo, ATimeSlowEndingAfterTheHurryLeavesTheOrderAtNormalPitch) {
     hud.s.h.run(1.5f);
     ASSERT_TRUE(gm.session().isAlreadySpeedUpBGM);
     hud.s.h.run(0.6f);
-    EXPECT_FALSE(hud.ui().buffTimeSlowUI->isActive);
+    EXPECT_FALSE(indicator(hud.ui(), Buff::TIME_SLOW)->isActive);
     EXPECT_EQ(hud.heard(kSlowEnded), 1);
     for (int i = 0; i < 30; ++i) {
         hud.s.h.step();
@@ -196,8 +199,8 @@ TEST(MusicTempo, TheFirstOfTwoSlowDownsToEndRestoresNormalPitch) {
     EXPECT_NEAR(hud.pitch(), 0.5f, 1e-4f);
     // The time slow runs out while the combo is still on.
     hud.s.h.run(1);
-    EXPECT_TRUE(hud.ui().buffComboUI->isActive);
-    EXPECT_FALSE(hud.ui().buffTimeSlowUI->isActive);
+    EXPECT_TRUE(indicator(hud.ui(), Buff::COMBO_TIME_SHOW_GUARD)->isActive);
+    EXPECT_FALSE(indicator(hud.ui(), Buff::TIME_SLOW)->isActive);
     EXPECT_NEAR(hud.pitch(), 1, 1e-4f);
 }
 
@@ -213,9 +216,9 @@ TEST(MusicTempo, ATimeSlowPaidWhileOneIsOnKeepsTheIndicatorAndPlaysAtNormalPitch
     while (gm.session().currentOrder && !gm.session().currentOrder->ingredients.empty())
         gm.PutIngredient(gm.session().currentOrder->ingredients.front());
     hud.s.h.run(1);
-    EXPECT_TRUE(hud.ui().buffTimeSlowUI->isActive);
-    EXPECT_EQ(trigger(hud.ui().buffTimeSlowUI), "Time Slow v2 Show");
-    EXPECT_FALSE(hud.ui().buffTimeSlowUI->animator->isPlaying());
+    EXPECT_TRUE(indicator(hud.ui(), Buff::TIME_SLOW)->isActive);
+    EXPECT_EQ(trigger(indicator(hud.ui(), Buff::TIME_SLOW)), "Time Slow v2 Show");
+    EXPECT_FALSE(indicator(hud.ui(), Buff::TIME_SLOW)->animator->isPlaying());
     EXPECT_NEAR(hud.pitch(), 1, 1e-4f);
 }
 
@@ -226,10 +229,10 @@ TEST(BuffIndicators, ShowTheGuardsHitsAndTheSlowedTimeLeft) {
     hud.give(Buff::GUARD, 2, 0);
     hud.give(Buff::TIME_SLOW, 0, 4);
     hud.s.h.run(1);
-    const engine::Label& hits = *ui.buffGuardUI->stackText;
+    const engine::Label& hits = *indicator(ui, Buff::GUARD)->stackText;
     EXPECT_TRUE(hits.object().activeSelf());
     EXPECT_EQ(hits.text, "2");
-    EXPECT_NEAR(ui.buffTimeSlowUI->timeRing->fill(), 0.75f, 0.01f);
+    EXPECT_NEAR(indicator(ui, Buff::TIME_SLOW)->timeRing->fill(), 0.75f, 0.01f);
     hud.gm().session().activeBuffs.Find(Buff::GUARD)->stack = 1;
     hud.s.h.step();
     EXPECT_EQ(hits.text, "1");

@@ -133,7 +133,7 @@ TEST(GotBuff, AnOrderPayingABuffFliesItIntoItsIndicatorUnderABanner) {
     EXPECT_EQ(banner->text->text, "Time Slow! 8 s of slow clock");
 
     // It pops up, slides into the time slow indicator and goes.
-    const engine::Vec3 slot = UiManager::of(gm.world())->buffTimeSlowUI->object().worldPosition();
+    const engine::Vec3 slot = UiManager::of(gm.world())->IndicatorFor(Buff::TIME_SLOW)->object().worldPosition();
     engine::Ref<engine::SceneObject> flying(&flyIn->object());
     engine::Ref<engine::SceneObject> container(flyIn->container.get());
     s.h.run(0.7f);
@@ -180,7 +180,7 @@ TEST(GotBuff, MoveToSlotSlidesTheContainerInAFifthOfASecond) {
     flyIn.SetBuff(&Buff::Get(Buff::TIME_SLOW));
     flyIn.MoveToSlot();
     s.h.run(0.1f);
-    const engine::Vec3 slot = ui.buffTimeSlowUI->object().worldPosition();
+    const engine::Vec3 slot = ui.IndicatorFor(Buff::TIME_SLOW)->object().worldPosition();
     EXPECT_GT(box.worldPosition().x, 200);
     EXPECT_LT(box.worldPosition().x, slot.x);
     s.h.run(0.1f);
