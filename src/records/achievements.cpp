@@ -87,11 +87,12 @@ std::vector<const Achievement*> award(const std::vector<Achievement>& all, Recor
 }
 
 const std::vector<Achievement>& shippedAchievements() {
-    // By asset folder: a test may play from another one for a while.
-    static std::map<std::string, std::vector<Achievement>> byFolder;
+    // By asset folder: a test may play from another one for a while. Never destroyed: a
+    // world still alive as the program exits may count its game with them.
+    static auto* byFolder = new std::map<std::string, std::vector<Achievement>>();
     const std::string& root = engine::Resources::root();
-    if (auto it = byFolder.find(root); it != byFolder.end()) return it->second;
-    std::vector<Achievement>& all = byFolder[root];
+    if (auto it = byFolder->find(root); it != byFolder->end()) return it->second;
+    std::vector<Achievement>& all = (*byFolder)[root];
     if (const auto file = engine::Resources::findFile("goals/achievements", {".json"})) all = loadAchievements(*file);
     else engine::log::error("goals/achievements.json is missing; no achievement can be earned this run");
     return all;
