@@ -5,7 +5,6 @@
 #include "engine/core/random.hpp"
 #include "engine/platform/advertising.hpp"
 #include "engine/platform/device.hpp"
-#include "engine/platform/house_ads.hpp"
 #include "engine/platform/share.hpp"
 #include "game/game_scene.hpp"
 #include "hud/black_screen_on_click.hpp"
@@ -220,7 +219,7 @@ TEST_F(GameOverFixture, TheNewBestMarkWaitsForTheShell) {
 // it is no press (else the menu's quit window opens and one more press quits the game).
 TEST(AdvertCard, ABackHeldWhileItClosesIsNoPressOnTheMenu) {
     engine::setLifecycle(std::make_unique<engine::TestLifecycle>());
-    engine::setAdvertising(std::make_unique<engine::HouseAdvertising>());
+    engine::setAdvertising(engine::makeAdvertising("house"));
     {
         GameScene s(5);
         ASSERT_TRUE(s.startFirstOrder());
