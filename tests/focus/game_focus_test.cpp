@@ -6,7 +6,6 @@
 #include <set>
 
 #include "engine/platform/advertising.hpp"
-#include "engine/platform/house_ads.hpp"
 #include "engine/ui/popup.hpp"
 #include "game/game_manager.hpp"
 #include "hud/ui_manager.hpp"
@@ -97,7 +96,7 @@ TEST_F(Game, TheGameOverCardAndTheAdvertsCardByKeys) {
     for (const auto& path : round) EXPECT_EQ(path.rfind("Canvas UI/Game Over Panel/", 0), 0u) << path;
 
     // The advert's own card takes the focus while it is up; its close control is all it has.
-    engine::setAdvertising(std::make_unique<engine::HouseAdvertising>());
+    engine::setAdvertising(engine::makeAdvertising("house"));
     engine::advertising().loadInterstitial("test");
     engine::advertising().showInterstitial("test");
     frames(2);
