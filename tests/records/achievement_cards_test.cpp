@@ -39,8 +39,9 @@ TEST(AchievementCards, EachEarnedAchievementGetsOneCardTheFirstInPlayAndNoneOver
     gametest::GameScene g(7);
     ASSERT_TRUE(g.loaded);
     g.world().addSubsystem(std::make_unique<Autoplay>(0.9f, 7));
-    goals::AchievementCards* cards = cardsOf(g.world());
-    ASSERT_NE(cards, nullptr);
+    // Held by handle: once the game is over the scene may move on and take the cards with it.
+    engine::Ref<goals::AchievementCards> cards(cardsOf(g.world()));
+    ASSERT_TRUE(cards);
 
     ASSERT_TRUE(g.runUntil([&] { return cards->card() != nullptr; }, 90));
     engine::Ref<engine::SceneObject> first(cards->card());
@@ -64,13 +65,13 @@ TEST(AchievementCards, EachEarnedAchievementGetsOneCardTheFirstInPlayAndNoneOver
     std::vector<std::string> shown{"First Brew"};
     engine::SceneObject* last = first.get();
     auto note = [&] {
-        engine::SceneObject* now = cards->card();
+        engine::SceneObject* now = cards ? cards->card() : nullptr;
         if (now && now != last) shown.push_back(nameOn(*now));
         last = now;
     };
     ASSERT_TRUE(g.runUntil([&] { return note(), g.gm().session().currentState == GameManager::GAMEOVER; }, 600));
-    g.runUntil([&] { return note(), false; }, 15);
-    EXPECT_EQ(cards->card(), nullptr);
+    g.runUntil([&] { return note(), !cards; }, 15);
+    EXPECT_TRUE(!cards || cards->card() == nullptr);
 
     const records::Records r = records::load(engine::dataFolder().path());
     ASSERT_GE(r.achievements.size(), 2u) << "the game earned too little to show a queue";
