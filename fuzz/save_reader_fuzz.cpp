@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <span>
 
-#include "shell/nrbf_reader.hpp"
-#include "shell/nrbf_writer.hpp"
-#include "shell/progress_format.hpp"
+#include "progress/nrbf_reader.hpp"
+#include "progress/nrbf_writer.hpp"
+#include "progress/progress_format.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::span<const std::uint8_t> bytes(data, size);

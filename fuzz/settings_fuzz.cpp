@@ -2,7 +2,7 @@
 // the game never crashes over it.
 #include "fuzz_support.hpp"
 
-#include "shell/settings.hpp"
+#include "progress/settings.hpp"
 
 #include <filesystem>
 

@@ -9,7 +9,7 @@
 #include "engine/scene/world.hpp"
 #include "engine/tween/tween.hpp"
 #include "feel/effects.hpp"
-#include "feel/motion.hpp"
+#include "progress/motion.hpp"
 #include "game/game_manager.hpp"
 
 namespace feel {

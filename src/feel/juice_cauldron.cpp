@@ -7,7 +7,7 @@
 #include "engine/tween/tween.hpp"
 #include "feel/effects.hpp"
 #include "feel/juice.hpp"
-#include "feel/motion.hpp"
+#include "progress/motion.hpp"
 
 namespace feel {
 namespace {

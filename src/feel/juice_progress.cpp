@@ -13,7 +13,7 @@
 #include "engine/ui/label.hpp"
 #include "feel/effects.hpp"
 #include "feel/juice.hpp"
-#include "feel/motion.hpp"
+#include "progress/motion.hpp"
 #include "game/game_manager.hpp"
 
 namespace feel {

@@ -4,7 +4,7 @@
 #include "conveyor/ingredients_mover.hpp"
 #include "engine/scene/registry.hpp"
 #include "engine/scene/world.hpp"
-#include "feel/motion.hpp"
+#include "progress/motion.hpp"
 #include "game/game_manager.hpp"
 
 namespace feel {

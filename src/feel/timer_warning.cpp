@@ -5,7 +5,7 @@
 #include "engine/audio/sounds.hpp"
 #include "engine/scene/registry.hpp"
 #include "engine/scene/world.hpp"
-#include "feel/motion.hpp"
+#include "progress/motion.hpp"
 #include "game/game_manager.hpp"
 
 namespace feel {

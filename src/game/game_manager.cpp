@@ -12,10 +12,10 @@
 #include "engine/scene/world.hpp"
 #include "engine/tween/tween.hpp"
 #include "game/game_object_collections.hpp"
+#include "game/game_start_welcome.hpp"
 #include "audio/game_sounds.hpp"
-#include "shell/tutorial.hpp"
-#include "shell/game_result.hpp"
-#include "shell/save_load.hpp"
+#include "progress/game_result.hpp"
+#include "progress/save_load.hpp"
 
 engine::Ref<GameManager> GameManager::instance;
 
@@ -95,7 +95,9 @@ void GameManager::RunNextOrderSequence(Ending ending) {
         .then([self] { return self ? self->NewOrder() : engine::Promise(); })
         // A first game waits on its welcome: the first order's time starts once it is closed.
         .then([self, ending] {
-            return self && ending == Ending::GameStart ? tutorial::offerIfDue(*self) : engine::Promise::resolved();
+            if (!self || ending != Ending::GameStart) return engine::Promise::resolved();
+            const auto* welcome = self->world().services().find<GameStartWelcome>();
+            return welcome ? welcome->offer(*self) : engine::Promise::resolved();
         })
         .then([self, ending] {
             if (!self) return;

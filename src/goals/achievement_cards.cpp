@@ -9,7 +9,7 @@
 #include "engine/scene/world.hpp"
 #include "engine/tween/easing.hpp"
 #include "engine/ui/label.hpp"
-#include "feel/motion.hpp"
+#include "progress/motion.hpp"
 #include "game/game_manager.hpp"
 #include "goals/records_keeper.hpp"
 

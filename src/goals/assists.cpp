@@ -9,7 +9,7 @@
 #include "engine/ui/label.hpp"
 #include "game/game_manager.hpp"
 #include "records/records_file.hpp"
-#include "shell/settings.hpp"
+#include "progress/settings.hpp"
 
 namespace goals {
 namespace {

@@ -5,13 +5,11 @@
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "game/game_manager.hpp"
-#include "shell/tutorial.hpp"
+#include "progress/first_run.hpp"
 
 namespace goals {
 
-DailyGame::~DailyGame() { tutorial::holdBack(false); }
-
-DailyGame::DailyGame(engine::World& world, const std::string& atStart) {
+DailyGame::DailyGame(engine::World& world, const std::string& atStart) : world_(world) {
     loads_ = world.sceneLoading.connect([this](const std::string& name) { sceneLoading(name); });
     if (!atStart.empty()) next_ = atStart;
 }
@@ -24,12 +22,12 @@ void DailyGame::playNext(std::string date) { next_ = std::move(date); }
 // with nothing drawn yet, whatever the run did before.
 void DailyGame::sceneLoading(const std::string& name) {
     current_.reset();
-    tutorial::holdBack(false);
+    firstRun::holdBack(world_, false);
     if (name != "Game" || !next_) return;
     current_ = std::move(next_);
     next_.reset();
     engine::random::seed(daily::DailySeed(*current_));
-    tutorial::holdBack(true);
+    firstRun::holdBack(world_, true);
     engine::log::info("Daily game {0}", *current_);
 }
 

@@ -15,7 +15,6 @@ class DailyGame final : public engine::Subsystem {
   public:
     // `atStart`: the date --daily asked for, the run's first game (empty: none).
     DailyGame(engine::World& world, const std::string& atStart);
-    ~DailyGame() override;
 
     // The next load of the "Game" scene plays the daily game of `date` ("YYYY-MM-DD").
     void playNext(std::string date);
@@ -31,6 +30,7 @@ class DailyGame final : public engine::Subsystem {
   private:
     void sceneLoading(const std::string& name);
 
+    engine::World& world_;
     std::optional<std::string> next_;
     std::optional<std::string> current_;
     engine::Connection loads_;

@@ -7,7 +7,7 @@
 #include "game/game_manager.hpp"
 #include "goals/daily_game.hpp"
 #include "records/records_file.hpp"
-#include "shell/pinned_progress.hpp"
+#include "progress/pinned_progress.hpp"
 
 namespace goals {
 

@@ -6,7 +6,7 @@
 #include "engine/scene/world.hpp"
 #include "game/game_manager.hpp"
 #include "hud/ui_manager.hpp"
-#include "shell/save_load.hpp"
+#include "progress/save_load.hpp"
 
 namespace {
 

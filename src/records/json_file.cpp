@@ -5,7 +5,7 @@
 #include "engine/core/json_text.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/text_file.hpp"
-#include "shell/save_file.hpp"
+#include "progress/save_file.hpp"
 
 namespace jsonFile {
 namespace {

@@ -11,7 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "replay/bytes.hpp"
-#include "shell/save_file.hpp"
+#include "progress/save_file.hpp"
 
 namespace replay {
 namespace {

@@ -14,11 +14,11 @@
 #include "goals/assists.hpp"
 #include "goals/daily_game.hpp"
 #include "scores/score_client.hpp"
-#include "shell/tutorial.hpp"
-#include "shell/game_result.hpp"
-#include "shell/settings.hpp"
-#include "shell/pinned_progress.hpp"
-#include "shell/player_progress.hpp"
+#include "progress/first_run.hpp"
+#include "progress/game_result.hpp"
+#include "progress/settings.hpp"
+#include "progress/pinned_progress.hpp"
+#include "progress/player_progress.hpp"
 
 namespace replay {
 namespace {
@@ -35,13 +35,13 @@ Playback& playback() {
     return p;
 }
 
-Progress progressNow() {
+Progress progressNow(const engine::World& world) {
     Progress p;
     if (auto& current = PlayerProgress::currentPlayerProgress()) {
         p.magicStone = current->magicStone;
         p.highestOrder = current->highestOrder;
         // A hint held back (the daily game) is not shown, so the game did not read it as due.
-        p.firstRun = current->showTutorialAtFirstTime && !tutorial::heldBack();
+        p.firstRun = current->showTutorialAtFirstTime && !firstRun::heldBack(world);
     }
     return p;
 }
@@ -132,7 +132,7 @@ private:
         if (playing_) return play(events);
         if (!recording_) return;
         // The progress the game read when it woke (its scene loaded before this first step).
-        if (!progressTaken_) rec_.progress = progressNow(), progressTaken_ = true;
+        if (!progressTaken_) rec_.progress = progressNow(world_), progressTaken_ = true;
         if (stepNow() > kLongestGameSteps) return giveUpRecording();
         for (const engine::InputEvent& e : events) keep(e);
     }

@@ -5,8 +5,8 @@
 #include "engine/core/log.hpp"
 #include "engine/platform/data_folder.hpp"
 #include "engine/scene/registry.hpp"
-#include "shell/player_progress.hpp"
-#include "shell/save_load.hpp"
+#include "progress/player_progress.hpp"
+#include "progress/save_load.hpp"
 #include "shop/wardrobe.hpp"
 
 void MenuProgressScript::start() {

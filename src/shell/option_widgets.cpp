@@ -10,7 +10,7 @@
 #include "engine/ui/hit_area.hpp"
 #include "scores/name_field.hpp"
 #include "scores/score_settings.hpp"
-#include "shell/settings.hpp"
+#include "progress/settings.hpp"
 
 // ------------------------------------------------------------------ volume slider
 

@@ -10,7 +10,7 @@
 #include "goals/daily_game.hpp"
 #include "records/records_file.hpp"
 #include "engine/platform/data_folder.hpp"
-#include "shell/game_result.hpp"
+#include "progress/game_result.hpp"
 
 SharePicture* SharePicture::of(engine::World& world) {
     engine::SceneObject* o = world.find("Share Picture");

@@ -9,7 +9,7 @@
 #include "engine/scene/world.hpp"
 #include "engine/ui/image.hpp"
 #include "shell/menu_progress_script.hpp"
-#include "shell/player_progress.hpp"
+#include "progress/player_progress.hpp"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "engine/scene/registry.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/ui/animator.hpp"
-#include "shell/settings.hpp"
+#include "progress/settings.hpp"
 
 void SplashManager::start() {
     // The menu's pictures are made while the splash plays.

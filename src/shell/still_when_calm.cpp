@@ -4,7 +4,7 @@
 #include "engine/scene/registry.hpp"
 #include "engine/scene/scene_object.hpp"
 #include "engine/ui/animator.hpp"
-#include "shell/settings.hpp"
+#include "progress/settings.hpp"
 
 namespace {
 

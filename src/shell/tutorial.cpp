@@ -2,24 +2,20 @@
 
 #include <memory>
 
+#include "engine/app/app.hpp"
 #include "engine/core/log.hpp"
 #include "engine/scene/resources.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/ui/hit_area.hpp"
 #include "engine/ui/popup.hpp"
 #include "game/game_manager.hpp"
-#include "shell/player_progress.hpp"
-#include "shell/save_load.hpp"
+#include "game/game_start_welcome.hpp"
+#include "progress/first_run.hpp"
 #include "shell/tutorial_guide.hpp"
 #include "shell/tutorial_lesson.hpp"
 
 namespace tutorial {
 namespace {
-
-bool& held() {
-    static bool h = false;
-    return h;
-}
 
 void guide(GameManager& gm) {
     gm.GuideOrder(Lesson::shipped().recipe);
@@ -30,19 +26,8 @@ void guide(GameManager& gm) {
 
 }  // namespace
 
-void holdBack(bool h) { held() = h; }
-bool heldBack() { return held(); }
-
-bool due() { return !held() && PlayerProgress::currentPlayerProgress()->showTutorialAtFirstTime; }
-
-void markSeen() {
-    PlayerProgress::currentPlayerProgress()->showTutorialAtFirstTime = false;
-    if (FileResult saved = SaveLoad::Save(); !saved.ok())
-        engine::log::error("Player progress not saved: {0}", saved.message());
-}
-
 engine::Promise offerIfDue(GameManager& gm) {
-    if (!due()) return engine::Promise::resolved();
+    if (!firstRun::due(gm.world())) return engine::Promise::resolved();
     engine::Popup* popup = engine::Popup::create(WELCOME, &gm.world());
     if (!popup) return engine::Promise::resolved();
     auto chosen = std::make_shared<bool>(false);
@@ -59,8 +44,18 @@ engine::Promise offerIfDue(GameManager& gm) {
     engine::Ref<GameManager> self(&gm);
     return popup->hidden().then([self, chosen] {
         if (*chosen && self) return guide(*self);
-        markSeen();
+        firstRun::markSeen();
     });
 }
 
 }  // namespace tutorial
+
+namespace {
+// Every world's first order waits on the welcome when it is due.
+[[maybe_unused]] const bool registered = [] {
+    engine::App::addSetup(207, [](engine::World& w, const engine::Options&) {
+        w.services().emplace<GameStartWelcome>(GameStartWelcome{&tutorial::offerIfDue});
+    });
+    return true;
+}();
+}  // namespace

@@ -16,20 +16,9 @@ namespace tutorial {
 inline constexpr const char* WELCOME = "How To Play";
 inline constexpr const char* SHOW_ME = "Panel/Show Me";
 
-// Whether this game opens with the welcome card: the player has not had it yet, and the
-// game is not one every player must play alike.
-bool due();
-
-// Shows the card when due; resolves when it has gone (at once when not due or its design is
+// Shows the card when due (firstRun::due); resolves when it has gone (at once when not due or its design is
 // missing). Chosen "Show me", the current order is guided from then on.
 engine::Promise offerIfDue(GameManager& gm);
 
-// The first run is over: the progress record's flag is cleared and saved.
-void markSeen();
-
-// Held back for a game every player must play alike (the daily game): the welcome waits
-// for the player's next ordinary game.
-void holdBack(bool held);
-bool heldBack();
 
 }  // namespace tutorial

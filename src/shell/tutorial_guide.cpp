@@ -3,10 +3,10 @@
 #include "conveyor/ingredients_mover.hpp"
 #include "engine/scene/registry.hpp"
 #include "engine/scene/world.hpp"
-#include "feel/motion.hpp"
+#include "progress/first_run.hpp"
+#include "progress/motion.hpp"
 #include "game/game_manager.hpp"
 #include "shell/tutorial_lesson.hpp"
-#include "shell/tutorial.hpp"
 
 namespace tutorial {
 
@@ -42,7 +42,7 @@ void Guide::update(float dt) {
     const Lesson& lesson = Lesson::shipped();
     if (doneFor_ >= 0) {
         // The guided order is done: the first game counts as taught.
-        if (!taught_) markSeen(), taught_ = true;
+        if (!taught_) firstRun::markSeen(), taught_ = true;
         follow(nullptr);
         say(lesson.done);
         doneFor_ -= dt;

@@ -10,8 +10,8 @@
 #include "engine/ui/camera.hpp"
 #include "autoplay/autoplay.hpp"
 #include "game/game_scene.hpp"
-#include "shell/player_progress.hpp"
-#include "shell/settings.hpp"
+#include "progress/player_progress.hpp"
+#include "progress/settings.hpp"
 
 namespace {
 

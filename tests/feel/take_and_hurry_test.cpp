@@ -6,7 +6,7 @@
 #include "feel/take_target.hpp"
 #include "feel/timer_warning.hpp"
 #include "game/game_scene.hpp"
-#include "shell/settings.hpp"
+#include "progress/settings.hpp"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "engine/ui/popup.hpp"
 #include "game/game_manager.hpp"
 #include "hud/ui_manager.hpp"
-#include "shell/player_progress.hpp"
-#include "shell/save_load.hpp"
+#include "progress/player_progress.hpp"
+#include "progress/save_load.hpp"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "focus/window_keys.hpp"
 
 #include "engine/ui/popup.hpp"
-#include "shell/settings.hpp"
+#include "progress/settings.hpp"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "engine/ui/label.hpp"
 #include "engine/ui/popup.hpp"
-#include "shell/player_progress.hpp"
-#include "shell/save_load.hpp"
+#include "progress/player_progress.hpp"
+#include "progress/save_load.hpp"
 #include "shop/wardrobe.hpp"
 
 namespace {

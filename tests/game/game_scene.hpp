@@ -14,8 +14,8 @@
 #include "engine/ui/hit_area.hpp"
 #include "engine/ui/popup.hpp"
 #include "game/game_manager.hpp"
-#include "shell/player_progress.hpp"
-#include "shell/save_load.hpp"
+#include "progress/player_progress.hpp"
+#include "progress/save_load.hpp"
 #include "support/harness.hpp"
 
 // Reaches the controller's private steps (the panel rebuild, the order sequence).

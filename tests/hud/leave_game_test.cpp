@@ -5,7 +5,7 @@
 #include "game/game_scene.hpp"
 #include "hud/ui_manager.hpp"
 #include "records/records_file.hpp"
-#include "shell/settings.hpp"
+#include "progress/settings.hpp"
 
 namespace {
 

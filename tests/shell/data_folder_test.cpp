@@ -1,7 +1,7 @@
 // Where the data folder is: the override, the per-user folder, and the test folders.
 #include <gtest/gtest.h>
 
-#include "save_fixture.hpp"
+#include "progress/save_fixture.hpp"
 
 namespace savetest {
 namespace {

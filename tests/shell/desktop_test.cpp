@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "game/game_scene.hpp"
-#include "shell/player_progress.hpp"
-#include "shell/save_load.hpp"
+#include "progress/player_progress.hpp"
+#include "progress/save_load.hpp"
 
 namespace {
 

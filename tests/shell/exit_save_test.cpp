@@ -5,7 +5,7 @@
 #include <regex>
 
 #include "engine/platform/data_folder.hpp"
-#include "save_fixture.hpp"
+#include "progress/save_fixture.hpp"
 #include "support/program.hpp"
 #include "support/xvfb.hpp"
 

@@ -6,9 +6,9 @@
 #include "engine/platform/data_folder.hpp"
 #include "game/game_scene.hpp"
 #include "hud/ui_manager.hpp"
-#include "shell/game_result.hpp"
-#include "shell/player_progress.hpp"
-#include "shell/save_load.hpp"
+#include "progress/game_result.hpp"
+#include "progress/player_progress.hpp"
+#include "progress/save_load.hpp"
 
 namespace {
 

@@ -18,9 +18,9 @@
 #include "shell/tutorial.hpp"
 #include "shell/main_menu_manager.hpp"
 #include "shell/menu_progress_script.hpp"
-#include "shell/player_progress.hpp"
-#include "shell/save_load.hpp"
-#include "shell/settings.hpp"
+#include "progress/player_progress.hpp"
+#include "progress/save_load.hpp"
+#include "progress/settings.hpp"
 #include "shell/splash_manager.hpp"
 #include "engine/audio/audio_settings.hpp"
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "game/game_scene.hpp"
-#include "shell/player_progress.hpp"
+#include "goals/daily_game.hpp"
+#include "progress/first_run.hpp"
+#include "progress/player_progress.hpp"
 #include "shell/tutorial.hpp"
 #include "shell/tutorial_guide.hpp"
 #include "shell/tutorial_lesson.hpp"
@@ -84,6 +86,33 @@ TEST(Tutorial, TheFirstGameGuidesOneOrderWithoutAClockThenTheRealGameRuns) {
     EXPECT_LT(gm.session().currentTimer, start);
     s.h.run(Lesson::shipped().doneSeconds);
     EXPECT_EQ(guideOf(s.world()), nullptr);
+}
+
+// The daily game is the same game for everyone, so a newcomer's welcome waits for their next
+// ordinary game. The hold is its own world's: another world's game is not held back.
+TEST(Tutorial, ADailyGameHoldsTheWelcomeBackInItsWorldUntilTheNextOrdinaryGame) {
+    engine::TestDataFolder folder;
+    PlayerProgress::currentPlayerProgress() = std::make_unique<PlayerProgress>();  // a new player
+    gametest::GameScene s(6, folder.path());
+    testing_support::Harness elsewhere;
+    auto* daily = goals::DailyGame::of(s.world());
+    ASSERT_NE(daily, nullptr);
+    daily->playNext("2026-12-25");
+    ASSERT_TRUE(s.h.load("Game"));
+    EXPECT_FALSE(firstRun::due(s.world()));
+    EXPECT_TRUE(firstRun::due(*elsewhere.world));
+
+    s.h.step(2);
+    ASSERT_TRUE(s.closePopup());  // the first candy's card
+    ASSERT_TRUE(s.runUntil([&] { return s.gm().session().currentState == GameManager::PLAY || s.openPopup(); }, 2));
+    EXPECT_EQ(s.openPopup(), nullptr) << "no welcome in the daily game";
+    EXPECT_TRUE(PlayerProgress::currentPlayerProgress()->showTutorialAtFirstTime) << "still owed";
+
+    ASSERT_TRUE(s.h.load("Game"));  // the next, ordinary game
+    EXPECT_TRUE(firstRun::due(s.world()));
+    s.h.step(2);
+    ASSERT_TRUE(s.closePopup());
+    ASSERT_TRUE(s.runUntil([&] { return s.openPopup() != nullptr; }, 2)) << "the welcome, at last";
 }
 
 TEST(Tutorial, ALessonFileWithProblemsIsToldAndFallsBackToPlainPrompts) {

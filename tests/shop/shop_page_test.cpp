@@ -9,8 +9,8 @@
 #include "engine/ui/label.hpp"
 #include "autoplay/autoplay.hpp"
 #include "game/game_scene.hpp"
-#include "shell/player_progress.hpp"
-#include "shell/save_load.hpp"
+#include "progress/player_progress.hpp"
+#include "progress/save_load.hpp"
 #include "shop/wardrobe.hpp"
 #include "support/harness.hpp"
 

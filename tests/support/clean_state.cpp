@@ -23,9 +23,9 @@
 #include "engine/platform/text_entry.hpp"
 #include "scores/score_client.hpp"
 #include "scores/score_settings.hpp"
-#include "shell/local_clock.hpp"
-#include "shell/player_progress.hpp"
-#include "shell/settings.hpp"
+#include "progress/local_clock.hpp"
+#include "progress/player_progress.hpp"
+#include "progress/settings.hpp"
 
 namespace {
 

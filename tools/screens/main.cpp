@@ -24,9 +24,9 @@
 #include "goals/achievement_cards.hpp"
 #include "shell/share_picture.hpp"
 #include "game/game_manager.hpp"
-#include "shell/player_progress.hpp"
-#include "shell/save_load.hpp"
-#include "shell/settings.hpp"
+#include "progress/player_progress.hpp"
+#include "progress/save_load.hpp"
+#include "progress/settings.hpp"
 #include "shop/wardrobe.hpp"
 
 namespace fs = std::filesystem;

@@ -1,0 +1,173 @@
+#include "progress/settings.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+
+#include "engine/app/app.hpp"
+#include "engine/audio/audio_settings.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/math.hpp"
+#include "engine/core/json_text.hpp"
+#include "engine/core/text_file.hpp"
+#include "engine/platform/data_folder.hpp"
+#include "engine/platform/display.hpp"
+#include "progress/folder_lock.hpp"
+
+namespace {
+
+struct State {
+    SettingsValues values;
+    std::filesystem::path file;
+    unsigned revision = 1;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+// A float's own shortest decimal ("0.4", not the double 0.4000000059604645): the file is
+// for people to read too, and it reads back as the very same float.
+double asWritten(float v) {
+    return std::strtod(fmt::format("{0}", v).c_str(), nullptr);
+}
+
+void save() {
+    const State& s = state();
+    if (s.file.empty()) return;
+    const SettingsValues& v = s.values;
+    nlohmann::json j{{"musicVolume", asWritten(v.musicVolume)},
+                     {"effectsVolume", asWritten(v.effectsVolume)},
+                     {"reduceMotion", v.reduceMotion},
+                     {"fullScreen", v.fullScreen},
+                     {"relaxedTimers", v.relaxedTimers},
+                     {"vibration", v.vibration}};
+    const std::string text = j.dump(2) + "\n";
+    // Written beside and renamed into place, like the save: a crash mid-write keeps the old file.
+    saveFile::FolderLock lock(s.file.parent_path());
+    FileResult written = lock.acquire();
+    if (written) {
+        saveFile::removeStaleTemporaries(s.file);
+        saveFile::ReplacingWriter writer(s.file, *Settings::fileOps);
+        written = writer.open();
+        if (written) written = writer.commit({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+    }
+    if (!written) engine::log::warn("Cannot save the options to {0}: {1}", s.file.string(), written.message());
+}
+
+void applyVolumes() {
+    engine::AudioSettings::setVolume(engine::AudioGroup::Music, state().values.musicVolume);
+    engine::AudioSettings::setVolume(engine::AudioGroup::Effects, state().values.effectsVolume);
+}
+
+// Also reached from the F11 key through the display's listener.
+void keepFullScreen(bool on) {
+    if (state().values.fullScreen == on) return;
+    state().values.fullScreen = on;
+    ++state().revision;
+    save();
+}
+
+void changed() {
+    ++state().revision;
+    save();
+}
+
+template <class T>
+T read(const nlohmann::json& j, const char* key, T fallback) {
+    auto it = j.find(key);
+    if (it == j.end()) return fallback;
+    if constexpr (std::is_same_v<T, bool>) return it->is_boolean() ? it->get<bool>() : fallback;
+    // Read wide: a float would overflow on a huge number before the clamp.
+    else return it->is_number() ? static_cast<float>(std::clamp(it->get<double>(), 0.0, 1.0)) : fallback;
+}
+
+// A missing file is a first start; a damaged one costs the options, never the game.
+SettingsValues readFile(const std::filesystem::path& file) {
+    SettingsValues defaults;
+    engine::TextFile text = engine::readTextFile(file);
+    if (text.status == engine::TextFile::Status::Missing) return defaults;
+    if (!text.ok()) {
+        engine::log::warn("Options file {0} {1}; using the defaults", file.string(), text.problem);
+        return defaults;
+    }
+    engine::ParsedJson parsed = engine::parseJson(text.text);
+    if (parsed.tooDeep) {
+        engine::log::warn("Options file {0} {1}; using the defaults", file.string(), parsed.problem);
+        return defaults;
+    }
+    if (!parsed.ok() || !parsed.json.is_object()) {
+        engine::log::warn("Options file {0} is damaged; using the defaults", file.string());
+        return defaults;
+    }
+    const nlohmann::json& j = parsed.json;
+    return {read(j, "musicVolume", defaults.musicVolume), read(j, "effectsVolume", defaults.effectsVolume),
+            read(j, "reduceMotion", defaults.reduceMotion), read(j, "fullScreen", defaults.fullScreen),
+            read(j, "relaxedTimers", defaults.relaxedTimers), read(j, "vibration", defaults.vibration)};
+}
+
+}  // namespace
+
+const SettingsValues& Settings::values() {
+    return state().values;
+}
+std::filesystem::path Settings::file() {
+    return state().file;
+}
+unsigned Settings::revision() {
+    return state().revision;
+}
+
+void Settings::setMusicVolume(float v) {
+    state().values.musicVolume = engine::clamp01(v);
+    applyVolumes();
+    changed();
+}
+
+void Settings::setEffectsVolume(float v) {
+    state().values.effectsVolume = engine::clamp01(v);
+    applyVolumes();
+    changed();
+}
+
+void Settings::setReduceMotion(bool on) {
+    state().values.reduceMotion = on;
+    changed();
+}
+
+void Settings::setRelaxedTimers(bool on) {
+    state().values.relaxedTimers = on;
+    changed();
+}
+
+void Settings::setVibration(bool on) {
+    state().values.vibration = on;
+    changed();
+}
+
+void Settings::setFullScreen(bool on) {
+    engine::display::setFullScreen(on);  // its listener keeps and saves it
+}
+
+void Settings::load(const std::filesystem::path& folder) {
+    State& s = state();
+    s.file = folder.empty() ? std::filesystem::path() : folder / FILE_NAME;
+    s.values = s.file.empty() ? SettingsValues{} : readFile(s.file);
+    ++s.revision;
+    applyVolumes();
+    engine::display::setListener(keepFullScreen);
+    engine::display::setFullScreen(s.values.fullScreen);
+}
+
+namespace {
+[[maybe_unused]] const bool registered = [] {
+    // A player's run uses their options; a headless run (tests, recordings) the defaults.
+    engine::App::addSetup(40, [](engine::World&, const engine::Options& o) {
+        Settings::load(o.headless ? std::filesystem::path() : engine::dataFolder().path());
+    });
+    return true;
+}();
+}  // namespace

@@ -1,5 +1,0 @@
-#include "shell/runtime_game_progress.hpp"
-
-void RuntimeGameProgress::NewGame() {
-    *this = RuntimeGameProgress{};
-}
