@@ -166,16 +166,22 @@ void Focus::move(Action a, const std::vector<HitArea*>& candidates) {
         s->steer(a == Action::Left ? -1 : 1);
         return;
     }
-    // The nearest control that way, sideways distance counting double.
+    // The nearest control that way, sideways distance counting double; a control in line with this
+    // one (either's centre inside the other's span) is not sideways at all, so a wide button above a
+    // row of two reaches the row, and a centred one below it is reached from both.
     const Vec2 d = directionOf(a);
-    const Vec2 origin = worldRect(*from).center;
+    const Bounds2 origin = worldRect(*from);
+    const auto span = [&](const Bounds2& b) { return std::fabs(d.y) * b.extents.x + std::fabs(d.x) * b.extents.y; };
     HitArea* best = nullptr;
     float bestScore = 0;
     for (HitArea* h : candidates) {
-        Vec2 delta = worldRect(*h).center - origin;
-        float along = delta.x * d.x + delta.y * d.y;
+        const Bounds2 to = worldRect(*h);
+        const Vec2 delta = to.center - origin.center;
+        const float along = delta.x * d.x + delta.y * d.y;
         if (h == from || along <= 1) continue;
-        float score = along + 2 * std::fabs(delta.x * d.y - delta.y * d.x);
+        const float offset = std::fabs(delta.x * d.y - delta.y * d.x);
+        const bool inLine = offset < span(origin) || offset < span(to);
+        const float score = along + (inLine ? 0.0f : 2 * offset);
         if (!best || score < bestScore) best = h, bestScore = score;
     }
     if (best) current_ = Ref<HitArea>(best);
