@@ -163,27 +163,26 @@ void GameManager::update(float dt) {
         CheckTimer();
     }
     SpawnCadence(dt);
-    view().ApplyRealtimeUI();
 }
 
 void GameManager::CheckTimer() {
     GameSession& s = session_;
     if (s.currentTimer <= 0) {
         if (s.currentChance < 1) {
-            s.currentTimer = 0;
+            s.EmptyClock();
             GameOver();
             return;
         }
         DecreaseHP();
-        s.currentTimer = s.maxTimer;
+        s.RefillClock();
         if (s.currentChance <= 0) {
-            s.currentTimer = 0;
+            s.EmptyClock();
             GameOver();
         }
         return;
     }
     if (s.currentChance <= 0) {
-        s.currentTimer = 0;
+        s.EmptyClock();
         GameOver();
     }
 }

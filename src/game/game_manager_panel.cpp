@@ -2,7 +2,6 @@
 #include "game/game_manager.hpp"
 
 void GameManager::ApplyUI() {
-    view().ApplyRealtimeUI();
     ApplyOrderUI();
     ApplyOtherUI();
 }

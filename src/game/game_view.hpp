@@ -18,8 +18,6 @@ class GameView {
 
     virtual ~GameView() = default;
 
-    // Counters, bars and buff indicators, every frame.
-    virtual void ApplyRealtimeUI() = 0;
     virtual void SpeedUpBGM() = 0;
     virtual void NormalizedBGM() = 0;
     // The counter starts a game from nothing.
@@ -40,7 +38,6 @@ class GameView {
 
 class NullGameView final : public GameView {
   public:
-    void ApplyRealtimeUI() override {}
     void SpeedUpBGM() override {}
     void NormalizedBGM() override {}
     void ResetCollectedResources() override {}

@@ -2,24 +2,22 @@
 
 #include <fmt/format.h>
 
-#include "session/game_session.hpp"
+#include "session/order_clock.hpp"
 
 void HudCounters::ShowStones(std::int32_t shown) {
     if (magicStoneText) magicStoneText->setText(fmt::format("{0}", shown));
 }
 
-void HudCounters::Refresh(const GameSession& round, std::size_t boxesLeft) {
+void HudCounters::Refresh(const OrderClock& clock, std::int32_t exp, std::size_t boxesLeft) {
     if (orderRemainingText)
         orderRemainingText->setText(boxesLeft > 0 ? fmt::format("{0} left", boxesLeft) : "");
-    const float maxTimer = round.maxTimer == 0.0f ? 1.0f : round.maxTimer;
-    if (timerUI) timerUI->setFill(round.currentTimer / maxTimer);
-    showHurry(round);
+    if (timerUI) timerUI->setFill(clock.Share());
+    showHurry(clock.Hurrying());
     // Experience is the percent of the way to the next rank, shown as a share of the bar.
-    if (expbarUI) expbarUI->setFill(static_cast<float>(round.currentExp) / 100.0f);
+    if (expbarUI) expbarUI->setFill(static_cast<float>(exp) / 100.0f);
 }
 
-void HudCounters::showHurry(const GameSession& round) {
-    const bool hurry = round.Hurrying();
+void HudCounters::showHurry(bool hurry) {
     if (hurry == isHurrying) return;
     isHurrying = hurry;
     if (timerUI) {

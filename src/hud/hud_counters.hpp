@@ -9,7 +9,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/label.hpp"
 
-class GameSession;
+struct OrderClock;
 
 class HudCounters {
   public:
@@ -23,12 +23,12 @@ class HudCounters {
     engine::Color hurryColor{1.0f, 0.35f, 0.35f, 1.0f};
 
     void ShowStones(std::int32_t shown);
-    // The bars and the recipe count from the round; none shows only the stones.
-    void Refresh(const GameSession& round, std::size_t boxesLeft);
+    // The bars and the recipe count: the order's clock, the percent of experience.
+    void Refresh(const OrderClock& clock, std::int32_t exp, std::size_t boxesLeft);
     bool hurrying() const { return isHurrying; }
 
   private:
-    void showHurry(const GameSession& round);
+    void showHurry(bool hurry);
 
     bool isHurrying = false;
     engine::Color calmColor;

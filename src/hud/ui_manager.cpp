@@ -27,9 +27,14 @@ void UiManager::awake() {
     if (object().activeInHierarchy()) subscribeAdverts();
 }
 
-// The reward buff's fly-in and banner, and the stones' flight, come when the round says.
+// The reward buff's fly-in and banner, and the stones' flight, come when the round says; the
+// bars and indicators show the clock and experience it last told, refreshed each frame.
 void UiManager::follow(GameSession& round) {
     engine::Ref<UiManager> self(this);
+    clock.Reset(round.Clock());
+    exp = round.currentExp;
+    round.clockChanged.connect(self, [this](const OrderClock& c) { clock.Latch(c); });
+    round.expChanged.connect(self, [this](std::int32_t e) { exp = e; });
     round.buffApplied.connect(self, [this](const ActiveBuff& granted, const ActiveBuff&) { ShowBuffReward(granted); });
     round.orderCompleted.connect(self, [this](const Order&, std::int32_t, std::int32_t stones) {
         CollectResources(MAGIC_STONE, stones);
@@ -46,7 +51,10 @@ void UiManager::start() {
     gameOver.isGameOverDoneShowing = false;
 }
 
-void UiManager::update(float) {
+void UiManager::update(float dt) {
+    // Right after the controller's frame, as its own refresh was: the clock has ticked.
+    clock.Advance(dt);
+    ApplyRealtimeUI();
     // The frame of the request has been drawn by the time the next one updates.
     share.Update(world(), world().frameCount());
 }
@@ -54,8 +62,8 @@ void UiManager::update(float) {
 void UiManager::ApplyRealtimeUI() {
     counters.ShowStones(currentMagicStoneUI);
     if (!gameManager) return;
-    counters.Refresh(gameManager->session(), panel.boxesLeft());
-    RefreshBuffIndicators();
+    counters.Refresh(clock.clock(), exp, panel.boxesLeft());
+    RefreshBuffIndicators(clock.clock().buffs);
 }
 
 void UiManager::SpeedUpBGM() {

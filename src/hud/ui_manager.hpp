@@ -21,6 +21,7 @@
 #include "hud/share_control.hpp"
 #include "hud/order_panel.hpp"
 #include "game/game_view.hpp"
+#include "session/order_clock.hpp"
 
 struct ActiveBuff;
 class GameSession;
@@ -62,8 +63,10 @@ class UiManager : public engine::Component,
     // The HUD of the scene's game (on the object tagged "GameController"); null when none.
     static UiManager* of(engine::World& world);
 
+    // Counter, bars and buff indicators, every frame, from what the HUD has heard of the round.
+    void ApplyRealtimeUI();
+
     // --- what the controller shows (GameView)
-    void ApplyRealtimeUI() override;
     void SpeedUpBGM() override;
     void NormalizedBGM() override;
     void ResetCollectedResources() override { currentMagicStoneUI = 0; }
@@ -115,7 +118,7 @@ class UiManager : public engine::Component,
     void follow(GameSession& round);
     void InterstitialAdCompletedHandler(const std::string& network, const std::string& placement);
     // Steps 4 to 6 of the refresh: the combo, time slow and guard indicators.
-    void RefreshBuffIndicators();
+    void RefreshBuffIndicators(const ActiveBuffs& buffs);
     void endResume();
     void leaveGameOver();
     void subscribeAdverts();
@@ -123,6 +126,9 @@ class UiManager : public engine::Component,
     void flyStone(std::int32_t part, float delay);
     void landStone(std::int32_t part);
 
+    // The round's clock and experience as last heard, the clock ticked along each frame.
+    ClockFollower clock;
+    std::int32_t exp = 0;
     std::int32_t stonesFlying = 0;
     std::int32_t stoneTotal = 0;
     // The stones' scatter is decoration: its own generator keeps a seeded game's draws as they are.

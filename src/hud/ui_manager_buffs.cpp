@@ -1,6 +1,5 @@
-// The buff indicators of the HUD: each follows its buff in the controller's map, and a
+// The buff indicators of the HUD: each follows its buff among those the round last told, and a
 // change of status (never a frame without one) plays its animation, sound and tempo change.
-#include "game/game_manager.hpp"
 #include "audio/game_sounds.hpp"
 #include "hud/hud_panels.hpp"
 #include "hud/ui_manager.hpp"
@@ -27,8 +26,7 @@ BuffScript* UiManager::IndicatorFor(Buff::TYPE type) const {
 
 // Each indicator in the HUD's order: a change of status runs its tempo change and, for a buff
 // used up (not one cleared away by a completed order), its sound.
-void UiManager::RefreshBuffIndicators() {
-    const ActiveBuffs& buffs = gameManager->session().activeBuffs;
+void UiManager::RefreshBuffIndicators(const ActiveBuffs& buffs) {
     for (Buff::TYPE type : Buff::HudOrder()) {
         const engine::Ref<BuffScript> indicator(IndicatorFor(type));
         const ActiveBuff* buff = buffs.Find(type);

@@ -12,6 +12,8 @@ void GameSession::Begin() {
     listUnlockedCandy.clear();
     listUnlockedIngredients.clear();
     activeBuffs.Clear();
+    TellClock();
+    expChanged.emit(currentExp);
 }
 
 // ------------------------------------------------------------------ states
@@ -19,7 +21,9 @@ void GameSession::Begin() {
 void GameSession::SetState(STATE s) {
     const STATE from = currentState;
     currentState = s;
-    if (from != s) stateChanged.emit(from, s);
+    if (from == s) return;
+    stateChanged.emit(from, s);
+    TellClock();
 }
 
 void GameSession::SetSequenceState(STATE s) {
@@ -44,18 +48,45 @@ void GameSession::Pause(bool b) {
 void GameSession::SetOrder(std::unique_ptr<Order> order) {
     currentOrder = std::move(order);
     currentTimer = maxTimer = currentOrder->timer * timerScale;
+    TellClock();
 }
 
 void GameSession::StartOrder() {
     SetSequenceState(PLAY);
     currentTimer = currentOrder->timer * timerScale;
+    TellClock();
     orderStarted.emit(*currentOrder);
 }
 
 void GameSession::DoCounterTimer(float dt) {
     if (guided) return;
-    // A slowed clock runs at a third; written as a division, as the logs were made with it.
-    currentTimer -= activeBuffs.SpendClock(dt) ? dt / 3 : dt;
+    currentTimer -= OrderClock::Spend(activeBuffs, dt);
+    ++clockTicks_;
+}
+
+void GameSession::RefillClock() {
+    currentTimer = maxTimer;
+    TellClock();
+}
+
+void GameSession::EmptyClock() {
+    currentTimer = 0;
+    TellClock();
+}
+
+OrderClock GameSession::Clock() const {
+    OrderClock c;
+    c.left = currentTimer;
+    c.full = maxTimer;
+    c.running = currentState == PLAY && !guided;
+    c.warns = currentOrder && currentState != GAMEOVER && !guided;
+    c.buffs = activeBuffs;
+    c.ticks = clockTicks_;
+    return c;
+}
+
+void GameSession::TellClock() {
+    clockChanged.emit(Clock());
 }
 
 bool GameSession::Hurrying() const {
@@ -68,6 +99,7 @@ void GameSession::Guide(const std::vector<Ingredient::TYPE>& recipe) {
     if (!currentOrder) return;
     guided = true;
     if (!recipe.empty()) currentOrder->ingredients = recipe;
+    TellClock();
 }
 
 bool GameSession::HurryDue() {
@@ -85,6 +117,7 @@ void GameSession::SetHP(std::int32_t c) {
 const ActiveBuff* GameSession::TakeHit() {
     const ActiveBuff* absorbedBy = activeBuffs.AbsorbHit();
     if (!absorbedBy) SetHP(currentChance - 1);
+    if (absorbedBy) TellClock();
     hitTaken.emit(absorbedBy, currentChance);
     return absorbedBy;
 }

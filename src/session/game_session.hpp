@@ -16,6 +16,7 @@
 #include "orders/active_buff.hpp"
 #include "orders/active_buffs.hpp"
 #include "orders/order.hpp"
+#include "session/order_clock.hpp"
 
 // What a finished game leaves behind.
 struct RoundResult {
@@ -38,7 +39,7 @@ class GameSession {
         GAMEOVER = 8,
     };
     // Share of the order's time left from which the music speeds up and the timer bar warns.
-    static constexpr float kHurryShare = 0.35f;
+    static constexpr float kHurryShare = OrderClock::kHurryShare;
 
     GameSession() = default;
     GameSession(const GameSession&) = delete;
@@ -84,6 +85,10 @@ class GameSession {
     engine::Signal<const Rank*, const Rank*> rankChanged;
     engine::Signal<const Candy&> candyUnlocked;
     engine::Signal<const RoundResult&> gameEnded;
+    // The order's clock changed other than by running (see OrderClock): views follow it.
+    engine::Signal<const OrderClock&> clockChanged;
+    // Percent of the way to the next rank, when it changes.
+    engine::Signal<std::int32_t> expChanged;
 
     // Completed orders -> rank, by the rank table.
     static Rank::TYPE RankFor(std::int32_t completed);
@@ -109,6 +114,12 @@ class GameSession {
     // The current order becomes a guided one; a recipe, when given, replaces its own.
     void Guide(const std::vector<Ingredient::TYPE>& recipe);
     bool TimeRanOut() const { return currentTimer <= 0; }
+    // The clock as a view sees it now.
+    OrderClock Clock() const;
+    // The time ran out and cost a life: the order's time starts again from full.
+    void RefillClock();
+    // The time is gone for good (the game ends on it).
+    void EmptyClock();
 
     // --- lives
     void SetHP(std::int32_t c);
@@ -137,6 +148,13 @@ class GameSession {
     // Ends the game; true the first time only.
     bool EndGame();
     RoundResult Result() const;
+
+    // Tells the views the clock as it is now (every operation that changes it does; after
+    // setting its fields by hand, call it).
+    void TellClock();
+
+  private:
+    std::uint32_t clockTicks_ = 0;
 };
 
 BREW_ENUM_NAMES(GameSession::STATE, "PREPARE", "?", "INCOMING_QUEST", "?", "PLAY", "?", "REWARDING_QUEST", "PAUSE",

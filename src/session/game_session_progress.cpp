@@ -19,10 +19,12 @@ void GameSession::CloseOrder() {
     activeBuffs.Clear();
     isAlreadySpeedUpBGM = false;
     guided = false;
+    TellClock();
 }
 
 void GameSession::CleanOrder() {
     lastOrderComplete = std::move(currentOrder);
+    TellClock();
 }
 
 void GameSession::CountCompletion() {
@@ -34,6 +36,7 @@ void GameSession::CountCompletion() {
 const ActiveBuff* GameSession::ApplyBuff(const ActiveBuff* aBuff) {
     if (!aBuff) return nullptr;
     const ActiveBuff& inForce = activeBuffs.Apply(*aBuff);
+    TellClock();
     buffApplied.emit(*aBuff, inForce);
     return &inForce;
 }
@@ -89,6 +92,10 @@ void GameSession::SetRank(const Rank* rank) {
 }
 
 void GameSession::CalculateRank() {
-    currentExp = ExpFor(currentOrderComplete);
+    const std::int32_t exp = ExpFor(currentOrderComplete);
+    if (exp != currentExp) {
+        currentExp = exp;
+        expChanged.emit(exp);
+    }
     SetRank(&Rank::Get(RankFor(currentOrderComplete)));
 }

@@ -28,6 +28,7 @@ struct BuffHud {
     bool start() {
         if (!s.startFirstOrder()) return false;
         gm().session().currentTimer = gm().session().maxTimer = 600;
+        tell();
         sounds.clear();
         return true;
     }
@@ -39,8 +40,11 @@ struct BuffHud {
         b.stack = stack;
         b.stackTime = stackTime;
         gm().session().activeBuffs.Apply(b);
+        tell();
         return *gm().session().activeBuffs.Find(t);
     }
+    // The round's buffs and clock were set by hand: the round tells the HUD, as its operations do.
+    void tell() { gm().session().TellClock(); }
     int heard(const std::string& sound) const {
         return static_cast<int>(std::count(sounds.begin(), sounds.end(), sound));
     }
@@ -105,22 +109,37 @@ engine::Ref<BuffScript> indicatorOf(UiManager& ui, const std::string& which) {
 TEST(BuffIndicators, EachStatusChangeFiresItsTriggerSoundAndTempoOnce) {
     const Case cases[] = {
         {"guard used up", [](BuffHud& h) { h.give(Buff::GUARD, 1, 0); }, 0.5f, 1,
-         [](BuffHud& h) { h.gm().session().activeBuffs.Find(Buff::GUARD)->stack = 0; }, "guard", "Shield v2 Hide",
+         [](BuffHud& h) {
+             h.gm().session().activeBuffs.Find(Buff::GUARD)->stack = 0;
+             h.tell();
+         }, "guard", "Shield v2 Hide",
          kShieldOff, 1},
         {"guard cleared from the map", [](BuffHud& h) { h.give(Buff::GUARD, 2, 0); }, 0.5f, 1,
-         [](BuffHud& h) { h.gm().session().activeBuffs.Clear(); }, "guard", "Shield v2 Hide",
+         [](BuffHud& h) {
+             h.gm().session().activeBuffs.Clear();
+             h.tell();
+         }, "guard", "Shield v2 Hide",
          nullptr, 1},
         {"time slow runs out", [](BuffHud& h) { h.give(Buff::TIME_SLOW, 0, 0.8f); }, 0.7f, 0.5f,
          [](BuffHud& h) { h.s.h.run(0.2f); }, "slow", "Time Slow v2 Hide", kSlowEnded, 1},
         {"time slow cleared from the map", [](BuffHud& h) { h.give(Buff::TIME_SLOW, 0, 5); }, 1,
-         0.5f, [](BuffHud& h) { h.gm().session().activeBuffs.Clear(); }, "slow",
+         0.5f, [](BuffHud& h) {
+             h.gm().session().activeBuffs.Clear();
+             h.tell();
+         }, "slow",
          "Time Slow v2 Hide", nullptr, 1},
         {"combo loses its last hit", [](BuffHud& h) { h.give(Buff::COMBO_TIME_SHOW_GUARD, 1, 5); },
-         1, 0.5f, [](BuffHud& h) { h.gm().session().activeBuffs.Find(Buff::COMBO_TIME_SHOW_GUARD)->stack = 0; },
+         1, 0.5f, [](BuffHud& h) {
+             h.gm().session().activeBuffs.Find(Buff::COMBO_TIME_SHOW_GUARD)->stack = 0;
+             h.tell();
+         },
          "combo", "Combo v2 Hide", nullptr, 1},
         {"combo without hits never turns on",
          [](BuffHud& h) { h.give(Buff::COMBO_TIME_SHOW_GUARD, 0, 5); }, 1, 1,
-         [](BuffHud& h) { h.gm().session().activeBuffs.Clear(); }, "combo",
+         [](BuffHud& h) {
+             h.gm().session().activeBuffs.Clear();
+             h.tell();
+         }, "combo",
          "Combo v2 Off", nullptr, 1},
     };
     for (const Case& c : cases) {
@@ -147,6 +166,7 @@ TEST(MusicTempo, TheMusicHurriesWhenTheTimeLeftFallsTo35Percent) {
     ASSERT_TRUE(hud.start());
     GameManager& gm = hud.gm();
     gm.session().currentTimer = gm.session().maxTimer = 6;
+    hud.tell();
     ASSERT_TRUE(hud.s.runUntil([&] { return gm.session().currentTimer / gm.session().maxTimer <= 0.36f; }, 5));
     EXPECT_FLOAT_EQ(hud.pitch(), 1);
     hud.s.h.run(0.1f);
@@ -162,6 +182,7 @@ TEST(MusicTempo, ATimeSlowEndingAfterTheHurryLeavesTheOrderAtNormalPitch) {
     GameManager& gm = hud.gm();
     gm.session().maxTimer = 6;
     gm.session().currentTimer = 2.4f;
+    hud.tell();
     hud.give(Buff::TIME_SLOW, 0, 2);
     hud.s.h.run(1.5f);
     ASSERT_TRUE(gm.session().isAlreadySpeedUpBGM);
@@ -234,6 +255,7 @@ TEST(BuffIndicators, ShowTheGuardsHitsAndTheSlowedTimeLeft) {
     EXPECT_EQ(hits.text, "2");
     EXPECT_NEAR(indicator(ui, Buff::TIME_SLOW)->timeRing->fill(), 0.75f, 0.01f);
     hud.gm().session().activeBuffs.Find(Buff::GUARD)->stack = 1;
+    hud.tell();
     hud.s.h.step();
     EXPECT_EQ(hits.text, "1");
 }

@@ -1,17 +1,22 @@
 // The order's timer bar and the rank widget: what they show for the values they are given.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "catalogue/rank.hpp"
 #include "engine/ui/animator.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/label.hpp"
 #include "game/game_scene.hpp"
+#include "hud/buff_script.hpp"
 #include "hud/rank_script.hpp"
 #include "hud/ui_manager.hpp"
 
 namespace {
 
 using gametest::GameScene;
+
+const BuffScript& indicator(const UiManager& ui, Buff::TYPE type) { return *ui.IndicatorFor(type); }
 
 TEST(TimerBar, FillsWithTheShareOfTheOrdersTimeLeft) {
     GameScene s(2);
@@ -28,13 +33,52 @@ TEST(TimerBar, FillsWithTheShareOfTheOrdersTimeLeft) {
         {25, 20, 1},
         {-2, 10, 0},
     };
+    // Paused, so the clock holds what it is given while the HUD's frame shows it.
+    s.gm().Pause(true);
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.left << " of " << c.max);
         session.currentTimer = c.left;
         session.maxTimer = c.max;
-        ui.ApplyRealtimeUI();
+        session.TellClock();
+        s.h.step();
         EXPECT_FLOAT_EQ(ui.counters.timerUI->fill(), c.fill);
     }
+}
+
+// The HUD keeps its own copy of the order's clock from what the round tells it. Through a
+// pause, a slowed clock running out, and a timeout a guard absorbs (the clock refilled in
+// the very frame that ran it out), the bar shows the round's time on every frame.
+TEST(TimerBar, ShowsTheRoundsTimeOnEveryFrame) {
+    GameScene s(4);
+    ASSERT_TRUE(s.startFirstOrder());
+    GameManager& gm = s.gm();
+    GameSession& round = gm.session();
+    UiManager& ui = *UiManager::of(gm.world());
+    round.currentTimer = round.maxTimer = 2;
+    round.TellClock();
+    ActiveBuff guard(Buff::GUARD), slow(Buff::TIME_SLOW);
+    guard.stack = 1;
+    slow.stackTime = 0.5f;
+    round.ApplyBuff(&guard);
+    round.ApplyBuff(&slow);
+    int refills = 0, pausedFrames = 0;
+    for (int frame = 0; frame < 600 && round.currentState != GameSession::GAMEOVER; ++frame) {
+        if (frame == 40) gm.Pause(true);
+        if (frame == 70) gm.Pause(false);
+        const float before = round.currentTimer;
+        s.h.step();
+        if (round.currentTimer > before) ++refills;
+        if (round.currentState == GameSession::PAUSE) ++pausedFrames;
+        SCOPED_TRACE(testing::Message() << "frame " << frame);
+        const float share = std::clamp(round.currentTimer / round.maxTimer, 0.0f, 1.0f);
+        ASSERT_EQ(ui.counters.timerUI->fill(), share);
+        ASSERT_EQ(ui.hurrying(), round.Hurrying());
+        ASSERT_EQ(indicator(ui, Buff::TIME_SLOW).isActive, round.activeBuffs.InForce(Buff::TIME_SLOW));
+    }
+    EXPECT_EQ(refills, 1) << "the guard took the first timeout";
+    EXPECT_GT(pausedFrames, 0);
+    EXPECT_EQ(round.currentState, GameSession::GAMEOVER) << "the second timeout ends the game";
+    EXPECT_EQ(ui.counters.timerUI->fill(), 0);
 }
 
 struct RankWidget : ::testing::Test {
