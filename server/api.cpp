@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <sys/resource.h>
 #include <cstdlib>
 #include <thread>
 
@@ -151,14 +150,15 @@ Outcome Api::awaitOutcome(std::int64_t jobId) {
     }
 }
 
-// Alive, and what verifying has cost this process so far (its finished verify children).
+// Alive, and what verifying has cost this process so far (its verify children's CPU time,
+// and where it went).
 void Api::health(httplib::Response& res) {
-    rusage children{};
-    getrusage(RUSAGE_CHILDREN, &children);
-    const double cpu = children.ru_utime.tv_sec + children.ru_stime.tv_sec +
-                       (children.ru_utime.tv_usec + children.ru_stime.tv_usec) / 1e6;
+    const VerifyTotals t = pool_ ? pool_->costs() : VerifyTotals{};
+    const json cost = {{"processStart", t.cost.processStart}, {"read", t.cost.read}, {"gameStart", t.cost.gameStart},
+                       {"steps", t.cost.steps}, {"finish", t.cost.finish}};
     Reply(res, 200, {{"ok", true}, {"queued", store_.queued()}, {"verified", pool_ ? pool_->verified() : 0},
-                     {"verifyCpuSeconds", cpu}, {"verifyPeakKb", children.ru_maxrss}});
+                     {"verifications", t.verifications}, {"verifyChildrenStarted", t.childrenStarted},
+                     {"verifyCpuSeconds", t.cpuSeconds}, {"verifyPeakKb", t.peakKb}, {"verifyCost", cost}});
 }
 
 void Api::board(const httplib::Request& req, httplib::Response& res, bool dailyBoard) {

@@ -43,7 +43,7 @@ int Serve(const server::ServerOptions& options) {
     server::Log("scores in {}", server::RedactedAddress(options.db));
     const sigset_t stop = StopSignals();
     pthread_sigmask(SIG_BLOCK, &stop, nullptr);
-    server::ChildVerifier verifier(OwnProgram(), options.limits);
+    server::ChildVerifier verifier(OwnProgram(), options.limits, options.workers);
     const int stale = static_cast<int>(options.limits.maxCpuSeconds * 3) + 30;
     std::unique_ptr<server::VerifyPool> pool;
     if (options.workers > 0) pool = std::make_unique<server::VerifyPool>(*store, verifier, options.workers, stale);

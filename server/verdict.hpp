@@ -1,5 +1,7 @@
 #pragma once
 // What re-playing a submitted replay proved.
+#include "verify_cost.hpp"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,13 +18,14 @@ struct Verdict {
     std::string reason;
     int ordersCompleted = 0;
     std::optional<std::string> daily;  // "YYYY-MM-DD" for a daily game
+    std::string played;                // what the re-played game came to, when it came to an end
 
     static Verdict accepted(int orders, std::optional<std::string> daily) {
-        return {Kind::Accepted, {}, orders, std::move(daily)};
+        return {Kind::Accepted, {}, orders, std::move(daily), {}};
     }
-    static Verdict rejected(std::string reason) { return {Kind::Rejected, std::move(reason), 0, {}}; }
+    static Verdict rejected(std::string reason) { return {Kind::Rejected, std::move(reason), 0, {}, {}}; }
     static Verdict unavailable(std::string reason) {
-        return {Kind::Unavailable, std::move(reason), 0, {}};
+        return {Kind::Unavailable, std::move(reason), 0, {}, {}};
     }
 };
 
@@ -38,6 +41,8 @@ public:
     virtual ~Verifier() = default;
     // Re-plays `replay`; safe to call from several threads at once.
     virtual Verdict verify(const std::string& replay) = 0;
+    // What verifying has cost so far.
+    virtual VerifyTotals totals() const { return {}; }
 };
 
 }  // namespace server

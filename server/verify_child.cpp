@@ -1,57 +1,82 @@
 #include "verify_child.hpp"
 
+#include "child_answer.hpp"
 #include "submission_check.hpp"
 
+#include "engine/core/log.hpp"
 #include "replay/replay_file.hpp"
 #include "replay/verify.hpp"
 
-#include <nlohmann/json.hpp>
-
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <sys/resource.h>
 
 namespace server {
 namespace {
 
-std::string ReadStdin(size_t limit) {
-    std::string bytes;
-    char buffer[65536];
-    size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, stdin)) > 0) {
-        bytes.append(buffer, n);
-        if (bytes.size() > limit) break;
-    }
-    return bytes;
+rusage Usage() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u;
 }
 
-Verdict VerifyHere(const std::string& bytes, const VerifyLimits& limits) {
-    if (bytes.size() > kMaxReplayBytes) return Verdict::rejected("a replay is at most 1 MB");
+double CpuSeconds() {
+    const rusage u = Usage();
+    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+// The kernel stops this child (SIGXCPU) once the next replay has had `seconds` of CPU.
+void LimitCpuFromNow(double seconds) {
+    rlimit cpu{};
+    getrlimit(RLIMIT_CPU, &cpu);
+    cpu.rlim_cur = static_cast<rlim_t>(std::ceil(CpuSeconds() + seconds));
+    if (cpu.rlim_max != RLIM_INFINITY && cpu.rlim_cur > cpu.rlim_max) cpu.rlim_cur = cpu.rlim_max;
+    setrlimit(RLIMIT_CPU, &cpu);
+}
+
+ChildAnswer VerifyHere(const std::string& bytes, const VerifyLimits& limits) {
+    ChildAnswer a;
+    const double began = CpuSeconds();
     const auto read = replay::Read({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
-    if (!read.replay) return Verdict::rejected(read.error);
+    a.cost.read = CpuSeconds() - began;
+    if (!read.replay) return a.verdict = Verdict::rejected(read.error), a;
     replay::Limits l;
     l.maxSteps = static_cast<std::uint64_t>(limits.maxSteps);
     l.maxSeconds = limits.maxCpuSeconds;
     const replay::Verdict v = replay::Verify(*read.replay, l);
-    if (!v.ok) return Verdict::rejected(v.reason);
-    return Verdict::accepted(static_cast<int>(v.result.ordersCompleted), read.replay->daily);
+    a.cost.gameStart = v.cost.start;
+    a.cost.steps = v.cost.steps;
+    a.cost.finish = v.cost.finish;
+    a.verdict = v.ok ? Verdict::accepted(static_cast<int>(v.result.ordersCompleted), read.replay->daily)
+                     : Verdict::rejected(v.reason);
+    if (v.result.endStep > 0) a.verdict.played = v.result.line();
+    return a;
 }
 
 }  // namespace
 
 int RunVerifyChild(const ServerOptions& options) {
-    // The game runs headless here: no window, no sound device.
+    // The game runs headless here: no window, no sound device, and its log goes nowhere.
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    const Verdict v = VerifyHere(ReadStdin(kMaxReplayBytes), options.limits);
-    nlohmann::json out;
-    if (v.kind == Verdict::Kind::Accepted) {
-        out = {{"result", "accepted"}, {"ordersCompleted", v.ordersCompleted},
-               {"daily", v.daily ? nlohmann::json(*v.daily) : nlohmann::json(nullptr)}};
-    } else {
-        out = {{"result", v.kind == Verdict::Kind::Rejected ? "rejected" : "unavailable"}, {"reason", v.reason}};
+    engine::log::setQuiet(true);
+    double processStart = CpuSeconds();
+    std::uint64_t number = 0;
+    std::string replay;
+    while (ReadRequest(stdin, kMaxReplayBytes, number, replay)) {
+        LimitCpuFromNow(options.limits.maxCpuSeconds);
+        ChildAnswer a = VerifyHere(replay, options.limits);
+        a.request = number;
+        a.cost.processStart = processStart;
+        processStart = 0;
+        a.cpuSeconds = CpuSeconds();
+        a.peakKb = Usage().ru_maxrss;
+        std::fputs(AnswerLine(a).c_str(), stdout);
+        std::fflush(stdout);
     }
-    std::printf("%s\n", out.dump().c_str());
     return 0;
 }
 

@@ -25,6 +25,7 @@ public:
     // Blocks until a job finished here (or `ms` passed): a waiting request looks again.
     void waitForNews(int ms);
     std::uint64_t verified() const { return verified_.load(); }
+    VerifyTotals costs() const { return verifier_.totals(); }
 
 private:
     void work(int index);

@@ -10,6 +10,7 @@
 #include <type_traits>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_text.hpp"
 #include "replay/bytes.hpp"
 #include "progress/save_file.hpp"
 
@@ -29,26 +30,8 @@ bool isAction(engine::InputEvent::Kind k) {
     return k == engine::InputEvent::ActionDown || k == engine::InputEvent::ActionUp;
 }
 
-// The header is a flat object with objects one level down; deeper nesting is not ours (and
-// would cost the parser stack).
-bool shallow(std::span<const std::uint8_t> text) {
-    int depth = 0;
-    bool inString = false, escaped = false;
-    for (std::uint8_t c : text) {
-        if (inString) {
-            if (escaped) escaped = false;
-            else if (c == '\\') escaped = true;
-            else if (c == '"') inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '{' || c == '[') {
-            if (++depth > 3) return false;
-        } else if (c == '}' || c == ']') {
-            --depth;
-        }
-    }
-    return true;
-}
+// The header is a flat object with objects one level down; deeper nesting is not ours.
+constexpr int kHeaderDepth = 3;
 
 bool validDate(const std::string& d) {
     if (d.size() != 10 || d[4] != '-' || d[7] != '-') return false;
@@ -180,9 +163,10 @@ ReadResult Read(std::span<const std::uint8_t> bytes) {
     std::span<const std::uint8_t> text;
     if (!in.u32(headerBytes) || headerBytes > kMaxHeaderBytes || !in.bytes(headerBytes, text))
         return fail("its header is cut short or too large");
-    if (!shallow(text)) return fail("its header nests too deeply");
-    Json h = Json::parse(text.begin(), text.end(), nullptr, false);
-    if (h.is_discarded()) return fail("its header is not JSON");
+    auto parsed = engine::parseJson({reinterpret_cast<const char*>(text.data()), text.size()}, kHeaderDepth);
+    if (parsed.tooDeep) return fail("its header nests too deeply");
+    if (!parsed.ok()) return fail("its header is not JSON");
+    const Json& h = parsed.json;
     Replay r;
     if (auto why = header(h, r); !why.empty()) return fail(why);
     if (r.gameVersion != kGameVersion)

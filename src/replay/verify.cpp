@@ -1,6 +1,8 @@
 #include "replay/verify.hpp"
 
 #include <chrono>
+#include <ctime>
+#include <memory>
 
 #include <fmt/format.h>
 
@@ -9,6 +11,24 @@
 #include "replay/session.hpp"
 
 namespace replay {
+namespace {
+
+double cpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+
+// Adds the CPU time since the last mark to `into`.
+class CpuMeter {
+public:
+    void add(double& into) {
+        const double now = cpuSeconds();
+        into += now - last_;
+        last_ = now;
+    }
+
+private:
+    double last_ = cpuSeconds();
+};
+
+}  // namespace
 
 Verdict Verify(const Replay& replay, const Limits& limits) {
     Verdict v;
@@ -16,6 +36,7 @@ Verdict Verify(const Replay& replay, const Limits& limits) {
         return v.reason = fmt::format("the game runs {0} steps, more than the {1} allowed", replay.result.endStep,
                                       limits.maxSteps),
                v;
+    CpuMeter meter;
     engine::Options o;
     o.headless = true;
     o.scene = "Game";
@@ -23,17 +44,20 @@ Verdict Verify(const Replay& replay, const Limits& limits) {
     // One step past the recorded end tells a game that goes on from one that ended.
     o.frames = static_cast<long>(replay.result.endStep) + 2;
     setPlan(Plan{{}, replay, false, true});
-    engine::App app(o);
+    auto app = std::make_unique<engine::App>(o);
     const auto began = std::chrono::steady_clock::now();
-    bool started = app.start();
-    while (started && app.tick()) {
+    const bool started = app->start();
+    meter.add(v.cost.start);
+    bool inTime = true;
+    while (started && inTime && app->tick()) {
         const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - began;
-        if (spent.count() > limits.maxSeconds) {
-            app.finish();
-            return v.reason = fmt::format("it took longer than {0:g} s to verify", limits.maxSeconds), v;
-        }
+        inTime = spent.count() <= limits.maxSeconds;
     }
-    if (started) app.finish();
+    meter.add(v.cost.steps);
+    if (started) app->finish();
+    app.reset();
+    meter.add(v.cost.finish);
+    if (!inTime) return v.reason = fmt::format("it took longer than {0:g} s to verify", limits.maxSeconds), v;
     const Playback& pb = lastPlayback();
     v.result = pb.result;
     if (!started) return v.reason = "the game could not start", v;

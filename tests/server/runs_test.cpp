@@ -192,6 +192,43 @@ TEST(Runs, AKillMidLoadLosesNoRunAnswered201) {
     for (const auto& name : answered) EXPECT_TRUE(onBoard.count(name)) << name << " was answered 201 and is gone";
 }
 
+// A verify child killed in the middle of a replay: that post is told to come back later
+// (nothing was proved either way), the server lives on, and a new child verifies it.
+TEST(Runs, AVerifyChildKilledMidReplayIsReplaced) {
+    TempDir dir;
+    auto warmUp = std::async(std::launch::async, [&] { return RecordGame(dir, 3, "0.8"); });
+    const std::string game = RecordGame(dir, 8, "0.95");  // 14,124 steps
+    Server server(dir, (dir / "scores.sqlite").string(), {"--workers", "1", "--rate", "1000"});
+    auto first = server.post("Ann", warmUp.get());
+    ASSERT_TRUE(first);
+    ASSERT_EQ(first->status, 201) << first->body;
+    const std::set<pid_t> warm = ChildrenOf(server.process().pid());
+    ASSERT_EQ(warm.size(), 1u) << "one verify thread, one child kept warm";
+    const pid_t child = *warm.begin();
+    const long long idle = StatOf(child).ticks;
+    auto killed = std::async(std::launch::async, [&] { return server.post("Bob", game); });
+    // 20 ms of CPU into a replay that takes far longer.
+    ASSERT_TRUE(testing_support::Program::waitUntil([&] { return StatOf(child).ticks >= idle + 2; }));
+    kill(child, SIGKILL);
+    auto res = killed.get();
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 503) << res->body;
+    EXPECT_GE(std::stoi(res->get_header_value("Retry-After")), 1);
+    EXPECT_EQ(StatOf(child).state, '?') << "the killed child was not reaped";
+    auto again = server.post("Bob", game);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->status, 201) << again->body;
+    const std::set<pid_t> now = ChildrenOf(server.process().pid());
+    ASSERT_EQ(now.size(), 1u);
+    EXPECT_NE(*now.begin(), child);
+    auto health = server.client()->Get("/healthz");
+    ASSERT_TRUE(health);
+    const json h = Body(health);
+    EXPECT_EQ(h["verifyChildrenStarted"], 2);
+    EXPECT_EQ(h["verifications"], 3);
+    EXPECT_EQ(BoardNames(server, "/api/boards/all-time").size(), 2u);
+}
+
 TEST(Runs, ServesTheBrowserBuildBesideTheApi) {
     TempDir dir;
     fs::create_directories(dir / "web");

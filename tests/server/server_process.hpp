@@ -12,6 +12,8 @@
 #include <iterator>
 #include <memory>
 #include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -57,6 +59,7 @@ public:
         : program_(command(std::move(args), out, err, std::move(extraEnv))), out_(out), err_(err) {}
 
     bool started() const { return program_.started(); }
+    pid_t pid() const { return program_.pid(); }
     std::string out() const { return ReadFile(out_); }
     std::string err() const { return ReadFile(err_); }
     // Waits up to `seconds` for the exit; the exit code, or -1 (killed, or still running).
@@ -79,6 +82,42 @@ private:
     testing_support::Program program_;
     fs::path out_, err_;
 };
+
+// A process as /proc says: its state letter ('R' running, 'S' waiting, '?' gone), its
+// parent and its CPU time so far in clock ticks.
+struct ProcessStat {
+    char state = '?';
+    pid_t parent = 0;
+    long long ticks = 0;
+};
+inline ProcessStat StatOf(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    ProcessStat out;
+    const size_t name = text.rfind(')');
+    if (name == std::string::npos) return out;
+    std::istringstream fields(text.substr(name + 2));
+    std::vector<std::string> f;
+    for (std::string field; fields >> field;) f.push_back(field);
+    if (f.size() < 13) return out;
+    out.state = f[0][0];
+    out.parent = std::stoi(f[1]);
+    out.ticks = std::stoll(f[11]) + std::stoll(f[12]);  // user + system
+    return out;
+}
+
+// The processes `pid` started that are still there (a server's verify children).
+inline std::set<pid_t> ChildrenOf(pid_t pid) {
+    std::set<pid_t> children;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator("/proc", ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        const pid_t candidate = std::stoi(name);
+        if (StatOf(candidate).parent == pid) children.insert(candidate);
+    }
+    return children;
+}
 
 // brewmire-server on a free loopback port (it picks one and prints it).
 class Server {

@@ -100,6 +100,7 @@ class Program {
     Program& operator=(const Program&) = delete;
 
     bool started() const { return pid_ > 0; }
+    pid_t pid() const { return pid_; }
     void signal(int sig) const {
         if (pid_ > 0 && !exited_) ::kill(pid_, sig);
     }
