@@ -158,8 +158,7 @@ def spent(before, after):
     """What verifying cost between two /healthz answers: CPU seconds in all and by part."""
     parts = {k: after["verifyCost"][k] - before["verifyCost"][k] for k in after["verifyCost"]}
     return {"cpu": after["verifyCpuSeconds"] - before["verifyCpuSeconds"],
-            "verifications": after["verifications"] - before["verifications"],
-            "children": after["verifyChildrenStarted"] - before["verifyChildrenStarted"], "parts": parts}
+            "verifications": after["verifications"] - before["verifications"], "parts": parts}
 
 
 def fresh_children(args, replays):
@@ -204,7 +203,7 @@ def report(args, replays, statuses, accepted, wall, cost, fresh, idle, loaded, a
     ms = lambda seconds: f"{seconds * 1000:.1f} ms"
     rows = [
         ("replays posted / accepted", f"{len(replays)} / {accepted}", ""),
-        ("verify threads / children started", f"{args.workers} / {cost['children']}", ""),
+        ("verify threads / children started", f"{args.workers} / {after['verifyChildrenStarted']}", ""),
         ("wall time for all", f"{wall:.2f} s", ""),
         ("verified runs a second", f"{accepted / wall:.2f}", ""),
         ("verified runs a second per core", f"{accepted / wall / args.workers:.2f}", "goal >= 4"),
