@@ -22,13 +22,16 @@ ChildVerifier::ChildVerifier(std::string program, VerifyLimits limits, int keepW
       keepWarm_(static_cast<size_t>(std::max(1, keepWarm))) {}
 
 std::unique_ptr<WarmChild> ChildVerifier::take() {
-    {
-        std::lock_guard lock(mutex_);
-        if (!idle_.empty()) {
-            auto child = std::move(idle_.back());
+    while (true) {
+        std::unique_ptr<WarmChild> child;
+        {
+            std::lock_guard lock(mutex_);
+            if (idle_.empty()) break;
+            child = std::move(idle_.back());
             idle_.pop_back();
-            return child;
         }
+        // One that died while it waited (killed from outside) is not this replay's fault.
+        if (child->waiting()) return child;
     }
     auto child = WarmChild::start(argv_, limits_);
     if (child) {

@@ -102,6 +102,11 @@ WarmChild::~WarmChild() {
     if (!reaped_) end(Clock::now(), true);
 }
 
+bool WarmChild::waiting() const {
+    pollfd p{out_, POLLIN, 0};
+    return !reaped_ && poll(&p, 1, 0) == 0;
+}
+
 void WarmChild::closeFds() {
     if (in_ >= 0) ::close(in_);
     if (out_ >= 0) ::close(out_);

@@ -42,6 +42,10 @@ public:
     // `now`); reaps it and says how it ended. The child is gone afterwards.
     Exit end(Clock::time_point deadline, bool now = false);
 
+    // Waiting for its next request, as a child between replays should: not gone, and with
+    // nothing to say.
+    bool waiting() const;
+
     pid_t pid() const { return pid_; }
     std::uint64_t asked = 0;  // requests sent so far
     double cpuSeen = 0;    // CPU seconds already counted for it

@@ -193,10 +193,12 @@ TEST(Runs, AKillMidLoadLosesNoRunAnswered201) {
 }
 
 // A verify child killed in the middle of a replay: that post is told to come back later
-// (nothing was proved either way), the server lives on, and a new child verifies it.
+// (nothing was proved either way), the server lives on, and a new child verifies it. One
+// killed while it waits between replays costs the next replay nothing.
 TEST(Runs, AVerifyChildKilledMidReplayIsReplaced) {
     TempDir dir;
     auto warmUp = std::async(std::launch::async, [&] { return RecordGame(dir, 3, "0.8"); });
+    auto last = std::async(std::launch::async, [&] { return RecordGame(dir, 5, "0.8"); });
     const std::string game = RecordGame(dir, 8, "0.95");  // 14,124 steps
     Server server(dir, (dir / "scores.sqlite").string(), {"--workers", "1", "--rate", "1000"});
     auto first = server.post("Ann", warmUp.get());
@@ -220,13 +222,19 @@ TEST(Runs, AVerifyChildKilledMidReplayIsReplaced) {
     EXPECT_EQ(again->status, 201) << again->body;
     const std::set<pid_t> now = ChildrenOf(server.process().pid());
     ASSERT_EQ(now.size(), 1u);
-    EXPECT_NE(*now.begin(), child);
+    const pid_t second = *now.begin();
+    EXPECT_NE(second, child);
+    kill(second, SIGKILL);
+    ASSERT_TRUE(testing_support::Program::waitUntil([&] { return StatOf(second).state == 'Z'; }));
+    auto after = server.post("Cy", last.get());
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->status, 201) << after->body;
     auto health = server.client()->Get("/healthz");
     ASSERT_TRUE(health);
     const json h = Body(health);
-    EXPECT_EQ(h["verifyChildrenStarted"], 2);
-    EXPECT_EQ(h["verifications"], 3);
-    EXPECT_EQ(BoardNames(server, "/api/boards/all-time").size(), 2u);
+    EXPECT_EQ(h["verifyChildrenStarted"], 3);
+    EXPECT_EQ(h["verifications"], 4);
+    EXPECT_EQ(BoardNames(server, "/api/boards/all-time").size(), 3u);
 }
 
 TEST(Runs, ServesTheBrowserBuildBesideTheApi) {
