@@ -1,6 +1,6 @@
 // Any bytes as a command line (arguments split at NUL bytes): parsed or refused with a
 // reason, and an accepted line always describes a run that ends.
-#include "engine/app/options.hpp"
+#include "engine/core/options.hpp"
 
 #include <cmath>
 #include <cstdint>

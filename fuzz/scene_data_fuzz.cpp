@@ -2,7 +2,7 @@
 // down must never crash, hang or leak, whatever the nesting, numbers or references say.
 #include "fuzz_support.hpp"
 
-#include "engine/app/app.hpp"
+#include "engine/scene/world_setups.hpp"
 #include "engine/platform/data_folder.hpp"
 #include "engine/scene/world.hpp"
 
@@ -16,7 +16,7 @@ engine::World& world() {
         auto* made = new engine::World();
         engine::Options options;
         options.headless = true;
-        engine::App::setUp(*made, options);
+        engine::WorldSetups::run(*made, options);
         return made;
     }();
     return *w;

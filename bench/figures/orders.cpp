@@ -2,7 +2,7 @@
 // go by. The autoplayer plays the real "Game" scene; for the deep game the difficulty is
 // wound forward to order 500 (every milestone and per-order step applied, every candy
 // unlocked) and then played on. Prints "name value" lines for bench/run.py.
-#include "engine/app/app.hpp"
+#include "engine/scene/world_setups.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/platform/data_folder.hpp"
@@ -43,7 +43,7 @@ struct Game {
         options.extra["--autoplay"] = "";  // perfect play
         options.seed = seed;
         world = std::make_unique<engine::World>();
-        engine::App::setUp(*world, options);
+        engine::WorldSetups::run(*world, options);
         world->loadSceneNow("Game");
     }
     GameManager& gm() { return *GameManager::instance; }

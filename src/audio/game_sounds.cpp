@@ -1,6 +1,6 @@
 #include "audio/game_sounds.hpp"
 
-#include "engine/app/app.hpp"
+#include "engine/scene/world_setups.hpp"
 #include "engine/audio/sounds.hpp"
 
 namespace game_sounds {
@@ -23,7 +23,7 @@ void setListener(Listener l) {
 namespace {
 // The game's effects decode in the first frames, before anything plays them.
 [[maybe_unused]] const bool prefetched = [] {
-    engine::App::addSetup(320, [](engine::World&, const engine::Options&) {
+    engine::WorldSetups::add(320, [](engine::World&, const engine::Options&) {
         engine::Sounds::prefetch("SFX");
         engine::Sounds::prefetch("Example Alerts");
     });

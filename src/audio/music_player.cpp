@@ -14,10 +14,10 @@
 namespace {
 
 // Without routing, the two music channels play as music and the rest as effects.
-engine::AudioGroup groupOf(MusicMixer::MIXER_TYPE type) {
-    auto it = MusicMixer::outputAudioGroupMixer.find(type);
-    if (it != MusicMixer::outputAudioGroupMixer.end()) return it->second;
-    bool music = type == MusicMixer::MUSIC_1 || type == MusicMixer::MUSIC_2;
+engine::AudioGroup groupOf(MixerChannels::MIXER_TYPE type) {
+    auto it = MixerChannels::outputAudioGroupMixer.find(type);
+    if (it != MixerChannels::outputAudioGroupMixer.end()) return it->second;
+    bool music = type == MixerChannels::MUSIC_1 || type == MixerChannels::MUSIC_2;
     return music ? engine::AudioGroup::Music : engine::AudioGroup::Effects;
 }
 
@@ -27,7 +27,7 @@ bool fading(MusicPlayer::MusicPlayerStatus s) {
 
 }  // namespace
 
-MusicPlayer* MusicPlayer::getNewMusicPlayer(MusicMixer::MIXER_TYPE mixerType) {
+MusicPlayer* MusicPlayer::getNewMusicPlayer(MixerChannels::MIXER_TYPE mixerType) {
     engine::World* world = engine::World::current();
     if (!world) return nullptr;
     engine::SceneObject& host = world->create("New Game Object");

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "audio/music_mixer.hpp"
+#include "audio/mixer_channels.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_settings.hpp"
 #include "engine/audio/audio_source.hpp"
@@ -29,10 +29,10 @@ class MusicPlayer : public engine::Component {
     float smoothVolumeBeginValue = 0;
     float smoothVolumeDuration = 0;
     float smoothVolumeStart = 0;
-    MusicMixer::MIXER_TYPE mixerType = MusicMixer::MUSIC_1;
+    MixerChannels::MIXER_TYPE mixerType = MixerChannels::MUSIC_1;
 
     // A new host object named "Music" with a looping audio source and a player of that type.
-    static MusicPlayer* getNewMusicPlayer(MusicMixer::MIXER_TYPE mixerType);
+    static MusicPlayer* getNewMusicPlayer(MixerChannels::MIXER_TYPE mixerType);
 
     // Fades out what sounds (if anything), then fades clip a in.
     void play(const engine::AudioClipPtr& a, float fadeOut, float fadeIn);

@@ -6,6 +6,7 @@
 #include "conveyor/ingredient_selector_trigger.hpp"
 #include "conveyor/ingredients_mover.hpp"
 #include "engine/app/app.hpp"
+#include "engine/scene/world_setups.hpp"
 #include "engine/ui/hit_area.hpp"
 #include "engine/ui/popup.hpp"
 #include "game/game_manager.hpp"
@@ -116,7 +117,7 @@ float skillOf(const std::string& value) {
                                     return std::string();
                                 return std::string("--autoplay needs a skill from 0 to 1");
                             }});
-    engine::App::addSetup(300, [](engine::World& w, const engine::Options& o) {
+    engine::WorldSetups::add(300, [](engine::World& w, const engine::Options& o) {
         auto value = o.value("--autoplay");
         if (!value) return;
         w.addSubsystem(std::make_unique<Autoplay>(skillOf(*value), o.seed.value_or(1)));

@@ -2,7 +2,8 @@
 
 #include <map>
 
-#include "engine/app/app.hpp"
+#include "engine/scene/world_setups.hpp"
+#include "engine/core/run_control.hpp"
 #include "engine/scene/resources.hpp"
 
 namespace catalogue {
@@ -26,10 +27,10 @@ bool holdsTheGame(const std::filesystem::path& root) {
 
 // Every run of the game reads the catalogue before its first scene: one that cannot be
 // played ends it (a folder of other content, as a sound test's, is not the game's).
-const bool kChecked = (engine::App::addSetup(-1000,
+const bool kChecked = (engine::WorldSetups::add(-1000,
                                              [](engine::World&, const engine::Options&) {
                                                  if (!holdsTheGame(engine::Resources::root())) return;
-                                                 if (!shipped().playable) engine::App::reportFailure();
+                                                 if (!shipped().playable) engine::runControl::reportFailure();
                                              }),
                        true);
 }  // namespace

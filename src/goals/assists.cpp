@@ -1,6 +1,6 @@
 #include "goals/assists.hpp"
 
-#include "engine/app/app.hpp"
+#include "engine/scene/world_setups.hpp"
 #include "engine/platform/data_folder.hpp"
 #include "engine/scene/registry.hpp"
 #include "engine/scene/scene_object.hpp"
@@ -67,7 +67,7 @@ BREW_COMPONENT(goals::RelaxedOffer, "RelaxedOffer") {}
 
 namespace {
 [[maybe_unused]] const bool registered = [] {
-    engine::App::addSetup(205, [](engine::World& w, const engine::Options&) {
+    engine::WorldSetups::add(205, [](engine::World& w, const engine::Options&) {
         w.addSubsystem(std::make_unique<goals::AssistsSetup>());
     });
     return true;

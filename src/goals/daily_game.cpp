@@ -2,6 +2,7 @@
 
 #include "daily/daily_seed.hpp"
 #include "engine/app/app.hpp"
+#include "engine/scene/world_setups.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "game/game_manager.hpp"
@@ -48,7 +49,7 @@ namespace {
                                 if (daily::ParseIsoDate(v, date)) return std::string();
                                 return std::string("--daily needs a date as YYYY-MM-DD");
                             }});
-    engine::App::addSetup(206, [](engine::World& w, const engine::Options& o) {
+    engine::WorldSetups::add(206, [](engine::World& w, const engine::Options& o) {
         w.addSubsystem(std::make_unique<goals::DailyGame>(w, o.value("--daily").value_or("")));
     });
     return true;

@@ -1,7 +1,7 @@
 #include "goals/records_keeper.hpp"
 
 #include "daily/daily_seed.hpp"
-#include "engine/app/app.hpp"
+#include "engine/scene/world_setups.hpp"
 #include "engine/core/log.hpp"
 #include "engine/platform/data_folder.hpp"
 #include "game/game_manager.hpp"
@@ -127,7 +127,7 @@ const records::Achievement* RecordsKeeper::nextAnnouncement() {
 
 namespace {
 [[maybe_unused]] const bool registered = [] {
-    engine::App::addSetup(210, [](engine::World& w, const engine::Options&) {
+    engine::WorldSetups::add(210, [](engine::World& w, const engine::Options&) {
         w.addSubsystem(std::make_unique<goals::RecordsKeeper>());
     });
     return true;

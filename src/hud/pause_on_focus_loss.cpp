@@ -1,7 +1,7 @@
 // A game left in the background (another window focused, the window minimised, the browser
 // page hidden) pauses and stays paused until the player resumes it. Sent to the background,
 // where the platform may end the game without a word, the progress is saved too.
-#include "engine/app/app.hpp"
+#include "engine/scene/world_setups.hpp"
 #include "engine/core/log.hpp"
 #include "engine/scene/world.hpp"
 #include "game/game_manager.hpp"
@@ -30,7 +30,7 @@ class PauseOnFocusLoss final : public engine::Subsystem {
 };
 
 [[maybe_unused]] const bool registered = [] {
-    engine::App::addSetup(200, [](engine::World& w, const engine::Options&) {
+    engine::WorldSetups::add(200, [](engine::World& w, const engine::Options&) {
         w.addSubsystem(std::make_unique<PauseOnFocusLoss>());
     });
     return true;

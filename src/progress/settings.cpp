@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
-#include "engine/app/app.hpp"
+#include "engine/scene/world_setups.hpp"
 #include "engine/audio/audio_settings.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/math.hpp"
@@ -165,7 +165,7 @@ void Settings::load(const std::filesystem::path& folder) {
 namespace {
 [[maybe_unused]] const bool registered = [] {
     // A player's run uses their options; a headless run (tests, recordings) the defaults.
-    engine::App::addSetup(40, [](engine::World&, const engine::Options& o) {
+    engine::WorldSetups::add(40, [](engine::World&, const engine::Options& o) {
         Settings::load(o.headless ? std::filesystem::path() : engine::dataFolder().path());
     });
     return true;

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/app/options.hpp"
+#include "engine/core/options.hpp"
 
 namespace replay {
 

@@ -2,7 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "engine/app/app.hpp"
+#include "engine/scene/world_setups.hpp"
+#include "engine/core/run_control.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/signal.hpp"
@@ -123,7 +124,7 @@ private:
         playing_.reset();
         pinnedProgress::unpin(world_);
         controls_.stop(world_);
-        if (plan_.quitAtEnd) engine::App::requestQuit();
+        if (plan_.quitAtEnd) engine::runControl::requestQuit();
     }
 
     std::uint32_t stepNow() const { return static_cast<std::uint32_t>(world_.frameCount() - base_); }
@@ -147,7 +148,7 @@ private:
         recordedFirst_ = true;
         engine::log::error("Replay not written to {0}: the game went on for more than an hour, longer than a replay is kept",
                            plan_.recordFile);
-        engine::App::reportFailure();
+        engine::runControl::reportFailure();
     }
 
     // Only a held pointer's last move of a step can matter to play (a drag); hovering does not.
@@ -199,7 +200,7 @@ private:
             if (auto why = WriteFile(plan_.recordFile, rec_); why.empty())
                 engine::log::info("Replay written to {0}", plan_.recordFile);
             else
-                engine::log::error("Replay not written to {0}: {1}", plan_.recordFile, why), engine::App::reportFailure();
+                engine::log::error("Replay not written to {0}: {1}", plan_.recordFile, why), engine::runControl::reportFailure();
         }
         if (plan_.keepGames) keptGames::keep(rec_, o.newBest);
         // A daily game goes to the score board (when the player takes part).
@@ -224,7 +225,7 @@ private:
 
 [[maybe_unused]] const bool registered = [] {
     // Before the first scene loads, after the services the game's scene uses.
-    engine::App::addSetup(850, [](engine::World& w, const engine::Options& o) {
+    engine::WorldSetups::add(850, [](engine::World& w, const engine::Options& o) {
         w.addSubsystem(std::make_unique<Session>(w, std::exchange(plan(), Plan{}), !o.headless));
     });
     return true;

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/app/app.hpp"
+#include "engine/core/run_control.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/ui/label.hpp"
 
@@ -28,7 +28,7 @@ void WatchControls::start(engine::World& world) {
 void WatchControls::stop(engine::World& world) {
     if (!active_) return;
     active_ = false;
-    engine::App::setSpeed(1);
+    engine::runControl::setSpeed(1);
     if (auto* strip = strip_.get()) world.destroy(strip);
     strip_.reset();
 }
@@ -49,7 +49,7 @@ void WatchControls::place() {
 
 void WatchControls::setSpeed(int speed) {
     speed_ = speed;
-    engine::App::setSpeed(speed);
+    engine::runControl::setSpeed(speed);
     if (auto* strip = strip_.get())
         if (auto* label = strip->get<engine::Label>()) label->setText(caption(speed));
 }

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <chrono>
 
-#include "engine/app/app.hpp"
+#include "engine/scene/world_setups.hpp"
 #include "engine/core/json_text.hpp"
 #include "engine/core/log.hpp"
 #include "engine/platform/data_folder.hpp"
@@ -142,7 +142,7 @@ public:
 };
 
 const bool registered = [] {
-    engine::App::addSetup(960, [](engine::World& w, const engine::Options&) {
+    engine::WorldSetups::add(960, [](engine::World& w, const engine::Options&) {
         w.addSubsystem(std::make_unique<ScoreSystem>());
     });
     return true;

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/app/app.hpp"
+#include "engine/scene/world_setups.hpp"
 #include "engine/core/json_text.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/text_file.hpp"
@@ -93,7 +93,7 @@ unsigned ScoreSettings::revision() { return state().revision; }
 
 namespace {
 const bool registered = [] {
-    engine::App::addSetup(15, [](engine::World&, const engine::Options& o) {
+    engine::WorldSetups::add(15, [](engine::World&, const engine::Options& o) {
         ScoreSettings::load(o.headless ? std::filesystem::path() : engine::dataFolder().path());
     });
     return true;

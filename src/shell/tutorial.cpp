@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/app/app.hpp"
+#include "engine/scene/world_setups.hpp"
 #include "engine/core/log.hpp"
 #include "engine/scene/resources.hpp"
 #include "engine/scene/world.hpp"
@@ -53,7 +53,7 @@ engine::Promise offerIfDue(GameManager& gm) {
 namespace {
 // Every world's first order waits on the welcome when it is due.
 [[maybe_unused]] const bool registered = [] {
-    engine::App::addSetup(207, [](engine::World& w, const engine::Options&) {
+    engine::WorldSetups::add(207, [](engine::World& w, const engine::Options&) {
         w.services().emplace<GameStartWelcome>(GameStartWelcome{&tutorial::offerIfDue});
     });
     return true;

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "game/game_scene.hpp"
+#include "engine/app/app.hpp"
+#include "engine/scene/world_setups.hpp"
 
 namespace {
 
@@ -80,13 +82,13 @@ TEST(Autoplay, ItsOptionTakesASkillFromZeroToOneAndPutsThePlayerInTheWorld) {
 
     for (auto [arg, skill] : {std::pair{"--autoplay", 1.0f}, std::pair{"--autoplay=0.4", 0.4f}}) {
         engine::World world;
-        engine::App::setUp(world, engine::parseOptions({"--headless", arg}, registered).options);
+        engine::WorldSetups::run(world, engine::parseOptions({"--headless", arg}, registered).options);
         auto* player = world.subsystem<Autoplay>();
         ASSERT_NE(player, nullptr) << arg;
         EXPECT_FLOAT_EQ(player->skill(), skill);
     }
     engine::World without;
-    engine::App::setUp(without, engine::parseOptions({"--headless"}, registered).options);
+    engine::WorldSetups::run(without, engine::parseOptions({"--headless"}, registered).options);
     EXPECT_EQ(without.subsystem<Autoplay>(), nullptr);
 }
 

@@ -1,4 +1,4 @@
-#include "engine/app/options.hpp"
+#include "engine/core/options.hpp"
 
 #include <gtest/gtest.h>
 

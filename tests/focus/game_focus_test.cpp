@@ -11,6 +11,7 @@
 #include "hud/ui_manager.hpp"
 #include "progress/player_progress.hpp"
 #include "progress/save_load.hpp"
+#include "engine/core/run_control.hpp"
 
 namespace {
 
@@ -30,7 +31,7 @@ struct Game : WindowKeys {
         key(SDLK_RETURN);
         ASSERT_TRUE(until([&] { return gm() && gm()->session().currentState == GameManager::PLAY; }, 10));
     }
-    void TearDown() override { engine::App::setSpeed(1); }
+    void TearDown() override { engine::runControl::setSpeed(1); }
     GameManager* gm() {
         UiManager* hud = UiManager::of(world());
         return hud ? hud->gameManager.get() : nullptr;
@@ -87,9 +88,9 @@ TEST_F(Game, InPlaySpaceTakesWhateverHasTheFocus) {
 }
 
 TEST_F(Game, TheGameOverCardAndTheAdvertsCardByKeys) {
-    engine::App::setSpeed(8);  // the first order's time runs out
+    engine::runControl::setSpeed(8);  // the first order's time runs out
     ASSERT_TRUE(until([&] { return hud().gameOverShown(); }, 30));
-    engine::App::setSpeed(1);
+    engine::runControl::setSpeed(1);
     key(SDLK_TAB);
     const auto round = tabRound();
     EXPECT_TRUE(std::count(round.begin(), round.end(), "Canvas UI/Game Over Panel/Play Again")) << round.front();

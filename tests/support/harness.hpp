@@ -1,7 +1,7 @@
 #pragma once
 // Runs scenes headless for tests: a world with the game's services, a captured log,
 // frames stepped with a chosen dt and input pushed as if a player did it.
-#include "engine/app/app.hpp"
+#include "engine/scene/world_setups.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/scene/world.hpp"
@@ -20,7 +20,7 @@ public:
         if (withServices) {
             engine::Options options;
             options.headless = true;
-            engine::App::setUp(*world, options);
+            engine::WorldSetups::run(*world, options);
         }
     }
     ~Harness() {

@@ -13,7 +13,7 @@
 #include "records/records_file.hpp"
 #include "engine/platform/data_folder.hpp"
 #include "engine/scene/resources.hpp"
-#include "engine/app/app.hpp"
+#include "engine/scene/world_setups.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/platform/data_folder.hpp"
@@ -46,7 +46,7 @@ class Stage {
         world_ = std::make_unique<engine::World>();
         engine::Options options;
         options.headless = true;
-        engine::App::setUp(*world_, options);
+        engine::WorldSetups::run(*world_, options);
     }
     ~Stage() {
         world_.reset();

@@ -5,7 +5,9 @@
 #include "engine/app/output_paths.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
+#include "engine/core/run_control.hpp"
 #include "engine/scene/world.hpp"
+#include "engine/scene/world_setups.hpp"
 
 #include <algorithm>
 #include <chrono>
@@ -14,26 +16,6 @@
 
 namespace engine {
 namespace {
-
-bool& quitFlag() {
-    static bool q = false;
-    return q;
-}
-
-int& speed() {
-    static int s = 1;
-    return s;
-}
-
-bool& failedFlag() {
-    static bool f = false;
-    return f;
-}
-
-std::vector<std::pair<int, App::Setup>>& setups() {
-    static std::vector<std::pair<int, App::Setup>> s;
-    return s;
-}
 
 std::vector<App::Ending>& endings() {
     static std::vector<App::Ending> e;
@@ -63,16 +45,6 @@ std::vector<OptionSpec>& optionSpecs() {
     return o;
 }
 
-App::BackendFactory& windowFactory() {
-    static App::BackendFactory f;
-    return f;
-}
-
-App::FrameHost& frameHost() {
-    static App::FrameHost h;
-    return h;
-}
-
 class HeadlessBackend : public Backend {
 public:
     explicit HeadlessBackend(float dt) : dt_(dt) {}
@@ -100,30 +72,13 @@ App::App(Options options) : options_(std::move(options)), steps_(std::make_uniqu
 App::~App() = default;
 App::App(App&&) noexcept = default;
 
-void App::requestQuit() { quitFlag() = true; }
-bool App::quitRequested() { return quitFlag(); }
-void App::reportFailure() { failedFlag() = true; }
-void App::setSpeed(int stepsPerStep) { speed() = std::max(1, stepsPerStep); }
-
-void App::addSetup(int order, Setup setup) {
-    setups().emplace_back(order, std::move(setup));
-    std::stable_sort(setups().begin(), setups().end(), [](auto& a, auto& b) { return a.first < b.first; });
-}
-
 void App::addEnding(Ending ending) { endings().push_back(std::move(ending)); }
-
-void App::setWindowBackend(BackendFactory factory) { windowFactory() = std::move(factory); }
-void App::setFrameHost(FrameHost host) { frameHost() = std::move(host); }
-
-void App::setUp(World& world, const Options& options) {
-    for (auto& [order, setup] : setups()) setup(world, options);
-}
 
 bool App::shouldStop(const World& world) const {
     if (options_.frames && static_cast<long>(world.frameCount()) >= *options_.frames) return true;
     if (options_.seconds && world.time() >= *options_.seconds - 1e-9) return true;
     if (stopSignal) return true;
-    return quitRequested();
+    return runControl::quitRequested();
 }
 
 int App::run() {
@@ -135,9 +90,7 @@ int App::run() {
 }
 
 bool App::start() {
-    failedFlag() = false;
-    speed() = 1;
-    quitFlag() = false;  // a quit asked of an earlier run (in the same process) is not this one's
+    runControl::reset();  // a quit asked of an earlier run (in the same process) is not this one's
     catchStopSignals();
     if (auto bad = unwritableOutput(options_)) return fail(*bad);
     if (!options_.logFile.empty() && !log::toFile(options_.logFile)) return false;  // it said why
@@ -148,8 +101,8 @@ bool App::start() {
 
     world_ = std::make_unique<World>();
     // The window first: without a display nothing else (sound, data) is worth starting.
-    if (!options_.headless && windowFactory()) {
-        backend_ = windowFactory()(*world_, options_);
+    if (!options_.headless && windowBackend()) {
+        backend_ = windowBackend()(*world_, options_);
         // Running on unseen would look like a hang.
         if (!backend_)
             return fail("no display to open a window on; run with --headless to play without one",
@@ -157,10 +110,10 @@ bool App::start() {
     }
     if (!backend_) backend_ = std::make_unique<HeadlessBackend>(options_.fixedDt);
     trace_->markDrawingFirst(*world_);
-    setUp(*world_, options_);
+    WorldSetups::run(*world_, options_);
     // A setup that cannot give the game what it needs (content it cannot be played with)
     // has said why; the first scene is not started broken.
-    if (failedFlag()) return false;
+    if (runControl::failed()) return false;
     backend_->worldReady(*world_);
     trace_->markDrawingLast(*world_);
     if (!world_->loadSceneNow(options_.scene)) return false;
@@ -174,7 +127,7 @@ bool App::tick() {
     if (!backend_->beginFrame(*world_)) return false;
     trace_->stepBegins();
     // The game moves in whole fixed steps whatever the frame took, and is drawn after them.
-    const int steps = steps_->stepsFor(backend_->frameTime()) * speed();
+    const int steps = steps_->stepsFor(backend_->frameTime()) * runControl::speed();
     for (int i = 0; i < steps; ++i) {
         world_->step(steps_->step(), i + 1 == steps);
         if (i + 1 < steps && shouldStop(*world_)) {
@@ -194,7 +147,7 @@ int App::finish() {
     for (auto& ending : endings()) ending(*world_);
     log::info("Ran {0} frames, {1:g} s of game time", world_->frameCount(), world_->time());
     if (trace_) trace_->write();
-    return failedFlag() ? 1 : 0;
+    return runControl::failed() ? 1 : 0;
 }
 
 }  // namespace engine

@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/audio/audio_source.hpp"
 #include "engine/audio/clip_stream.hpp"
-#include "engine/audio/sounds.hpp"
+#include "engine/audio/decode_ahead.hpp"
 #include "engine/audio/device.hpp"
-#include "engine/audio/master_bus.hpp"
+#include "engine/audio/master_chain.hpp"
 #include "engine/audio/speakers.hpp"
 #include "engine/audio/voice.hpp"
 #include "engine/audio/wav_file.hpp"
@@ -21,7 +20,7 @@ using audio_detail::Voice;
 
 struct Audio::OneShot {
     std::unique_ptr<Voice> voice;
-    Ref<AudioSource> owner;
+    Ref<Component> owner;
     bool owned = false;
 };
 
@@ -124,7 +123,7 @@ std::unique_ptr<Voice> Audio::makeVoice(AudioGroup group) {
 }
 
 void Audio::playOneShot(const AudioClipPtr& clip, float gain, float pitch, AudioGroup group,
-                        Ref<AudioSource> owner) {
+                        Ref<Component> owner) {
     if (!clip || !device_) return;
     auto shot = std::make_unique<OneShot>();
     shot->voice = makeVoice(group);
@@ -143,18 +142,15 @@ int Audio::oneShotsPlaying() const {
                                           [](auto& s) { return s->voice->playing(); }));
 }
 
-void Audio::setOneShotPitch(const AudioSource& owner, float pitch) {
+void Audio::setOneShotPitch(const Component& owner, float pitch) {
     for (auto& s : oneShots_)
         if (s->owner.get() == &owner) s->voice->setPitch(pitch);
 }
 
-void Audio::applySettings(World& world) {
+// Every voice on the device, the sources' and the one-shots' alike.
+void Audio::applySettings() {
     settingsRevision_ = AudioSettings::revision();
-    for (auto& s : oneShots_) s->voice->applyGain();
-    world.forEachObject([](SceneObject& obj) {
-        for (auto& c : obj.components())
-            if (auto* src = dynamic_cast<AudioSource*>(c.get())) src->applySettings();
-    });
+    device_->applyGains();
 }
 
 void Audio::mix(long frames) {
@@ -172,10 +168,10 @@ void Audio::render(World& world, float dt) {
     // device that does not mix needs only the lengths: nothing is decoded ahead for it.
     if (!device_->silent()) {
         audio::ClipStream::refillAll();
-        Sounds::decodeAhead();
+        audio::decodeNextQueued();
     }
     device_->topUpVoices();
-    if (settingsRevision_ != AudioSettings::revision()) applySettings(world);
+    if (settingsRevision_ != AudioSettings::revision()) applySettings();
     std::erase_if(oneShots_, [](auto& s) { return s->owned && s->owner.empty(); });
     if (output_ == Output::Loopback) {
         if (!started_) startTime_ = world.time() - dt, started_ = true;
@@ -194,7 +190,7 @@ void Audio::render(World& world, float dt) {
 void Audio::objectDestroyed(SceneObject& obj) {
     // A one-shot ends with the source that played it.
     std::erase_if(oneShots_, [&](auto& s) {
-        AudioSource* owner = s->owner.get();
+        Component* owner = s->owner.get();
         return owner && &owner->object() == &obj;
     });
 }

@@ -14,7 +14,6 @@
 
 namespace engine {
 
-class AudioSource;
 namespace audio_detail {
 class Device;
 class MasterChain;
@@ -49,13 +48,13 @@ class Audio : public Subsystem {
     // Stereo frames of sound time so far, mixed or (nobody listening) counted (loopback only).
     long framesRendered() const { return rendered_; }
 
-    // Plays a clip once on its own voice. With an owner, the sound follows the owner's
-    // pitch and ends when the owner is destroyed.
+    // Plays a clip once on its own voice. With an owner (the audio source that played it),
+    // the sound follows the owner's pitch and ends when the owner is destroyed.
     void playOneShot(const AudioClipPtr& clip, float gain, float pitch, AudioGroup group,
-                     Ref<AudioSource> owner = {});
+                     Ref<Component> owner = {});
     // Number of one-shots still sounding.
     int oneShotsPlaying() const;
-    void setOneShotPitch(const AudioSource& owner, float pitch);
+    void setOneShotPitch(const Component& owner, float pitch);
 
     // Keeps every mixed frame (interleaved stereo floats) for inspection.
     void setCapture(bool on);
@@ -81,7 +80,7 @@ class Audio : public Subsystem {
     void openSpeakers(const audio_detail::MixLevels& levels);
     void record(const std::string& file);
     void updateSilence();
-    void applySettings(World& world);
+    void applySettings();
 
     std::shared_ptr<audio_detail::Device> device_;
     std::unique_ptr<audio_detail::MasterChain> chain_;

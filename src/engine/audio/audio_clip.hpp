@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/clip_limits.hpp"
 #include "engine/scene/field_codec.hpp"
 
 namespace engine {
@@ -45,9 +46,6 @@ struct AudioClip {
 using AudioClipPtr = std::shared_ptr<const AudioClip>;
 
 namespace audio {
-
-// The longest sound decoded: ten minutes at 48 kHz. Past it a file counts as damaged.
-inline constexpr long kMaxClipFrames = 10L * 60 * 48000;
 
 // The clip at a resource path ("Sounds/BGM/BGM-MainMenu" finds .ogg, then .wav); decoded on
 // the first request and cached (a streamed one only while something holds it). Null when

@@ -1,5 +1,5 @@
 // Plugs the audio service into every world: the game's and the test harness's.
-#include "engine/app/app.hpp"
+#include "engine/scene/world_setups.hpp"
 #include "engine/audio/audio.hpp"
 
 namespace engine {
@@ -10,7 +10,7 @@ void setUpAudio(World& world, const Options& options) {
 }
 
 [[maybe_unused]] const bool registered = [] {
-    App::addSetup(50, setUpAudio);
+    WorldSetups::add(50, setUpAudio);
     return true;
 }();
 

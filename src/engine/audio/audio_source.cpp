@@ -82,7 +82,7 @@ void AudioSource::playOneShot(const AudioClipPtr& clip, float volumeScale) {
     Audio* audio = world().subsystem<Audio>();
     if (!audio || !clip) return;
     playedOneShots_ = true;
-    audio->playOneShot(clip, volumeScale, pitch_, group_, Ref<AudioSource>(this));
+    audio->playOneShot(clip, volumeScale, pitch_, group_, Ref<Component>(this));
 }
 
 void AudioSource::start() {
@@ -91,10 +91,6 @@ void AudioSource::start() {
 
 void AudioSource::onDestroy() {
     voice_.reset();
-}
-
-void AudioSource::applySettings() {
-    if (voice_) voice_->applyGain();
 }
 
 BREW_COMPONENT(AudioSource, "AudioSource") {

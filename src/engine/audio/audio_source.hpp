@@ -51,8 +51,6 @@ class AudioSource : public Component {
 
     void start() override;
     void onDestroy() override;
-    // The volume settings changed.
-    void applySettings();
 
   private:
     audio_detail::Voice* voice();

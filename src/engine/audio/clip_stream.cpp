@@ -15,7 +15,7 @@
 
 #include <algorithm>
 
-#include "engine/audio/audio_clip.hpp"
+#include "engine/audio/clip_limits.hpp"
 #include "engine/core/log.hpp"
 
 namespace engine::audio {

@@ -8,7 +8,6 @@
 #endif
 
 #include "engine/audio/clip_stream.hpp"
-#include "engine/audio/voice.hpp"
 #include "engine/core/log.hpp"
 
 namespace engine::audio_detail {
@@ -135,15 +134,15 @@ void Device::setSilent(bool silent) {
     if (silent == silent_ || !loopback_) return;
     silent_ = silent;
     bind();
-    for (Voice* v : voices_) v->handOver(silent);
+    for (DeviceVoice* v : voices_) v->handOver(silent);
 }
 
 void Device::advance(long frames) {
     if (!silent_ || frames <= 0) return;
-    for (Voice* v : voices_) v->playhead().advance(frames, sampleRate_);
+    for (DeviceVoice* v : voices_) v->advance(frames, sampleRate_);
 }
 
-void Device::dismiss(Voice* v) {
+void Device::dismiss(DeviceVoice* v) {
     std::erase(voices_, v);
 }
 
@@ -194,7 +193,7 @@ const std::vector<unsigned>& Device::blockBuffers(const AudioClipPtr& clip) {
 }
 
 void Device::dropBlocks(const AudioClip& clip) {
-    for (const Voice* v : voices_)
+    for (const DeviceVoice* v : voices_)
         if (v->streaming() == &clip) return;
     auto it = blocks_.find(&clip);
     if (it == blocks_.end()) return;
@@ -205,7 +204,11 @@ void Device::dropBlocks(const AudioClip& clip) {
 }
 
 void Device::topUpVoices() {
-    for (Voice* v : voices_) v->topUp();
+    for (DeviceVoice* v : voices_) v->topUp();
+}
+
+void Device::applyGains() {
+    for (DeviceVoice* v : voices_) v->applyGain();
 }
 
 unsigned Device::newSource() {

@@ -12,7 +12,23 @@
 
 namespace engine::audio_detail {
 
-class Voice;
+// What the device asks of each voice playing on it (Voice, voice.hpp, is the one kind).
+class DeviceVoice {
+  public:
+    // The voice's own clock takes over from the mixer (silent) or hands back to it.
+    virtual void handOver(bool toPlayhead) = 0;
+    // Moves the voice's own clock on by frames the device did not mix.
+    virtual void advance(long frames, int deviceRate) = 0;
+    // A streamed clip: queues the blocks decoded since.
+    virtual void topUp() = 0;
+    // Re-reads the volume settings.
+    virtual void applyGain() = 0;
+    // The streamed clip on its queue; null when none.
+    virtual const AudioClip* streaming() const = 0;
+
+  protected:
+    ~DeviceVoice() = default;
+};
 
 class Device {
   public:
@@ -42,8 +58,8 @@ class Device {
     void setSilent(bool silent);
     bool silent() const { return silent_; }
     void advance(long frames);
-    void enlist(Voice* v) { voices_.push_back(v); }
-    void dismiss(Voice* v);
+    void enlist(DeviceVoice* v) { voices_.push_back(v); }
+    void dismiss(DeviceVoice* v);
 
     // The buffer holding the clip on this device, uploaded on first use; 0 when it cannot.
     unsigned buffer(const AudioClipPtr& clip);
@@ -54,6 +70,8 @@ class Device {
     void dropBlocks(const AudioClip& clip);
     // Lets every voice queue the blocks decoded since the last frame.
     void topUpVoices();
+    // Every voice re-reads the volume settings.
+    void applyGains();
     // A new source; 0 when the device has no more.
     unsigned newSource();
     void deleteSource(unsigned source);
@@ -67,7 +85,7 @@ class Device {
     bool loopback_ = false;
     bool silent_ = false;
     int sampleRate_ = 0;
-    std::vector<Voice*> voices_;
+    std::vector<DeviceVoice*> voices_;
     MixLevels levels_;
     unsigned upload(const AudioClip& clip, const std::vector<std::int16_t>& pcm);
 

@@ -3,7 +3,6 @@
 // the mix and the master headroom) and a look-ahead peak limiter, so a loud moment gets
 // quieter for an instant instead of clipping.
 #include <deque>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -56,23 +55,6 @@ class PeakLimiter {
     float released_ = 1;
     long index_ = 0;
     float deepest_ = 1;
-};
-
-class Device;
-
-// The one way from the mix to an ear: the speakers and a recording both take their sound
-// from here (the device's mix at its levels, then the limiter), so a recording holds what
-// the speakers played. Tests that measure sounds as they are mix without the limiter.
-class MasterChain {
-  public:
-    // ceilingDb: the limiter's, or none when the sound is measured as it is.
-    MasterChain(Device& device, std::optional<float> ceilingDb);
-    // Mixes the next `frames` stereo frames into out (2 floats each).
-    void pull(float* out, long frames);
-
-  private:
-    Device& device_;
-    std::optional<PeakLimiter> limiter_;
 };
 
 }  // namespace engine::audio_detail

@@ -1,12 +1,12 @@
 #include "engine/audio/sounds.hpp"
 
-#include <deque>
 #include <map>
 #include <optional>
 #include <random>
 #include <set>
 
 #include "engine/audio/audio.hpp"
+#include "engine/audio/decode_ahead.hpp"
 #include "engine/audio/sound_database.hpp"
 #include "engine/core/log.hpp"
 #include "engine/scene/resources.hpp"
@@ -19,8 +19,6 @@ struct Cache {
     std::map<std::string, std::optional<SoundDatabase>> databases;
     // Each miss is told once, not on every tap.
     std::set<std::string> reported;
-    // Clips waiting to be decoded ahead of play: an entry of a database above and an index.
-    std::deque<std::pair<SoundEntry*, std::size_t>> ahead;
 };
 
 Cache& cache() {
@@ -92,24 +90,18 @@ void Sounds::prefetch(std::string_view name) {
     SoundDatabase* db = database(name);
     if (!db) return;
     for (auto& [key, entry] : db->sounds)
-        for (std::size_t i = 0; i < entry.clips.size(); ++i) cache().ahead.emplace_back(&entry, i);
-}
-
-void Sounds::decodeAhead() {
-    auto& ahead = cache().ahead;
-    while (!ahead.empty()) {
-        auto [entry, i] = ahead.front();
-        ahead.pop_front();
-        if (entry->loaded[i]) continue;
-        entry->loaded[i] = audio::loadClip(entry->clips[i]);
-        // On the device at once: kept there only, and the first play uploads nothing.
-        if (Audio* audio = Audio::current()) audio->preload(entry->loaded[i]);
-        return;
-    }
+        for (std::size_t i = 0; i < entry.clips.size(); ++i)
+            audio::decodeLater([e = &entry, i] {
+                if (e->loaded[i]) return false;
+                e->loaded[i] = audio::loadClip(e->clips[i]);
+                // On the device at once: kept there only, and the first play uploads nothing.
+                if (Audio* audio = Audio::current()) audio->preload(e->loaded[i]);
+                return true;
+            });
 }
 
 void Sounds::forget() {
-    cache().ahead.clear();
+    audio::clearDecodeQueue();
     cache().databases.clear();
     cache().reported.clear();
 }

@@ -14,10 +14,9 @@ class Sounds {
     static bool play(std::string_view database, std::string_view name, float volumeScale = 1,
                      float pitchScale = 1);
     // Reads a database now and queues its clips for decoding ahead of their first play, one
-    // clip a frame (decodeAhead), so a first play neither decodes nor looks for its file.
+    // clip a frame (audio/decode_ahead.hpp), so a first play neither decodes nor looks for
+    // its file.
     static void prefetch(std::string_view database);
-    // Decodes one queued clip (the audio service calls it every frame).
-    static void decodeAhead();
     // Forgets the loaded databases and what was reported (a changed asset folder).
     static void forget();
 };

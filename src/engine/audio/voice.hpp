@@ -6,10 +6,9 @@
 
 #include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_settings.hpp"
+#include "engine/audio/device.hpp"
 
 namespace engine::audio_detail {
-
-class Device;
 
 // Where a voice is in its clip, kept by our own clock: when nothing listens to a headless
 // run the device does not mix at all, and this answers what the mixer would.
@@ -38,7 +37,7 @@ struct Playhead {
     void advance(long outFrames, int deviceRate);
 };
 
-class Voice {
+class Voice final : public DeviceVoice {
   public:
     Voice(std::weak_ptr<Device> device, AudioGroup group);
     ~Voice();
@@ -54,7 +53,7 @@ class Voice {
     void setGroup(AudioGroup group);
     AudioGroup group() const { return group_; }
     // Re-reads the volume settings.
-    void applyGain();
+    void applyGain() override;
 
     void play();
     void pause();
@@ -65,13 +64,14 @@ class Voice {
     float offset() const;
 
     // A streamed clip: queues the blocks decoded since, and loops once all are there.
-    void topUp();
+    void topUp() override;
 
     // For the device: the playhead takes over from the mixer (silent) or hands back to it.
-    void handOver(bool toPlayhead);
+    void handOver(bool toPlayhead) override;
+    void advance(long frames, int deviceRate) override { playhead_.advance(frames, deviceRate); }
     Playhead& playhead() { return playhead_; }
     // The streamed clip on the source's queue; null when none.
-    const AudioClip* streaming() const { return streamed_.get(); }
+    const AudioClip* streaming() const override { return streamed_.get(); }
 
   private:
     template <class F>

@@ -1,6 +1,6 @@
 #include "engine/physics/physics_system.hpp"
 
-#include "engine/app/app.hpp"
+#include "engine/scene/world_setups.hpp"
 #include "engine/core/log.hpp"
 #include "engine/physics/body.hpp"
 #include "engine/physics/polygon_fit.hpp"
@@ -472,7 +472,7 @@ void Physics2D::objectDestroyed(SceneObject& obj) {
 
 namespace {
 [[maybe_unused]] const bool registered = [] {
-    App::addSetup(110, [](World& w, const Options&) { w.addSubsystem(std::make_unique<Physics2D>()); });
+    WorldSetups::add(110, [](World& w, const Options&) { w.addSubsystem(std::make_unique<Physics2D>()); });
     return true;
 }();
 }  // namespace

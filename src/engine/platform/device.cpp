@@ -1,6 +1,6 @@
 #include "engine/platform/device.hpp"
 
-#include "engine/app/app.hpp"
+#include "engine/core/run_control.hpp"
 #include "engine/core/log.hpp"
 
 #include <chrono>
@@ -23,13 +23,13 @@ public:
 
 class DesktopLifecycle final : public Lifecycle {
 public:
-    void quit() override { App::requestQuit(); }
+    void quit() override { runControl::requestQuit(); }
     // The frame loop's end is the process's end here (main returns right after it), and
     // leaving through it closes the --audio-out recording, the frame times and the
     // screenshot, which an exit in the middle of a frame left empty or unwritten.
     void terminate() override {
         log::info("Terminating");
-        App::requestQuit();
+        runControl::requestQuit();
     }
 };
 

@@ -1,5 +1,6 @@
 // The desktop window: SDL2 window and renderer, events into the game's input, real time.
-#include "engine/app/app.hpp"
+
+#include "engine/platform/backend.hpp"
 #include "engine/core/log.hpp"
 #include "engine/platform/display.hpp"
 #include "engine/platform/input_map.hpp"
@@ -301,7 +302,7 @@ std::unique_ptr<Backend> openWindow(World& world, const Options&) {
 }
 
 [[maybe_unused]] const bool registered = [] {
-    App::setWindowBackend(openWindow);
+    setWindowBackend(openWindow);
     return true;
 }();
 

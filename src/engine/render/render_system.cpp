@@ -1,6 +1,7 @@
 #include "engine/render/render_system.hpp"
 
-#include "engine/app/app.hpp"
+#include "engine/scene/world_setups.hpp"
+#include "engine/core/run_control.hpp"
 #include "engine/core/log.hpp"
 #include "engine/render/canvas.hpp"
 
@@ -24,7 +25,7 @@ void RenderSystem::useWindow(SDL_Renderer* renderer) {
 bool RenderSystem::lastFrame(const World& world) const {
     if (options_.frames && static_cast<long>(world.frameCount()) >= *options_.frames) return true;
     if (options_.seconds && world.time() >= *options_.seconds - 1e-9) return true;
-    return App::quitRequested();
+    return runControl::quitRequested();
 }
 
 void RenderSystem::redrawNext() {
@@ -42,7 +43,7 @@ void RenderSystem::render(World& world, float) {
     // A window run keeps what the window really shows; a headless one draws it offscreen.
     bool ok = window_ ? savePng(window_->readOutput(), options_.screenshot) : saveScreenshot(world, options_.screenshot);
     if (ok) log::info("Screenshot written to {0}", options_.screenshot);
-    else App::reportFailure();
+    else runControl::reportFailure();
 }
 
 Pixels RenderSystem::capture(const World& world, int width, int height) {
@@ -64,7 +65,7 @@ bool RenderSystem::saveScreenshot(const World& world, const std::string& file) {
 
 namespace {
 [[maybe_unused]] const bool registered = [] {
-    App::addSetup(900, [](World& w, const Options& o) { w.addSubsystem(std::make_unique<RenderSystem>(w, o)); });
+    WorldSetups::add(900, [](World& w, const Options& o) { w.addSubsystem(std::make_unique<RenderSystem>(w, o)); });
     return true;
 }();
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // Draws the world every frame into the window, or offscreen on demand (headless runs,
 // screenshots, sharing, tests). Knows no SDL in its interface.
-#include "engine/app/options.hpp"
+#include "engine/core/options.hpp"
 #include "engine/render/draw_items.hpp"
 #include "engine/render/pixels.hpp"
 #include "engine/scene/world.hpp"

@@ -1,6 +1,6 @@
 #include "engine/scene/scene_object.hpp"
 
-#include "engine/scene/world.hpp"
+#include "engine/scene/scene_tree.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -19,7 +19,8 @@ Affine2 Affine2::inverse() const {
     return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty), -tz};
 }
 
-SceneObject::SceneObject(World& world, std::string n) : name(std::move(n)), world_(&world) {}
+SceneObject::SceneObject(World& world, SceneTree& tree, std::string n)
+    : name(std::move(n)), world_(&world), tree_(&tree) {}
 
 SceneObject::~SceneObject() {
     // Children first, then own components, so handles to the subtree empty bottom-up.
@@ -44,13 +45,13 @@ std::string SceneObject::path() const {
 }
 
 std::unique_ptr<SceneObject> SceneObject::detach() {
-    auto& list = parent_ ? parent_->children_ : world_->roots_;
+    auto& list = parent_ ? parent_->children_ : tree_->roots_;
     auto it = std::find_if(list.begin(), list.end(), [this](auto& p) { return p.get() == this; });
     if (it == list.end()) return nullptr;
     auto self = std::move(*it);
     list.erase(it);
-    ++world_->treeVersion_;
-    world_->updateListStale_ = true;
+    ++tree_->treeVersion_;
+    tree_->updateListStale_ = true;
     return self;
 }
 
@@ -65,9 +66,9 @@ void SceneObject::setParent(SceneObject* newParent, bool keepWorld) {
     auto self = detach();
     if (!self) return;
     parent_ = newParent;
-    (newParent ? newParent->children_ : world_->roots_).push_back(std::move(self));
-    world_->updateListStale_ = true;
-    ++world_->moveVersion_;
+    (newParent ? newParent->children_ : tree_->roots_).push_back(std::move(self));
+    tree_->updateListStale_ = true;
+    ++tree_->moveVersion_;
     if (keepWorld) {
         Affine2 parentWorld = newParent ? newParent->worldMatrix() : Affine2{};
         localPosition = parentWorld.inverse().apply({world.tx, world.ty, world.tz});
@@ -123,7 +124,7 @@ void SceneObject::setActive(bool active) {
     if (active_ == active) return;
     bool was = activeInHierarchy();
     active_ = active;
-    world_->updateListStale_ = true;
+    tree_->updateListStale_ = true;
     bool now = activeInHierarchy();
     if (was != now) notifyActive(now);
 }
@@ -153,7 +154,7 @@ void SceneObject::refreshDoomed() {
 bool SceneObject::persistent() const {
     const SceneObject* root = this;
     while (root->parent_) root = root->parent_;
-    for (auto& ref : world_->persistent_)
+    for (auto& ref : tree_->persistent_)
         if (ref.get() == root) return true;
     return false;
 }
@@ -162,7 +163,7 @@ void SceneObject::attach(std::unique_ptr<Component> c) {
     c->owner_ = this;
     Component& ref = *c;
     components_.push_back(std::move(c));
-    world_->componentAdded(ref);
+    tree_->componentAdded(ref);
 }
 
 World& Component::world() const { return owner_->world(); }

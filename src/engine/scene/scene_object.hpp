@@ -12,6 +12,7 @@
 
 namespace engine {
 
+class SceneTree;
 class World;
 
 // A 2D affine transform (y up) with a depth that only adds up.
@@ -24,7 +25,8 @@ struct Affine2 {
 
 class SceneObject : public Handled {
 public:
-    explicit SceneObject(World& world, std::string name = "Object");
+    // Made by World::create, which hands its tree part along with itself.
+    SceneObject(World& world, SceneTree& tree, std::string name = "Object");
     ~SceneObject() override;
 
     std::string name;
@@ -106,6 +108,7 @@ private:
     void refreshDoomed();
 
     World* world_;
+    SceneTree* tree_;
     SceneObject* parent_ = nullptr;
     std::vector<std::unique_ptr<SceneObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;

@@ -2,7 +2,6 @@
 
 #include "engine/core/log.hpp"
 #include "engine/scene/resources.hpp"
-#include "engine/tween/tween.hpp"
 
 #include <algorithm>
 
@@ -27,12 +26,12 @@ void visit(SceneObject& obj, const std::function<void(SceneObject&)>& f) {
 }
 }  // namespace
 
-World::World() : tweens_(std::make_unique<Tweens>()), previous_(currentWorld()) { currentWorld() = this; }
+World::World() : previous_(currentWorld()) { currentWorld() = this; }
 
 World::World(LookOnly) : World() { wakes_ = false; }
 
 World::~World() {
-    tweens_->clear();
+    if (tweens_) tweens_->clear();
     while (!roots_.empty()) deleteObject(roots_.back().get());
     subsystems_.clear();
     currentWorld() = previous_;
@@ -41,7 +40,7 @@ World::~World() {
 World* World::current() { return currentWorld(); }
 
 SceneObject& World::create(std::string name, SceneObject* parent) {
-    auto obj = std::make_unique<SceneObject>(*this, std::move(name));
+    auto obj = std::make_unique<SceneObject>(*this, *this, std::move(name));
     SceneObject& ref = *obj;
     ref.parent_ = parent;
     ref.doomed_ = parent && parent->doomed_;
@@ -178,7 +177,7 @@ void World::deleteObject(SceneObject* obj) {
     obj->refreshDoomed();
     notifyDestroyed(*obj);
     if (!ref) return;  // an onDestroy hook already took it away
-    tweens_->cancelAll(*obj);
+    if (tweens_) tweens_->cancelAll(*obj);
     std::erase_if(persistent_, [obj](auto& p) { return p.get() == obj || !p; });
     auto owned = ref->detach();
 }
@@ -243,7 +242,7 @@ void World::step(float dt, bool draw) {
     for (auto& s : subsystems_) s->beforeUpdate(*this, dt);
     updateComponents(dt);
     for (auto& s : subsystems_) s->afterUpdate(*this, dt);
-    tweens_->step(dt);
+    if (tweens_) tweens_->step(dt);
     if (draw) redraw();
     flushDestroys();
     if (hasPendingScene_ && (!sceneReady_ || sceneReady_())) {

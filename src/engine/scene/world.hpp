@@ -4,7 +4,9 @@
 #include "engine/core/services.hpp"
 #include "engine/core/signal.hpp"
 #include "engine/input/input.hpp"
+#include "engine/scene/frame_stage.hpp"
 #include "engine/scene/scene_object.hpp"
+#include "engine/scene/scene_tree.hpp"
 
 #include <cstdint>
 #include <functional>
@@ -33,7 +35,7 @@ public:
     virtual void componentAttached(Component&) {}
 };
 
-class World {
+class World final : public SceneTree {
 public:
     // Logical screen: portrait 1080x1920, y up, origin bottom-left.
     static constexpr Vec2 kScreen{1080, 1920};
@@ -99,7 +101,8 @@ public:
     std::uint64_t frameCount() const { return frames_; }
     Vec2 screenSize() const { return kScreen; }
 
-    Tweens& tweens() { return *tweens_; }
+    // Made on first use by the tween module (tween/tween.cpp).
+    Tweens& tweens();
     Input& input() { return input_; }
 
     // What this world's objects share (see core/services.hpp); gone with the world.
@@ -118,7 +121,7 @@ public:
     void beginBuild();
     void endBuild();
     // Calls awake on a new component now, or at endBuild when a build is running.
-    void componentAdded(Component& c);
+    void componentAdded(Component& c) override;
     // Starts every component of active objects that has not started (scene start).
     void startAll();
 
@@ -131,18 +134,15 @@ private:
     void notifyDestroyed(SceneObject& obj);
     friend class SceneObject;
 
-    std::vector<std::unique_ptr<SceneObject>> roots_;
-    std::vector<Ref<SceneObject>> persistent_;
     std::vector<Ref<SceneObject>> pendingDestroy_;
     std::vector<Ref<Component>> pendingAwake_;
     // The components of active objects in tree order, rebuilt only after the tree, an
     // active flag or a component changed (most frames change none of them).
     std::vector<Ref<Component>> updateList_;
-    bool updateListStale_ = true;
     // Before the subsystems, so those can still reach a service while they go.
     Services services_;
     std::vector<std::unique_ptr<Subsystem>> subsystems_;
-    std::unique_ptr<Tweens> tweens_;
+    std::unique_ptr<FrameStage> tweens_;
     Input input_;
     std::string sceneName_;
     std::string pendingScene_;
@@ -153,8 +153,6 @@ private:
     float dt_ = 0;
     double time_ = 0;
     std::uint64_t frames_ = 0;
-    std::uint64_t treeVersion_ = 0;
-    std::uint64_t moveVersion_ = 0;
     std::uint64_t scenesLoaded_ = 0;
     World* previous_ = nullptr;
     // findWithTag's answers, good while the tree is as it was (game code asks every frame).

@@ -2,6 +2,7 @@
 
 #include "engine/scene/fadeable.hpp"
 #include "engine/scene/scene_object.hpp"
+#include "engine/scene/world.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -303,6 +304,11 @@ void Tweens::step(float dt) {
     std::erase_if(active_, [](auto& t) { return t->finished() || t->cancelled(); });
     for (auto& t : incoming_) active_.push_back(std::move(t));
     incoming_.clear();
+}
+
+Tweens& World::tweens() {
+    if (!tweens_) tweens_ = std::make_unique<Tweens>();
+    return static_cast<Tweens&>(*tweens_);
 }
 
 }  // namespace engine

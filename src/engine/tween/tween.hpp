@@ -2,6 +2,7 @@
 // Tweens: values, opacity, moves and paths over time, bound to a target object.
 #include "engine/async/promise.hpp"
 #include "engine/core/math.hpp"
+#include "engine/scene/frame_stage.hpp"
 #include "engine/scene/handle.hpp"
 #include "engine/tween/easing.hpp"
 
@@ -104,8 +105,9 @@ std::unique_ptr<Tween> path(SceneObject& target, std::vector<Vec3> points, float
 std::unique_ptr<Tween> wait(SceneObject* target, float seconds);
 }  // namespace tween
 
-// The running tweens of a world, stepped once per frame.
-class Tweens {
+// The running tweens of a world, stepped once per frame (World::tweens() makes them on first
+// use, here in the tween module, so the world needs no tween header).
+class Tweens final : public FrameStage {
 public:
     Tween& play(std::unique_ptr<Tween> t);
 
@@ -126,12 +128,12 @@ public:
     Tween& wait(float seconds, SceneObject* target = nullptr) { return play(tween::wait(target, seconds)); }
 
     // Stops every tween bound to the target without running completions.
-    void cancelAll(const SceneObject& target);
+    void cancelAll(const SceneObject& target) override;
     bool isTweening(const SceneObject& target) const;
     std::size_t count() const { return active_.size() + incoming_.size(); }
-    void clear();
+    void clear() override;
 
-    void step(float dt);
+    void step(float dt) override;
 
 private:
     std::vector<std::unique_ptr<Tween>> active_;

@@ -1,6 +1,6 @@
 #include "engine/ui/draw_pass.hpp"
 
-#include "engine/app/app.hpp"
+#include "engine/scene/world_setups.hpp"
 #include "engine/render/canvas.hpp"
 #include "engine/render/render_system.hpp"
 #include "engine/scene/world.hpp"
@@ -72,7 +72,7 @@ void drawScene(Canvas& canvas, const World& world) {
 namespace {
 // After the render system is in place (its setup runs at 900).
 [[maybe_unused]] const bool registered = [] {
-    App::addSetup(910, [](World& w, const Options&) {
+    WorldSetups::add(910, [](World& w, const Options&) {
         if (auto* render = w.subsystem<RenderSystem>()) {
             render->setDrawPass(drawScene);
             render->setScenePictures(scenePictures);

@@ -2,7 +2,7 @@
 
 #include "engine/ui/popup.hpp"
 
-#include "engine/app/app.hpp"
+#include "engine/scene/world_setups.hpp"
 #include "engine/ui/draw_order.hpp"
 #include "engine/ui/hit_area.hpp"
 
@@ -132,7 +132,7 @@ void UiSystem::beforeUpdate(World& world, float) {
 
 namespace {
 [[maybe_unused]] const bool registered = [] {
-    App::addSetup(100, [](World& w, const Options&) { w.addSubsystem(std::make_unique<UiSystem>()); });
+    WorldSetups::add(100, [](World& w, const Options&) { w.addSubsystem(std::make_unique<UiSystem>()); });
     return true;
 }();
 }  // namespace

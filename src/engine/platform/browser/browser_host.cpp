@@ -6,7 +6,7 @@
 
 #include <deque>
 
-#include "engine/app/app.hpp"
+#include "engine/platform/backend.hpp"
 #include "engine/core/log.hpp"
 #include "engine/input/input.hpp"
 #include "engine/platform/browser/page.hpp"
@@ -29,7 +29,7 @@ class BrowserDataFolder final : public DataFolder {
 };
 
 struct Host {
-    std::unique_ptr<App> app;
+    std::unique_ptr<FrameLoop> app;
     bool started = false;
     bool ended = false;
     bool firstFrameShown = false;
@@ -111,7 +111,7 @@ void frame() {
     }
 }
 
-int hostApp(std::unique_ptr<App> app) {
+int hostApp(std::unique_ptr<FrameLoop> app) {
     host().app = std::move(app);
     setDataFolder(std::make_unique<BrowserDataFolder>());
     useBrowserShare();
@@ -123,7 +123,7 @@ int hostApp(std::unique_ptr<App> app) {
 }
 
 [[maybe_unused]] const bool registered = [] {
-    App::setFrameHost(hostApp);
+    setFrameHost(hostApp);
     return true;
 }();
 

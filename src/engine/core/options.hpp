@@ -1,5 +1,5 @@
 #pragma once
-// The command line of the brewmire program.
+// What a run was asked to do: the command line of the brewmire program.
 #include <cstdint>
 #include <functional>
 #include <map>
