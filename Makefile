@@ -77,7 +77,9 @@ bench: deps web
 # that scripts/web-deps builds once into a cache folder outside the checkout.
 export NODE_PATH ?= /usr/share/nodejs
 export BREWMIRE_WEB_CACHE ?= $(HOME)/.cache/brewmire-web
-WEB_PREFIX = $(BREWMIRE_WEB_CACHE)/prefix
+# fmt and spdlog come from the first folder (built for WebAssembly's exceptions), found
+# afresh at each configure (-U) so an older build folder does not keep the others.
+WEB_PREFIX = $(BREWMIRE_WEB_CACHE)/prefix-wasm-eh;$(BREWMIRE_WEB_CACHE)/prefix
 # emcmake's own emulator flag is one node 20 refuses.
 WEB_EMULATOR = -DCMAKE_CROSSCOMPILING_EMULATOR="/usr/bin/node;--no-experimental-fetch"
 # make web-serve HOST=0.0.0.0 serves every interface (a phone on the same network).
@@ -88,7 +90,8 @@ web: deps
 	@command -v emcc >/dev/null || { echo "make web needs emscripten: apt-get install emscripten"; exit 1; }
 	@scripts/web-deps
 	emcmake cmake -S . -B $(BUILD)/web-cmake -DCMAKE_BUILD_TYPE=Release -DBREWMIRE_TESTS=OFF \
-	  -DCMAKE_PREFIX_PATH=$(WEB_PREFIX) -DCMAKE_FIND_ROOT_PATH=$(WEB_PREFIX) $(WEB_EMULATOR) \
+	  -DCMAKE_PREFIX_PATH="$(WEB_PREFIX)" -DCMAKE_FIND_ROOT_PATH="$(WEB_PREFIX)" $(WEB_EMULATOR) \
+	  -Ufmt_DIR -Uspdlog_DIR \
 	  -DBREWMIRE_WEB_OUT=$(abspath $(BUILD))/web >/dev/null
 	cmake --build $(BUILD)/web-cmake -j $(JOBS) --target brewmire_web
 	@echo "The browser build is in $(BUILD)/web/ (make web-serve to play it)."

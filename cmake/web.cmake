@@ -9,9 +9,11 @@ set(BREWMIRE_ASSET_DIR "/assets")
 list(FILTER ENGINE_SOURCES EXCLUDE REGEX "/audio/wav_file\\.cpp$")
 set(BREWMIRE_PLATFORM_LIBS SDL2::SDL2-static SDL2_image::SDL2_image-static
                            SDL2_ttf::SDL2_ttf-static)
-# The JSON parser and the save reader report errors by throwing.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# The JSON parser and the save reader report errors by throwing: WebAssembly's own
+# exceptions, which cost nothing until one is thrown (scripts/web-deps builds fmt and spdlog
+# the same way).
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)
 # Built for size: the program is most of a first visit's download (after the release
 # build's -O3, so these win).
 add_compile_options(-Oz)

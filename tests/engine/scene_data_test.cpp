@@ -125,15 +125,26 @@ TEST_F(SceneDataTest, ScenesResolvePathsAcrossTheFileAndPersistentObjectsSurvive
     EXPECT_NE(world.findWithTag("Fresh"), nullptr);
 }
 
-// A scene whose files are still on their way waits, frame after frame, on the current one.
+// A scene whose files are still on their way waits, frame after frame, on the current one;
+// the hold is asked about the scene that waits, so one with all it needs goes at once.
 TEST_F(SceneDataTest, AHeldSceneLoadWaitsOnTheCurrentSceneUntilItsFilesAreThere) {
     ASSERT_TRUE(world.loadSceneNow("Start"));
     bool arrived = false;
-    world.holdSceneLoadsUntil([&] { return arrived; });
+    std::vector<std::string> asked;
+    world.holdSceneLoadsUntil([&](const std::string& scene) {
+        asked.push_back(scene);
+        return arrived || scene == "Start";
+    });
     world.loadScene("Next");
     for (int i = 0; i < 3; ++i) world.step(0.1f);
     EXPECT_EQ(world.sceneName(), "Start");
     EXPECT_NE(world.find("Holder/Box A"), nullptr) << "the current scene plays on";
+    EXPECT_EQ(asked, (std::vector<std::string>{"Next", "Next", "Next"}));
+    Ref<SceneObject> before(world.find("Holder"));
+    world.loadScene("Start");
+    world.step(0.1f);
+    EXPECT_FALSE(before) << "a scene that needs nothing on its way loads at once";
+    world.loadScene("Next");
     arrived = true;
     world.step(0.1f);
     EXPECT_EQ(world.sceneName(), "Next");

@@ -17,7 +17,7 @@ const arg = (name) => {
   return process.argv[i + 1];
 };
 const link = arg('--link'), assets = arg('--assets'), pageDir = arg('--page'), out = arg('--out');
-const lateFiles = JSON.parse(fs.readFileSync(arg('--late'), 'utf8'));
+const { late: lateFiles, firstScenes } = JSON.parse(fs.readFileSync(arg('--late'), 'utf8'));
 
 // The splash's colours: the page's background and the manifest's.
 const BACKGROUND = '#1c1530', THEME = '#1c1530';
@@ -109,7 +109,7 @@ const manifest = putHashed('manifest.webmanifest', JSON.stringify({
 
 // The build hash names this build as a whole: the service worker's cache is named by it.
 const build = hashOf(written.slice().sort().join('\n'));
-const table = { build, runtime, late, icon: icons.svg };
+const table = { build, runtime, late, firstScenes, icon: icons.svg };
 const fill = (text) => text
   .replaceAll('%BUILD_TABLE%', JSON.stringify(table))
   .replaceAll('%BUILD%', build)

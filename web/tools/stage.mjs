@@ -2,8 +2,8 @@
 //   node web/tools/stage.mjs --assets assets --fonts DIR --out STAGED --late LATE.json
 // STAGED/assets holds what the splash and the menu need (no notes, no sounds, none of the
 // larger pictures only other scenes show); STAGED/fonts the game's fonts cut down to the
-// characters its texts use. LATE.json lists the rest, in the order the page fetches it
-// after the first frame.
+// characters its texts use. LATE.json lists the rest ("late"), in the order the page fetches
+// it after the first frame, and the scenes that need none of it ("firstScenes").
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -41,7 +41,8 @@ function namedBy(scenes, data) {
 // The splash and the menu draw their own pictures and those of the data their pages show
 // (the recipe book's candies, the shop's looks, the achievements); a larger picture none of
 // these names arrives after the first frame (a scene that shows it waits for it).
-const firstScreens = namedBy(['Splash', 'Main Menu'],
+const FIRST_SCENES = ['Splash', 'Main Menu'];
+const firstScreens = namedBy(FIRST_SCENES,
   ['catalogue/candies.json', ...fs.readdirSync(path.join(assets, 'goals')).map((f) => 'goals/' + f)]);
 const latePicture = (f) => /^Sprites\/.*\.(svg|png)$/.test(f) && !firstScreens.has(f.replace(/\.(svg|png)$/, '')) &&
   fs.statSync(path.join(assets, f)).size > 4096;
@@ -61,7 +62,7 @@ for (const file of walk(assets)) {
   fs.copyFileSync(file, to);
 }
 lateFiles.sort((a, b) => rank(a) - rank(b) || a.localeCompare(b));
-fs.writeFileSync(arg('--late'), JSON.stringify(lateFiles.map((f) => 'assets/' + f), null, 1) + '\n');
+fs.writeFileSync(arg('--late'), JSON.stringify({ firstScenes: FIRST_SCENES, late: lateFiles.map((f) => 'assets/' + f) }, null, 1) + '\n');
 
 // Every character any text of the game can show: the printable ASCII range (numbers, names
 // made at run time) and whatever else its content and code spell.

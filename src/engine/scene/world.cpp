@@ -245,7 +245,7 @@ void World::step(float dt, bool draw) {
     if (tweens_) tweens_->step(dt);
     if (draw) redraw();
     flushDestroys();
-    if (hasPendingScene_ && (!sceneReady_ || sceneReady_())) {
+    if (hasPendingScene_ && (!sceneReady_ || sceneReady_(pendingScene_))) {
         hasPendingScene_ = false;
         loadSceneNow(pendingScene_);
     }

@@ -77,9 +77,9 @@ public:
     // Replaces the current scene now (start-up, tests). False when the scene file is bad.
     bool loadSceneNow(const std::string& name);
     // A scene asked for by loadScene waits, frame after frame on the current one, until
-    // `ready` says what it shows has arrived (the browser fetches the larger pictures after
-    // the first frame). Empty: never waits.
-    void holdSceneLoadsUntil(std::function<bool()> ready) { sceneReady_ = std::move(ready); }
+    // `ready(scene)` says what it shows has arrived (the browser fetches the larger pictures
+    // after the first frame, and the menu needs none of them). Empty: never waits.
+    void holdSceneLoadsUntil(std::function<bool(const std::string& scene)> ready) { sceneReady_ = std::move(ready); }
     const std::string& sceneName() const { return sceneName_; }
     // How many scenes were loaded so far (a new scene is drawn complete from its first frame).
     std::uint64_t scenesLoaded() const { return scenesLoaded_; }
@@ -147,7 +147,7 @@ private:
     std::string sceneName_;
     std::string pendingScene_;
     bool hasPendingScene_ = false;
-    std::function<bool()> sceneReady_;
+    std::function<bool(const std::string&)> sceneReady_;
     int buildDepth_ = 0;
     bool wakes_ = true;
     float dt_ = 0;

@@ -50,18 +50,20 @@ EM_JS(int, fileOnTheWay, (const char* file), {
     return Module.brewmireOnTheWay && Module.brewmireOnTheWay.has(UTF8ToString(file)) ? 1 : 0;
 });
 
-// Whether a picture is still on its way (the larger ones arrive after the first frame).
-EM_JS(int, picturesOnTheWay, (), {
+// Whether a picture that scene may show is still on its way: the larger ones arrive after
+// the first frame, and the first download holds all of the splash's and the menu's.
+EM_JS(int, picturesOnTheWay, (const char* scene), {
     if (!Module.brewmireOnTheWay) return 0;
+    if (Module.brewmireFirstScenes && Module.brewmireFirstScenes.includes(UTF8ToString(scene))) return 0;
     for (const f of Module.brewmireOnTheWay) if (/\.(svg|png)$/.test(f)) return 1;
     return 0;
 });
 
 // A scene to come waits on the current one until its pictures are there (the menu stays
 // live meanwhile); said once a wait.
-bool scenePicturesArrived() {
+bool scenePicturesArrived(const std::string& scene) {
     static bool told = false;
-    const bool arrived = picturesOnTheWay() == 0;
+    const bool arrived = picturesOnTheWay(scene.c_str()) == 0;
     if (!arrived && !told) log::info("The next scene waits for its pictures to arrive");
     told = !arrived;
     return arrived;
