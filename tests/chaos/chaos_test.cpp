@@ -89,6 +89,7 @@ struct Case {
 
 const std::vector<std::string> kStartInGame = {"--headless", "--scene", "Game", "--frames", "10"};
 const std::vector<std::string> kWindowed = {"--frames", "20"};
+const std::vector<std::string> kStartInMenu = {"--headless", "--scene", "Main Menu", "--frames", "10"};
 
 const std::vector<Case>& cases() {
     static const std::vector<Case> all = {
@@ -132,6 +133,11 @@ const std::vector<Case>& cases() {
         {"scene JSON nesting too deep, the menu stays",
          [](auto& a, auto&) { edit(a / "scenes/Game.json", "[", "[" + std::string(20000, '[') + std::string(20000, ']') + ","); },
          "[error] scenes/Game.json: nests deeper than 256 levels"},
+        {"first scene changing a template's copy where it has no object",
+         [](auto& a, auto&) { edit(a / "scenes/Main Menu.json", "\"View Options/Frame\"", "\"View Options/Framed\""); },
+         "[error] scenes/Main Menu.json: field \"inside\": no object \"View Options/Framed\" in \"Prefabs/UI/Options "
+         "Card\"; the file is refused",
+         1, kStartInMenu},
         {"clip removed", [](auto& a, auto&) { fs::remove(a / "animations/Game/Pop In.json"); },
          "[error] Animation \"animations/Game/Pop In\": no such clip"},
         {"clip truncated", [](auto& a, auto&) { cutInHalf(a / "animations/Game/Pop In.json"); },

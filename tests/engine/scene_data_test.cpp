@@ -157,4 +157,66 @@ TEST_F(SceneDataTest, AMissingSceneIsAnErrorAndKeepsTheCurrentOne) {
     EXPECT_EQ(log.texts(), (std::vector<std::string>{"scenes/Nowhere.json: no such scene \"Nowhere\""}));
 }
 
+// A template's copy changed inside: objects of the copy named by path get new placement,
+// fields of their components and children of their own; a path naming nothing refuses.
+bool buildTestScene(World& world, const std::string& json) {
+    return engine::buildScene(world, "scenes/Test.json", nlohmann::json::parse(json));
+}
+
+TEST_F(SceneDataTest, ChangesAndAddsInsideOneCopyOnly) {
+    ASSERT_TRUE(buildTestScene(world, R"({"objects": [
+        {"name": "Card", "prefab": "Prefabs/Crate", "inside": [
+            {"path": "Inner/Lid", "position": [7, 8, 0],
+             "children": [{"name": "Extra", "components": [{"type": "TestProbe", "target": "Card/Inner"}]}]},
+            {"path": "Inner", "components": [{"type": "TestProbe", "label": "changed"}]}]},
+        {"name": "Plain", "prefab": "Prefabs/Crate"}]})"));
+    EXPECT_TRUE(log.lines().empty());
+    SceneObject* inner = world.find("Card/Inner");
+    ASSERT_TRUE(inner);
+    EXPECT_EQ(inner->find("Lid")->localPosition, (engine::Vec3{7, 8, 0}));
+    SceneObject* extra = world.find("Card/Inner/Lid/Extra");
+    ASSERT_TRUE(extra);
+    EXPECT_EQ(extra->get<TestProbe>()->target.get(), inner) << "paths of what is added are the scene's";
+    // The field is the copy's own component's, the rest of it as the template has it.
+    ASSERT_EQ(inner->components().size(), 1u);
+    EXPECT_EQ(inner->get<TestProbe>()->label, "changed");
+    EXPECT_FLOAT_EQ(inner->get<TestProbe>()->speed, 2.5f);
+    EXPECT_EQ(inner->get<TestProbe>()->target.get(), inner->find("Lid"));
+    // Another copy, in the scene or made later, is the template as it is.
+    for (SceneObject* other : {world.find("Plain/Inner"), engine::instantiate(world, *Resources::load("Prefabs/Crate"))->find("Inner")}) {
+        ASSERT_TRUE(other);
+        EXPECT_EQ(other->get<TestProbe>()->label, "box");
+        EXPECT_EQ(other->find("Lid")->localPosition, (engine::Vec3{0, 5, 0}));
+        EXPECT_EQ(other->find("Lid/Extra"), nullptr);
+    }
+}
+
+TEST_F(SceneDataTest, AnEntryThatNamesNothingOfTheCopyRefusesTheScene) {
+    const struct {
+        const char* entry;
+        const char* line;
+    } cases[] = {
+        {R"("prefab": "Prefabs/Crate", "inside": [{"path": "Inner", "position": [1, 1, 0]}, {"path": "Inner/Nope"}])",
+         R"(scenes/Test.json: field "inside": no object "Inner/Nope" in "Prefabs/Crate"; the file is refused)"},
+        {R"("prefab": "Prefabs/Crate", "inside": [{"position": [1, 1, 0]}])",
+         R"(scenes/Test.json: field "inside": an entry needs the "path" of an object of the copy; the file is refused)"},
+        {R"("prefab": "Prefabs/Crate", "inside": {"path": "Inner"})",
+         R"(scenes/Test.json: field "inside": expected a list of entries, each with a "path"; the file is refused)"},
+        {R"("inside": [{"path": "Inner"}])",
+         R"(scenes/Test.json: field "inside": only a template's copy has objects inside to change; the file is refused)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        log.clear();
+        const std::string scene = std::string(R"({"objects": [{"name": "Before"}, {"name": "Card", )") + c.entry +
+                                  R"(}, {"name": "After"}]})";
+        EXPECT_FALSE(buildTestScene(world, scene));
+        EXPECT_EQ(log.texts(), (std::vector<std::string>{c.line}));
+        EXPECT_EQ(world.find("Before"), nullptr) << "nothing of a refused scene stays";
+        EXPECT_EQ(world.find("Card"), nullptr);
+        EXPECT_EQ(world.find("After"), nullptr);
+    }
+}
+
+
 }  // namespace

@@ -37,17 +37,17 @@ TEST_F(Menu, KeysMoveThroughTheMenuOpenACardAndComeBackToWhereTheyWere) {
     key(SDLK_TAB);
 
     key(SDLK_RETURN);
-    ASSERT_TRUE(until([&] { return open("View Options"); }));
-    EXPECT_EQ(focused().rfind("View Options/", 0), 0u) << "the card's controls, not the menu under it: " << focused();
-    EXPECT_EQ(focused(), "View Options/Music");
+    ASSERT_TRUE(until([&] { return open("Options Card/View Options"); }));
+    EXPECT_EQ(focused().rfind("Options Card/View Options/", 0), 0u) << "the card's controls, not the menu under it: " << focused();
+    EXPECT_EQ(focused(), "Options Card/View Options/Music");
     const float music = Settings::musicVolume();
     key(SDLK_LEFT);
     EXPECT_NEAR(Settings::musicVolume(), music - 0.1f, 1e-4) << "Left turns the focused slider down";
-    EXPECT_EQ(focused(), "View Options/Music") << "and keeps the focus on it";
-    for (const auto& path : tabRound()) EXPECT_EQ(path.rfind("View Options/", 0), 0u) << path;
+    EXPECT_EQ(focused(), "Options Card/View Options/Music") << "and keeps the focus on it";
+    for (const auto& path : tabRound()) EXPECT_EQ(path.rfind("Options Card/View Options/", 0), 0u) << path;
 
     key(SDLK_ESCAPE);
-    ASSERT_TRUE(until([&] { return !world().find("View Options")->activeInHierarchy(); }));
+    ASSERT_TRUE(until([&] { return !world().find("Options Card/View Options")->activeInHierarchy(); }));
     frame();  // the focus follows on the next frame
     EXPECT_EQ(focused(), "View Main/Options") << "back where the card was opened from";
     EXPECT_EQ(lifecycle->quits, 0) << "the Escape that closed the card is no first press of the quit";

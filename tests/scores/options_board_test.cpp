@@ -44,7 +44,7 @@ struct OptionsCard {
 TEST(OptionsBoard, TheSwitchAsksForANameFirstAndKeepsIt) {
     OptionsCard card;
     EXPECT_FALSE(ScoreSettings::values().takePart);
-    card.tap("View Options/Daily Board");
+    card.tap("Options Card/View Options/Daily Board");
     ASSERT_TRUE(engine::textEntry::active()) << "no name was asked for";
     EXPECT_FALSE(ScoreSettings::values().takePart);
     card.type("Ann B");
@@ -54,13 +54,13 @@ TEST(OptionsBoard, TheSwitchAsksForANameFirstAndKeepsIt) {
     card.h.step(2);
     EXPECT_TRUE(ScoreSettings::values().takePart);
     EXPECT_EQ(ScoreSettings::values().name, "Ann ee");
-    EXPECT_EQ(card.h.world->find("View Options/Daily Board/State")->get<engine::Label>()->text, "On");
-    EXPECT_EQ(card.h.world->find("View Options/Name/Text")->get<engine::Label>()->text, "Ann ee");
+    EXPECT_EQ(card.h.world->find("Options Card/View Options/Daily Board/State")->get<engine::Label>()->text, "On");
+    EXPECT_EQ(card.h.world->find("Options Card/View Options/Name/Text")->get<engine::Label>()->text, "Ann ee");
     // Kept for the next session.
     ScoreSettings::load(engine::dataFolder().path());
     EXPECT_TRUE(ScoreSettings::values().takePart);
     EXPECT_EQ(ScoreSettings::values().name, "Ann ee");
-    card.tap("View Options/Daily Board");
+    card.tap("Options Card/View Options/Daily Board");
     EXPECT_FALSE(ScoreSettings::values().takePart);
     EXPECT_FALSE(engine::textEntry::active());
 }
@@ -70,7 +70,7 @@ TEST(OptionsBoard, ARefusedOrCancelledNameLeavesItAsItWas) {
     struct Case { std::string typed; bool enter; };
     const Case cases[] = {{"Robert'); DROP TABLE", true}, {"caf\xc3\xa9", true}, {"   ", true}, {"Fine", false}};
     for (const auto& c : cases) {
-        card.tap("View Options/Name");
+        card.tap("Options Card/View Options/Name");
         ASSERT_TRUE(engine::textEntry::active());
         card.type(c.typed);
         engine::textEntry::key(c.enter ? engine::textEntry::Key::Enter : engine::textEntry::Key::Escape);
@@ -79,7 +79,7 @@ TEST(OptionsBoard, ARefusedOrCancelledNameLeavesItAsItWas) {
         EXPECT_FALSE(ScoreSettings::values().takePart) << c.typed;
     }
     // Typing stops at the longest name there is.
-    card.tap("View Options/Name");
+    card.tap("Options Card/View Options/Name");
     card.type(std::string(40, 'x'));
     EXPECT_EQ(engine::textEntry::typing().size(), 20u);
     engine::textEntry::key(engine::textEntry::Key::Enter);

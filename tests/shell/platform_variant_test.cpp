@@ -26,8 +26,8 @@ Seen menuIn(engine::platform::Kind kind) {
     EXPECT_TRUE(loaded);
     if (!loaded) return {};
     auto active = [&](const char* path) { return h.world->find(path)->activeSelf(); };  // the options view itself waits hidden
-    return {h.world->find("View Main/Keys")->get<engine::Label>()->text, active("View Options/Full Screen Caption"),
-            active("View Options/Full Screen"), active("View Options/Reduce Motion")};
+    return {h.world->find("View Main/Keys")->get<engine::Label>()->text, active("Options Card/View Options/Full Screen Caption"),
+            active("Options Card/View Options/Full Screen"), active("Options Card/View Options/Reduce Motion")};
 }
 
 TEST(PlatformVariant, TheBrowserMenuNamesNoKeysAndHidesOnlyTheFullScreenSwitch) {
@@ -70,7 +70,7 @@ TEST(PlatformVariant, TheVibrationSwitchShowsOnlyWhereTheDeviceCanBuzz) {
             gametest::TempDataFolder data;
             testing_support::Harness h;
             ASSERT_TRUE(h.load(scene));
-            const std::string view = std::string(scene) == "Game" ? "Canvas UI/Options Card/View Options/" : "View Options/";
+            const std::string view = std::string(scene) == "Game" ? "Canvas UI/Options Card/View Options/" : "Options Card/View Options/";
             for (const char* name : {"Vibration", "Vibration Caption"}) {
                 auto* o = h.world->find(view + name);
                 ASSERT_NE(o, nullptr) << scene << " " << name;

@@ -106,7 +106,7 @@ TEST_F(QuitWidget, HoldingTheKeyNeitherQuitsNorOpensASecondWindowEarly) {
 // Back with the options view open closes the view; it is neither the first press of the
 // quit window (held or not) nor, with the window open, the second.
 TEST_F(QuitWidget, BackClosesTheOptionsViewInsteadOfCountingTowardsQuitting) {
-    engine::SceneObject& options = *h.world->find("View Options");
+    engine::SceneObject& options = *h.world->find("Options Card/View Options");
     auto openOptions = [&](float at) {
         until(at);  // the menu takes taps once it has faded in
         h.tap(h.world->find("View Main/Options")->worldPosition().xy());

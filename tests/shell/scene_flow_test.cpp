@@ -130,26 +130,26 @@ TEST_F(Flow, TheOptionsViewChangesTheSettingsAtOnce) {
     auto at = [&](const char* path) { return w.find(path)->worldPosition().xy(); };
     h.tap(at("View Main/Options"));
     h.run(0.3f);
-    ASSERT_TRUE(w.find("View Options")->activeSelf());
+    ASSERT_TRUE(w.find("Options Card/View Options")->activeSelf());
     // A tap a quarter along the music bar, and on the reduce-motion switch.
-    const engine::Vec2 bar = at("View Options/Music");
+    const engine::Vec2 bar = at("Options Card/View Options/Music");
     h.tap({bar.x - 150, bar.y});
     h.step(2);
     EXPECT_NEAR(Settings::musicVolume(), 0.25f, 0.01f);
     EXPECT_NEAR(engine::AudioSettings::volume(engine::AudioGroup::Music), 0.25f, 0.01f);
-    EXPECT_EQ(w.find("View Options/Music Value")->get<engine::Label>()->text, "25%");
+    EXPECT_EQ(w.find("Options Card/View Options/Music Value")->get<engine::Label>()->text, "25%");
     engine::SceneObject& logo = *w.find("Logo");
-    h.tap(at("View Options/Reduce Motion"));
+    h.tap(at("Options Card/View Options/Reduce Motion"));
     h.step(2);
     EXPECT_TRUE(Settings::reduceMotion());
     const engine::Vec3 still = logo.localPosition;
     h.run(0.5f);
     EXPECT_EQ(logo.localPosition.y, still.y) << "the logo's float holds still";
-    EXPECT_EQ(w.find("View Options/Reduce Motion/State")->get<engine::Label>()->text, "On");
+    EXPECT_EQ(w.find("Options Card/View Options/Reduce Motion/State")->get<engine::Label>()->text, "On");
     // Enter closes the view (its Done button) and leaves the menu as it was.
     h.press(engine::Action::Confirm);
     h.run(0.3f);
-    EXPECT_FALSE(w.find("View Options")->activeSelf());
+    EXPECT_FALSE(w.find("Options Card/View Options")->activeSelf());
     EXPECT_EQ(w.sceneName(), "Main Menu");
     Settings::load({});
 }

@@ -37,11 +37,16 @@ struct LoadContext {
     int depth = 0;
     // Set for later copies of a template: its problems were told on the first copy.
     bool quiet = false;
+    // The file cannot be built as written (a copy changed inside where it has no object):
+    // a scene is not started, a template gives no copy.
+    bool refused = false;
 
     // One line naming the file and the field.
     void error(std::string_view message);
     // The same, told once per asset folder however many copies meet it.
     void errorOnce(std::string_view message);
+    // The error line, and the file is refused.
+    void refuse(std::string_view message);
     SceneObject* resolve(std::string_view path) const;
 };
 

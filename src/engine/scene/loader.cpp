@@ -21,7 +21,7 @@ void resolveReferences(LoadContext& ctx) {
 // Deeper than any layout needs; a file nesting deeper is damaged (and would exhaust the stack).
 constexpr int kMaxDepth = 64;
 
-SceneObject* buildTemplate(World& world, const Template& t, SceneObject* parent, const LoadContext* outer) {
+SceneObject* buildTemplate(World& world, const Template& t, SceneObject* parent, LoadContext* outer) {
     LoadContext ctx;
     ctx.world = &world;
     ctx.file = t.path + ".json";
@@ -34,6 +34,7 @@ SceneObject* buildTemplate(World& world, const Template& t, SceneObject* parent,
     ctx.base = root;
     resolveReferences(ctx);
     if (!world.lookOnly()) t.copied = true;
+    if (ctx.refused && outer) outer->refused = true;
     return root;
 }
 
@@ -91,6 +92,60 @@ void readComponent(const nlohmann::json& j, SceneObject& obj, LoadContext& ctx) 
     obj.attach(std::move(c));
 }
 
+// A component entry inside a copy: its fields go to the object's first component of that
+// type, or, when the object has none, it is added as any component is.
+void overrideComponent(const nlohmann::json& j, SceneObject& obj, LoadContext& ctx) {
+    if (!j.is_object() || !j.contains("type") || !j["type"].is_string()) return readComponent(j, obj, ctx);
+    const auto type = j["type"].get<std::string>();
+    const ComponentInfo* info = ComponentRegistry::find(type);
+    Component* existing = nullptr;
+    for (auto& c : obj.components())
+        if (c->typeName() == type) {
+            existing = c.get();
+            break;
+        }
+    if (!info || !existing) return readComponent(j, obj, ctx);
+    for (auto& [key, value] : j.items()) {
+        if (key == "type") continue;
+        ctx.field = type + "." + key;
+        if (const FieldInfo* f = info->findField(key)) f->read(*existing, value, ctx);
+        else ctx.error("unknown field");
+    }
+}
+
+void buildChildren(const nlohmann::json& j, World& world, SceneObject& obj, LoadContext& ctx) {
+    auto it = j.find("children");
+    if (it == j.end() || !it->is_array()) return;
+    ++ctx.depth;
+    for (auto& ch : *it)
+        if (!build(ch, world, &obj, ctx) && ctx.depth >= kMaxDepth) break;
+    --ctx.depth;
+}
+
+// The "inside" entries of a template's copy: each names an object of the copy by its path
+// from the copy's root and changes it as an entry of its own would (placement, components'
+// fields) and adds children under it. An entry naming no object of the copy refuses the file.
+void applyInside(const nlohmann::json& j, World& world, SceneObject& copy, const std::string& prefab,
+                 LoadContext& ctx) {
+    auto it = j.find("inside");
+    if (it == j.end()) return;
+    ctx.field = "inside";
+    if (!it->is_array()) return ctx.refuse("expected a list of entries, each with a \"path\"");
+    for (auto& entry : *it) {
+        ctx.field = "inside";
+        auto path = entry.is_object() ? entry.find("path") : entry.end();
+        if (!entry.is_object() || path == entry.end() || !path->is_string() || path->get<std::string>().empty())
+            return ctx.refuse("an entry needs the \"path\" of an object of the copy");
+        SceneObject* target = copy.find(path->get<std::string>());
+        if (!target || target == &copy)
+            return ctx.refuse("no object \"" + path->get<std::string>() + "\" in \"" + prefab + "\"");
+        readPlacement(entry, *target, ctx);
+        if (auto c = entry.find("components"); c != entry.end() && c->is_array())
+            for (auto& comp : *c) overrideComponent(comp, *target, ctx);
+        buildChildren(entry, world, *target, ctx);
+    }
+}
+
 // The template behind a "prefab" key, read once per including template. A missing one, or
 // one that would include itself, is told on the first copy and left out.
 TemplatePtr nestedTemplate(const std::string& path, LoadContext& ctx) {
@@ -130,12 +185,9 @@ SceneObject* build(const nlohmann::json& j, World& world, SceneObject* parent, L
     readPlacement(j, *obj, ctx);
     if (auto it = j.find("components"); it != j.end() && it->is_array())
         for (auto& c : *it) readComponent(c, *obj, ctx);
-    if (auto it = j.find("children"); it != j.end() && it->is_array()) {
-        ++ctx.depth;
-        for (auto& ch : *it)
-            if (!build(ch, world, obj, ctx) && ctx.depth >= kMaxDepth) break;
-        --ctx.depth;
-    }
+    buildChildren(j, world, *obj, ctx);
+    if (auto it = j.find("prefab"); it != j.end()) applyInside(j, world, *obj, it->get<std::string>(), ctx);
+    else if (j.contains("inside")) (ctx.field = "inside", ctx.refuse("only a template's copy has objects inside to change"));
     return obj;
 }
 
@@ -145,6 +197,11 @@ void LoadContext::error(std::string_view message) {
     ++errors;
     if (quiet) return;
     log::error("{0}: field \"{1}\": {2}", file, field, message);
+}
+
+void LoadContext::refuse(std::string_view message) {
+    refused = true;
+    error(std::string(message) + "; the file is refused");
 }
 
 void LoadContext::errorOnce(std::string_view message) {
@@ -229,7 +286,10 @@ bool FieldCodec<TemplatePtr>::read(const nlohmann::json& j, TemplatePtr& out, Lo
 
 SceneObject* instantiate(World& world, const Template& t, SceneObject* parent) {
     world.beginBuild();
-    SceneObject* root = buildTemplate(world, t, parent, nullptr);
+    LoadContext top;
+    SceneObject* root = buildTemplate(world, t, parent, &top);
+    // A refused template gives no copy: what it built goes before anything wakes.
+    if (top.refused && root) world.destroy(root), root = nullptr;
     world.endBuild();
     return root;
 }
@@ -253,10 +313,16 @@ bool buildScene(World& world, const std::string& file, const nlohmann::json& dat
         return false;
     }
     world.beginBuild();
-    for (auto& j : *objects) build(j, world, nullptr, ctx);
+    std::vector<Ref<SceneObject>> built;
+    for (auto& j : *objects)
+        if (SceneObject* obj = build(j, world, nullptr, ctx)) built.emplace_back(obj);
     resolveReferences(ctx);
+    // A scene that cannot be built as written is not started half-built: nothing of it wakes.
+    if (ctx.refused)
+        for (auto& obj : built)
+            if (obj) world.destroy(obj.get());
     world.endBuild();
-    return true;
+    return !ctx.refused;
 }
 
 }  // namespace engine

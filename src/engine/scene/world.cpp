@@ -102,7 +102,8 @@ void World::endBuild() {
     auto list = std::move(pendingAwake_);
     pendingAwake_.clear();
     for (auto& ref : list)
-        if (Component* c = ref.get(); c && !c->awoken_) {
+        // A copy refused while it was built was destroyed before it could wake.
+        if (Component* c = ref.get(); c && !c->awoken_ && !c->object().destroyed()) {
             c->awoken_ = true;
             c->awake();
         }
@@ -219,6 +220,8 @@ bool World::loadSceneNow(const std::string& name) {
     sceneName_ = name;
     ++scenesLoaded_;
     bool ok = buildScene(*this, file, data.json);
+    // What a refused scene built goes at once, before anything of it starts.
+    if (!ok) clearScene();
     startAll();
     return ok;
 }
