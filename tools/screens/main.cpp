@@ -23,10 +23,13 @@
 #include "autoplay/autoplay.hpp"
 #include "goals/achievement_cards.hpp"
 #include "shell/share_picture.hpp"
+#include "conveyor/ingredients_mover.hpp"
 #include "game/game_manager.hpp"
 #include "progress/player_progress.hpp"
 #include "progress/save_load.hpp"
 #include "progress/settings.hpp"
+#include "shell/tutorial_guide.hpp"
+#include "shell/tutorial_lesson.hpp"
 #include "shop/wardrobe.hpp"
 
 namespace fs = std::filesystem;
@@ -80,10 +83,13 @@ class Stage {
     bool tap(const std::string& path) {
         engine::SceneObject* o = world_->find(path);
         if (!o) return false;
-        world_->input().pushPointerDown(o->worldPosition().xy());
-        world_->input().pushPointerUp(o->worldPosition().xy());
-        run(kDt);
+        tapAt(o->worldPosition().xy());
         return true;
+    }
+    void tapAt(engine::Vec2 at) {
+        world_->input().pushPointerDown(at);
+        world_->input().pushPointerUp(at);
+        run(kDt);
     }
     void press(engine::Action a) {
         world_->input().pushAction(a, true);
@@ -126,6 +132,55 @@ bool playing(Stage& s, float seconds, float skill = 0.6f) {
     s.autoplay(skill, 7);
     s.run(seconds);
     return GameManager::instance != nullptr;
+}
+
+// The first game's guide while it is up, else null.
+tutorial::Guide* guideOf(Stage& s) {
+    tutorial::Guide* g = nullptr;
+    s.world().forEachObject([&](engine::SceneObject& o) {
+        if (!g && !o.destroyed()) g = o.get<tutorial::Guide>();
+    });
+    return g;
+}
+
+IngredientsMover* pointedAt(Stage& s) {
+    return GameManager::instance ? tutorial::Guide::nextNeeded(s.game(), s.world().screenSize().x) : nullptr;
+}
+
+// A new player's first game, "Show me" chosen on the "How to play" card, once the guide's
+// arrow stands over the first ingredient of the guided order.
+bool guided(Stage& s) {
+    PlayerProgress::currentPlayerProgress() = std::make_unique<PlayerProgress>();
+    if (!s.load("Game")) return false;
+    s.run(1.2f);
+    s.press(engine::Action::Confirm);  // closes the first candy's card
+    s.run(1.2f);
+    s.press(engine::Action::Confirm);  // "Show me"
+    s.runUntil([&] { return guideOf(s) && pointedAt(s); }, 30);
+    s.run(0.5f);
+    return guideOf(s) && pointedAt(s);
+}
+
+// Taps the item the guide points at and waits until the order has it.
+bool tapPointed(Stage& s) {
+    IngredientsMover* item = pointedAt(s);
+    const Order* order = GameManager::instance ? s.game().session().currentOrder.get() : nullptr;
+    if (!item || !order) return false;
+    const std::size_t left = order->ingredients.size();
+    s.tapAt(item->object().worldPosition().xy());
+    s.runUntil([&] {
+        const Order* now = s.game().session().currentOrder.get();
+        return !now || now->ingredients.size() < left;
+    }, 5);
+    const Order* now = s.game().session().currentOrder.get();
+    return !now || now->ingredients.size() < left;
+}
+
+// The guide's arrow over the next ingredient needed, once the belt brings one.
+bool pointsAgain(Stage& s, float settle) {
+    s.runUntil([&] { return pointedAt(s) != nullptr; }, 30);
+    s.run(settle);
+    return pointedAt(s) != nullptr;
 }
 
 // A player with a week of games behind them, for the records page.
@@ -191,14 +246,44 @@ const std::vector<Shot>& shots() {
              s.run(2.1f);
              return true;
          }},
-        {"first-run-hint", "a new player's first game: the hint after the first candy",
+        {"first-run-hint", "a new player's first game: \"How to play\" after the first candy's card",
          [](Stage& s) {
              PlayerProgress::currentPlayerProgress() = std::make_unique<PlayerProgress>();
              if (!s.load("Game")) return false;
              s.run(1.2f);
-             s.press(engine::Action::Confirm);  // "Got it!" on the first candy
+             s.press(engine::Action::Confirm);  // closes the first candy's card
              s.run(1.2f);
              return true;
+         }},
+        {"tutorial-first", "\"Show me\": the guided order, the arrow over the first ingredient it needs",
+         [](Stage& s) { return guided(s); }},
+        {"tutorial-wrong", "the guided order forgives a wrong ingredient and says which one it needs",
+         [](Stage& s) {
+             if (!guided(s)) return false;
+             const Ingredient::TYPE needed = s.game().session().currentOrder->ingredients.front();
+             IngredientsMover* wrong = nullptr;
+             s.runUntil([&] {
+                 for (IngredientsMover* m : ridingOnScreen(s.game().spawner.groupIngredientsMover.get(),
+                                                           s.world().screenSize().x))
+                     if (!m->carries(needed)) wrong = m;
+                 return wrong != nullptr;
+             }, 20);
+             if (!wrong) return false;
+             s.tapAt(wrong->object().worldPosition().xy());
+             s.run(0.8f);
+             const tutorial::Guide* guide = guideOf(s);
+             return guide && guide->saying().rfind("Not that one", 0) == 0;
+         }},
+        {"tutorial-take", "the guided order's second step: tap it, or Take it in the gold frame",
+         [](Stage& s) { return guided(s) && tapPointed(s) && pointsAgain(s, 0.5f); }},
+        {"tutorial-done", "the guided order brewed: from now on the clock runs",
+         [](Stage& s) {
+             if (!guided(s)) return false;
+             for (std::size_t i = 0; i < tutorial::Lesson::shipped().recipe.size(); ++i)
+                 if (!(i == 0 || pointsAgain(s, kDt)) || !tapPointed(s)) return false;
+             s.run(1.0f);
+             const tutorial::Guide* guide = guideOf(s);
+             return guide && guide->saying() == tutorial::Lesson::shipped().done;
          }},
         {"order", "an order in play", [](Stage& s) { return playing(s, 2.1f); }},
         {"stone-flight", "an order of four stones paid: they fly to the counter",
