@@ -3,6 +3,7 @@
 #include "support/harness.hpp"
 
 #include "engine/render/canvas.hpp"
+#include "engine/render/render_system.hpp"
 #include "engine/scene/handle.hpp"
 #include "engine/scene/resources.hpp"
 #include "engine/ui/draw_pass.hpp"
@@ -122,6 +123,26 @@ TEST(ReadAhead, ASceneReadAheadInTheBackgroundDrawsItsFirstFrameCompleteWithoutR
     Canvas synchronous(reference.renderer());
     frame(synchronous, *h.world);
     EXPECT_TRUE(window.read().rgba == reference.read().rgba) << "the same picture as one drawn in one go";
+}
+
+// Reading a scene ahead costs a scene build: one asked for before anything is on screen
+// (the splash asks for the menu as the program starts) is read once a frame is.
+TEST(ReadAhead, ASceneAskedForBeforeTheFirstFrameIsReadOnceOneIsOnScreen) {
+    testing_support::Harness h;
+    RenderSystem render(*h.world, Options{});
+    std::vector<std::string> read;
+    render.setScenePictures([&](const std::string& scene) {
+        read.push_back(scene);
+        return std::vector<PictureUse>{};
+    });
+    h.world->prepareScene("Look");
+    OffscreenTarget window(270, 480);
+    render.useWindow(window.renderer());
+    h.world->prepareScene("Look");
+    render.render(*h.world, 0);
+    EXPECT_TRUE(read.empty()) << "read before the first frame was on screen";
+    render.render(*h.world, 0);
+    EXPECT_EQ(read, std::vector<std::string>{"Look"}) << "read once, and only with a window to keep it";
 }
 
 TEST(StillFrames, AFrameLikeTheOneShownIsNotDrawnAgainUntilSomethingChanges) {

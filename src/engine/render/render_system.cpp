@@ -8,9 +8,11 @@
 namespace engine {
 
 RenderSystem::RenderSystem(World& world, Options options) : options_(std::move(options)) {
-    // Only a window reads scenes ahead: a headless run draws nothing it could keep.
+    // Only a window reads scenes ahead: a headless run draws nothing it could keep. Reading
+    // a scene costs a scene build, so it waits until a frame is on screen (the splash asks
+    // for the menu as the program starts).
     preparing_ = world.scenePreparing.connect([this](const std::string& scene) {
-        if (window_ && scenePictures_) window_->prepare(scene, scenePictures_(scene));
+        if (window_ && scenePictures_) toPrepare_.push_back(scene);
     });
 }
 
@@ -33,11 +35,16 @@ void RenderSystem::redrawNext() {
 }
 
 void RenderSystem::render(World& world, float) {
+    if (window_ && framesShown_ > 0) {
+        for (const std::string& scene : toPrepare_) window_->prepare(scene, scenePictures_(scene));
+        toPrepare_.clear();
+    }
     const bool shot = !options_.screenshot.empty() && !screenshotTaken_ && lastFrame(world);
     // A screenshot of the window reads what was drawn into it this frame.
     if (window_ && shot) window_->redrawNext();
     if (window_) draw(*window_, world);
     drawn_ = window_ && window_->drew();
+    if (drawn_) ++framesShown_;
     if (!shot) return;
     screenshotTaken_ = true;
     // A window run keeps what the window really shows; a headless one draws it offscreen.

@@ -6,6 +6,7 @@
 #include "engine/render/pixels.hpp"
 #include "engine/scene/world.hpp"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -55,6 +56,8 @@ private:
     std::unique_ptr<Canvas> window_;
     bool screenshotTaken_ = false;
     bool drawn_ = false;
+    std::uint64_t framesShown_ = 0;
+    std::vector<std::string> toPrepare_;  // scenes to read ahead once a frame is on screen
     Connection preparing_;
 };
 
