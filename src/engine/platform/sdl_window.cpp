@@ -28,6 +28,12 @@ namespace engine {
 namespace {
 
 void setIcon(SDL_Window* window) {
+#ifdef __EMSCRIPTEN__
+    // A page's icon is the page's own (index.html): rasterising one would only hold up the
+    // first frame.
+    (void)window;
+    return;
+#endif
     auto file = Resources::findFile("Sprites/App/Icon", {".svg", ".png"});
     auto px = file ? decodeImageFile(*file, 64, 64) : std::nullopt;
     if (!px) return;

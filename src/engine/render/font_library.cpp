@@ -156,6 +156,11 @@ TTF_Font* FontLibrary::font(const FontKey& key, int outline) {
     std::string file = fileFor(key.family, key.bold);
     TTF_Font* f = file.empty() ? nullptr : TTF_OpenFont(file.c_str(), std::get<1>(k));
     if (!f && !file.empty()) log::error("Font {0}: cannot open ({1})", file, TTF_GetError());
+#ifdef __EMSCRIPTEN__
+    // The browser's fonts are cut without hinting, and FreeType would hint each new glyph
+    // itself (its auto-hinter: most of the cost of a new text), to no gain at a phone's density.
+    if (f) TTF_SetFontHinting(f, TTF_HINTING_NONE);
+#endif
     // An outlined face of its own: changing a face's outline throws away its glyphs.
     if (f && std::get<3>(k) > 0) TTF_SetFontOutline(f, std::get<3>(k));
     fonts.keep(k, f);
