@@ -60,11 +60,21 @@ function(brewmire_web_program target)
     "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/storage.js"
     "SHELL:--preload-file ${staged}/assets@/assets"
     "SHELL:--preload-file ${staged}/fonts@/fonts")
+  # The page's picture worker: the game's rasteriser alone, in a program of its own.
+  add_executable(${target}_raster "${CMAKE_SOURCE_DIR}/web/raster/rasteriser.cpp")
+  target_link_libraries(${target}_raster PRIVATE SDL2_image::SDL2_image-static)
+  set_target_properties(${target}_raster PROPERTIES OUTPUT_NAME "${target}-raster" SUFFIX ".js"
+                                                    RUNTIME_OUTPUT_DIRECTORY "${link_dir}")
+  set_property(TARGET ${target}_raster APPEND PROPERTY LINK_DEPENDS "${CMAKE_SOURCE_DIR}/web/raster/worker.js")
+  target_link_options(${target}_raster PRIVATE
+    -sENVIRONMENT=worker -sALLOW_MEMORY_GROWTH=1 --no-entry
+    -sEXPORTED_FUNCTIONS=_raster_svg,_raster_free,_malloc,_free
+    "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/raster/worker.js")
   set(page "${BREWMIRE_WEB_OUT}/index.html")
   add_custom_command(OUTPUT "${page}"
     COMMAND "${NODE}" "${tools}/package.mjs" --link "${link_dir}" --late "${late}" --assets "${assets}"
             --page "${CMAKE_SOURCE_DIR}/web" --out "${BREWMIRE_WEB_OUT}"
-    DEPENDS ${target} "${late}" "${CMAKE_SOURCE_DIR}/web/index.html" "${CMAKE_SOURCE_DIR}/web/sw.js"
+    DEPENDS ${target} ${target}_raster "${late}" "${CMAKE_SOURCE_DIR}/web/index.html" "${CMAKE_SOURCE_DIR}/web/sw.js"
             "${tools}/package.mjs" ${asset_files}
     COMMENT "Laying out the served folder ${BREWMIRE_WEB_OUT}")
   add_custom_target(${target}_web ALL DEPENDS "${page}")

@@ -41,9 +41,10 @@ function put(name, body) {
   written.push(name);
 }
 
-// The program, its loader and its preloaded files.
+// The program, its loader and its preloaded files, and the page's picture worker.
 const runtime = {};
-for (const [key, name] of [['js', 'brewmire.js'], ['wasm', 'brewmire.wasm'], ['data', 'brewmire.data']]) {
+for (const [key, name] of [['js', 'brewmire.js'], ['wasm', 'brewmire.wasm'], ['data', 'brewmire.data'],
+                           ['rasterJs', 'brewmire-raster.js'], ['rasterWasm', 'brewmire-raster.wasm']]) {
   const body = fs.readFileSync(path.join(link, name));
   runtime[key] = { url: putHashed(name, body), size: body.length };
 }

@@ -18,17 +18,18 @@
 #include <memory>
 
 namespace engine {
+
+bool isVectorFile(const std::string& file) {
+    return file.size() >= 4 && file.compare(file.size() - 4, 4, ".svg") == 0;
+}
+
 namespace {
 
 using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
-bool isSvg(const std::string& file) {
-    return file.size() >= 4 && file.compare(file.size() - 4, 4, ".svg") == 0;
-}
-
 SurfacePtr loadSurface(const std::string& file, int width, int height) {
     SDL_Surface* s = nullptr;
-    if (isSvg(file)) {
+    if (isVectorFile(file)) {
         if (SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb")) {
             s = IMG_LoadSizedSVG_RW(rw, width, height);
             SDL_RWclose(rw);
@@ -129,22 +130,28 @@ std::optional<Vec2> pngSize(const std::string& file) {
 
 // Never rasterises to learn a size: an SVG declaring 12000pt would take a gigabyte.
 std::optional<Vec2> imageFileSize(const std::string& file) {
-    if (isSvg(file)) return svgSize(file);
+    if (isVectorFile(file)) return svgSize(file);
     return pngSize(file);
 }
 
-std::optional<Pixels> decodeImageFile(const std::string& file, int width, int height) {
+std::optional<std::pair<int, int>> decodeRequest(const std::string& file, int width, int height) {
     // A raster has its own size; a vector is drawn at the size asked for, else its own.
     // Either way a side past kMaxPictureSide is not decoded, nor a file whose size cannot
     // be read (SDL_image leaks a parsed SVG that turns out to have no size).
     auto size = imageFileSize(file);
     if (!size) return std::nullopt;
-    if (!isSvg(file) || width <= 0 || height <= 0) {
+    if (!isVectorFile(file) || width <= 0 || height <= 0) {
         if (size->x > kMaxPictureSide || size->y > kMaxPictureSide) return std::nullopt;
-        if (isSvg(file)) width = static_cast<int>(std::ceil(size->x)), height = static_cast<int>(std::ceil(size->y));
+        if (isVectorFile(file)) width = static_cast<int>(std::ceil(size->x)), height = static_cast<int>(std::ceil(size->y));
     }
     if (width > kMaxPictureSide || height > kMaxPictureSide) return std::nullopt;
-    auto s = loadSurface(file, width, height);
+    return std::pair{width, height};
+}
+
+std::optional<Pixels> decodeImageFile(const std::string& file, int width, int height) {
+    auto asked = decodeRequest(file, width, height);
+    if (!asked) return std::nullopt;
+    auto s = loadSurface(file, asked->first, asked->second);
     if (!s) return std::nullopt;
     SurfacePtr rgba(SDL_ConvertSurfaceFormat(s.get(), SDL_PIXELFORMAT_ABGR8888, 0), SDL_FreeSurface);
     if (!rgba) return std::nullopt;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -29,6 +30,11 @@ std::optional<Vec2> imageFileSize(const std::string& file);
 // Decodes a picture file; an SVG is rasterised at width x height (0: its natural size). Null
 // when a side would pass kMaxPictureSide.
 std::optional<Pixels> decodeImageFile(const std::string& file, int width = 0, int height = 0);
+// The width and height decodeImageFile asks the decoder for (0, 0 for a PNG's own size), or
+// nullopt when it would decode nothing: the file's size unreadable, or a side too large.
+std::optional<std::pair<int, int>> decodeRequest(const std::string& file, int width, int height);
+// Whether a file is a vector picture (rasterised at the size it is shown).
+bool isVectorFile(const std::string& file);
 // Writes a PNG; false (after one log line) when the file cannot be written.
 bool savePng(const Pixels& pixels, const std::string& file);
 

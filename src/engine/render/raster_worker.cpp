@@ -1,12 +1,93 @@
 #include "engine/render/raster_worker.hpp"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#include <cstdlib>
+#include <memory>
+#endif
+
 namespace engine {
 
 #ifdef __EMSCRIPTEN__
-bool RasterWorker::available() { return false; }
+namespace {
+
+EM_JS(int, pageRasteriser, (), { return Module.brewmireRaster ? 1 : 0; });
+// Hands the page's worker a vector picture to draw at width x height.
+EM_JS(void, pagePost, (int job, const char* file, int width, int height), {
+    Module.brewmireRaster.post(job, UTF8ToString(file), width, height);
+});
+// The next job the worker finished: its number, its size (0 x 0: it could not be drawn;
+// -1: the worker is gone, draw it here); 0 when none has.
+EM_JS(int, pageNextDone, (int* width, int* height), {
+    const done = Module.brewmireRaster.next();
+    if (!done) return 0;
+    HEAP32[width >> 2] = done.width;
+    HEAP32[height >> 2] = done.height;
+    return done.job;
+});
+// The RGBA rows of the job pageNextDone last gave, copied to `into`.
+EM_JS(void, pageTakePixels, (std::uint8_t* into), { HEAPU8.set(Module.brewmireRaster.pixels(), into); });
+
+// The rows of the answer pageNextDone gave, copied in whole (a vector's resize would first
+// clear every byte, one at a time).
+std::optional<Pixels> takePixels(int width, int height) {
+    const std::size_t bytes = static_cast<std::size_t>(width) * height * 4;
+    std::unique_ptr<std::uint8_t, decltype(&std::free)> rows(static_cast<std::uint8_t*>(std::malloc(bytes)), std::free);
+    if (!rows) return std::nullopt;
+    pageTakePixels(rows.get());
+    Pixels px;
+    px.width = width, px.height = height;
+    px.rgba.assign(rows.get(), rows.get() + bytes);
+    return px;
+}
+
+}  // namespace
+
+bool RasterWorker::available() { return pageRasteriser() != 0; }
 RasterWorker::RasterWorker() = default;
 RasterWorker::~RasterWorker() = default;
 void RasterWorker::run() {}
+
+void RasterWorker::request(const Key& key) {
+    if (!pending_.insert(key).second) return;
+    const auto& [file, width, height] = key;
+    auto asked = decodeRequest(file, width, height);
+    // A PNG (decoded quickly) and a picture that will not be drawn are answered at once.
+    if (!asked || !isVectorFile(file)) {
+        done_.push_back({key, asked ? decodeImageFile(file, width, height) : std::nullopt});
+        return;
+    }
+    posted_.emplace(nextJob_, key);
+    pagePost(nextJob_++, file.c_str(), asked->first, asked->second);
+}
+
+void RasterWorker::collect() {
+    int width = 0, height = 0;
+    while (int job = pageNextDone(&width, &height)) {
+        auto posted = posted_.find(job);
+        if (posted == posted_.end()) continue;
+        Done done{posted->second, std::nullopt};
+        posted_.erase(posted);
+        if (width > 0 && height > 0) done.pixels = takePixels(width, height);
+        // The worker is gone (or there was no room for its answer): drawn here.
+        if (width < 0 || (width > 0 && !done.pixels))
+            done.pixels = decodeImageFile(std::get<0>(done.key), std::get<1>(done.key), std::get<2>(done.key));
+        done_.push_back(std::move(done));
+    }
+}
+
+// The page's worker cannot be waited for: one not finished yet is made by the caller, and
+// its late raster is dropped by the canvas.
+std::optional<RasterWorker::Done> RasterWorker::claim(const Key& key) {
+    collect();
+    auto it = std::find_if(done_.begin(), done_.end(), [&](const Done& d) { return d.key == key; });
+    if (it == done_.end()) return std::nullopt;
+    Done out = std::move(*it);
+    done_.erase(it);
+    pending_.erase(key);
+    return out;
+}
 #else
 bool RasterWorker::available() { return true; }
 
@@ -35,7 +116,8 @@ void RasterWorker::run() {
         finished_.notify_all();
     }
 }
-#endif
+
+void RasterWorker::collect() {}
 
 void RasterWorker::request(const Key& key) {
     {
@@ -44,19 +126,6 @@ void RasterWorker::request(const Key& key) {
         jobs_.push_back(key);
     }
     wake_.notify_one();
-}
-
-bool RasterWorker::pending(const Key& key) const {
-    std::lock_guard lock(mutex_);
-    return pending_.count(key) > 0;
-}
-
-std::vector<RasterWorker::Done> RasterWorker::takeDone() {
-    std::lock_guard lock(mutex_);
-    std::vector<Done> out = std::move(done_);
-    done_.clear();
-    for (auto& d : out) pending_.erase(d.key);
-    return out;
 }
 
 std::optional<RasterWorker::Done> RasterWorker::claim(const Key& key) {
@@ -73,6 +142,21 @@ std::optional<RasterWorker::Done> RasterWorker::claim(const Key& key) {
     Done out = std::move(*it);
     done_.erase(it);
     pending_.erase(key);
+    return out;
+}
+#endif
+
+bool RasterWorker::pending(const Key& key) const {
+    std::lock_guard lock(mutex_);
+    return pending_.count(key) > 0;
+}
+
+std::vector<RasterWorker::Done> RasterWorker::takeDone() {
+    collect();
+    std::lock_guard lock(mutex_);
+    std::vector<Done> out = std::move(done_);
+    done_.clear();
+    for (auto& d : out) pending_.erase(d.key);
     return out;
 }
 

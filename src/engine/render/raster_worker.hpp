@@ -2,12 +2,14 @@
 // Rasterising pictures off the frame thread, for the window: a picture seen for the first
 // time (a new customer, a popup) would otherwise stall that frame for tens of milliseconds.
 // The canvas asks, draws what it has meanwhile, and takes the rasters as they are done.
-// Headless frames and screenshots stay synchronous; the browser build has no thread.
+// Headless frames and screenshots stay synchronous. The browser build has no thread of its
+// own: there the page's picture worker (web/raster/) rasterises the vector pictures.
 #include "engine/render/pixels.hpp"
 
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -27,7 +29,8 @@ public:
         std::optional<Pixels> pixels;
     };
 
-    // False where there are no threads (the browser): the canvas rasterises in the frame.
+    // False where nothing can rasterise beside the frame (a page without its picture
+    // worker): the canvas rasterises in the frame.
     static bool available();
 
     RasterWorker();
@@ -46,6 +49,8 @@ public:
 
 private:
     void run();
+    // Moves what the page's worker finished into done_ (the browser; elsewhere nothing).
+    void collect();
 
     mutable std::mutex mutex_;
     std::condition_variable wake_;
@@ -53,9 +58,12 @@ private:
     std::deque<Key> jobs_;
     std::set<Key> pending_;
     std::vector<Done> done_;
-    bool stopping_ = false;
 #ifndef __EMSCRIPTEN__
+    bool stopping_ = false;
     std::thread thread_;
+#else
+    std::map<int, Key> posted_;  // by the page's job number
+    int nextJob_ = 1;
 #endif
 };
 
