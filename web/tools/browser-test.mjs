@@ -11,7 +11,7 @@ import zlib from 'node:zlib';
 import { Browser } from './cdp.mjs';
 import { serve } from './serve.mjs';
 import {
-  PHONE, audioStates, expect, inspect, openGame, orderLine, screenshot, sleep, tap, tapAndSee, tappableConveyor,
+  MEASURED_PHONE, PHONE, audioStates, expect, inspect, openGame, orderLine, screenshot, sleep, tap, tapAndSee, tappableConveyor,
   waitForArea, waitForFirstFrame, measureTicks, tickFigures,
 } from './phone.mjs';
 
@@ -266,7 +266,7 @@ async function smallFirstDownloadAndRepeatVisit(t) {
   const own = await ownServer(t);
   const fresh = await Browser.launch({ binary: chromium() });
   try {
-    const page = await openGame(fresh, `${own.base}/`);
+    const page = await openGame(fresh, `${own.base}/`, { screen: MEASURED_PHONE });
     t.budgets.firstVisitBytesBeforeFirstFrame = own.server.bytesSent;
     t.budgets.firstFrameMsFirstVisit = Math.round(await page.eval('window.brewmire.firstFrameMs'));
     await soundsArrived(page);
@@ -302,6 +302,7 @@ async function menuTappableOnAPhonesNetwork(t) {
     const fresh = await Browser.launch({ binary: chromium() });
     try {
       const page = await openGame(fresh, `${t.base}/`, {
+        screen: MEASURED_PHONE,
         waitForFrame: false,
         beforeNavigate: async (p) => {
           await p.send('Network.enable');

@@ -5,6 +5,9 @@ import path from 'node:path';
 
 // 390 x 844 CSS pixels at twice the pixel density, touch only.
 export const PHONE = { width: 390, height: 844, deviceScaleFactor: 2, mobile: true };
+// The phone the budgets are measured on: a larger, denser screen (412 x 915 at 2.6), whose
+// canvas has half as many pixels again to draw.
+export const MEASURED_PHONE = { width: 412, height: 915, deviceScaleFactor: 2.6, mobile: true };
 
 export const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 export const expect = (cond, message) => { if (!cond) throw new Error(message); };
@@ -130,17 +133,18 @@ export function tickFigures(ticks) {
 }
 
 // The game's tick (ms of the page's time inside the game per animation frame) over
-// `seconds` (the page keeps the last 600 ticks) of a seeded autoplay's game, with the CPU slowed `rate` times (chromium's
-// throttling); the scene's own start is left out.
+// `seconds` (the page keeps the last 600 ticks) of a seeded autoplay's game, with the CPU
+// slowed `rate` times (chromium's throttling); the scene's own start is left out (counted in
+// the page's frames, not the game's fixed steps, of which a slow page runs several a frame).
 export async function measureTicks(browser, base, { rate = 1, seconds = 10 } = {}) {
-  const page = await openGame(browser, `${base}/?scene=Game&seed=7&autoplay=1`);
+  const page = await openGame(browser, `${base}/?scene=Game&seed=7&autoplay=1`, { screen: MEASURED_PHONE });
   try {
     await page.send('Emulation.setCPUThrottlingRate', { rate });
     await sleep(2000);
-    const from = (await inspect(page)).frame;
+    const from = (await inspect(page)).ticks;
     await sleep(seconds * 1000);
     const seen = await inspect(page);
-    const n = Math.min(seen.tickMs.length, seen.frame - from);
+    const n = Math.min(seen.tickMs.length, seen.ticks - from);
     if (n <= 0) throw new Error(`the game did not move in ${seconds} s at CPU ${rate}x`);
     return { ...tickFigures(seen.tickMs.slice(-n)), frames: n, rate };
   } finally {

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <deque>
 
 #include "engine/platform/backend.hpp"
@@ -36,8 +37,10 @@ struct Host {
     // The back gesture is a press of the back key, let go on the frame after the one that
     // saw it go down: frames left until then.
     int backRelease = 0;
-    // What the latest frames cost (ms of the page's time inside the game), oldest first.
+    // What the latest frames cost (ms of the page's time inside the game), oldest first,
+    // and how many frames have run (a slow page runs fewer than the game's fixed steps).
     std::deque<double> tickMs;
+    std::uint64_t ticks = 0;
 };
 
 Host& host() {
@@ -55,7 +58,7 @@ EM_JS(int, fileOnTheWay, (const char* file), {
 EM_JS(int, picturesOnTheWay, (const char* scene), {
     if (!Module.brewmireOnTheWay) return 0;
     if (Module.brewmireFirstScenes && Module.brewmireFirstScenes.includes(UTF8ToString(scene))) return 0;
-    for (const f of Module.brewmireOnTheWay) if (/\.(svg|png)$/.test(f)) return 1;
+    for (const f of Module.brewmireOnTheWay) if (/[.](svg|png)$/.test(f)) return 1;
     return 0;
 });
 
@@ -98,6 +101,7 @@ void frame() {
         const double began = emscripten_get_now();
         const bool more = h.app->tick();
         h.tickMs.push_back(emscripten_get_now() - began);
+        ++h.ticks;
         if (h.tickMs.size() > 600) h.tickMs.pop_front();
         if (!more) {
             h.ended = true;
@@ -178,6 +182,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* brewmire_inspect() {
             j["lastPressed"] = ui->lastPressedPath();
         }
         j["tickMs"] = host().tickMs;
+        j["ticks"] = host().ticks;
         auto& areas = j["hitAreas"] = nlohmann::json::array();
         forEachInDrawOrder(*world, [&](SceneObject& obj, float opacity) {
             if (opacity <= 0) return;
