@@ -52,7 +52,11 @@ async function autoplayPlaysOrders(t) {
   })`);
   const d = gaps.slice(1).map((v, i) => v - gaps[i]).sort((a, b) => a - b);
   t.budgets.animationFrameMs = { median: +d[d.length >> 1].toFixed(2), p95: +d[Math.floor(d.length * 0.95)].toFixed(2) };
-  return `${page.console.filter(orderLine).length} orders; game ${t.budgets.frameMs.median} ms median, ` +
+  // The game's new pictures came from the page's picture worker, which never failed.
+  const worker = await page.eval('({ answered: raster.answered, broken: raster.broken })');
+  expect(worker.answered > 0 && !worker.broken, `the picture worker answered ${worker.answered} pictures${worker.broken ? ' and failed' : ''}`);
+  expect(!page.console.some((l) => l.includes('picture worker failed')), 'the picture worker failed');
+  return `${worker.answered} pictures from the worker; ${page.console.filter(orderLine).length} orders; game ${t.budgets.frameMs.median} ms median, ` +
     `${t.budgets.frameMs.p99} ms p99, ${t.budgets.frameMs.worst} ms worst a tick; animation frames ${t.budgets.animationFrameMs.median} ms apart`;
 }
 
