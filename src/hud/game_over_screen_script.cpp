@@ -5,19 +5,18 @@
 #include "engine/scene/registry.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/tween/tween.hpp"
-#include "game/game_manager.hpp"
 #include "hud/rank_icon_sketch_script.hpp"
 #include "hud/ui_manager.hpp"
 
 void GameOverScreenScript::DoCountingOrderComplete(float duration) {
     UiManager* ui = UiManager::of(world());
-    GameManager* gm = ui ? ui->gameManager.get() : nullptr;
-    if (!gm) return;
-    if (ui->gameOver.gameOverRankIcon) ui->gameOver.gameOverRankIcon->SetRank(gm->session().currentRank);
+    if (!ui) return;
+    const RoundResult& result = ui->roundResult();
+    if (ui->gameOver.gameOverRankIcon) ui->gameOver.gameOverRankIcon->SetRank(result.rank);
     if (!gameOverOrderComplete) return;
     engine::Ref<GameOverScreenScript> self(this);
     world().tweens().value(&gameOverOrderComplete->object(), 0.0f,
-                           static_cast<float>(gm->session().currentOrderComplete), duration, [self](float v) {
+                           static_cast<float>(result.ordersCompleted), duration, [self](float v) {
                                if (self)
                                    self->updateGameOverOrderComplete(static_cast<std::int32_t>(v));
                            });

@@ -35,6 +35,7 @@ void UiManager::follow(GameSession& round) {
     exp = round.currentExp;
     round.clockChanged.connect(self, [this](const OrderClock& c) { clock.Latch(c); });
     round.expChanged.connect(self, [this](std::int32_t e) { exp = e; });
+    round.gameEnded.connect(self, [this](const RoundResult& r) { result = r; });
     round.buffApplied.connect(self, [this](const ActiveBuff& granted, const ActiveBuff&) { ShowBuffReward(granted); });
     round.orderCompleted.connect(self, [this](const Order&, std::int32_t, std::int32_t stones) {
         CollectResources(MAGIC_STONE, stones);

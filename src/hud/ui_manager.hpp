@@ -21,6 +21,7 @@
 #include "hud/share_control.hpp"
 #include "hud/order_panel.hpp"
 #include "game/game_view.hpp"
+#include "session/game_session.hpp"
 #include "session/order_clock.hpp"
 
 struct ActiveBuff;
@@ -110,6 +111,8 @@ class UiManager : public engine::Component,
     void updateGameOverOrderComplete(std::int32_t i);
 
     bool gameOverShown() const { return gameOver.isGameOverDoneShowing; }
+    // What the round left when it ended, as it told the HUD (empty before the end).
+    const RoundResult& roundResult() const { return result; }
     bool hurrying() const { return counters.hurrying(); }
     bool paused() const { return pauseScreen.isPaused; }
     bool interstitialStarted() const { return gameOver.isDoneInterestitialAds; }
@@ -129,6 +132,7 @@ class UiManager : public engine::Component,
     // The round's clock and experience as last heard, the clock ticked along each frame.
     ClockFollower clock;
     std::int32_t exp = 0;
+    RoundResult result;
     std::int32_t stonesFlying = 0;
     std::int32_t stoneTotal = 0;
     // The stones' scatter is decoration: its own generator keeps a seeded game's draws as they are.

@@ -34,9 +34,8 @@ constexpr int kSkipAdvertBelow = 26;
 void UiManager::ShowGameOver() {
     gameOver.isGameOverStarted = true;
     setLabel(gameOver.gameOverOrderComplete, "0 Order Complete");
-    // The controller zeroes the timer when time ran out; a wrong ingredient leaves it running.
-    const bool timeRanOut = gameManager && gameManager->session().currentTimer <= 0;
-    setLabel(gameOver.gameOverReason, timeRanOut ? "Time ran out!" : "Wrong ingredient!");
+    // The round has just told how it ended: the time ran out, or a wrong ingredient.
+    setLabel(gameOver.gameOverReason, result.timeRanOut ? "Time ran out!" : "Wrong ingredient!");
     setLabel(gameOver.gameOverHint, hasMainMenu() ? "Tap to continue" : "Tap to play again");
     if (gameOver.gameOverNewBest) gameOver.gameOverNewBest->setActive(false);
     if (gameOver.gameOverRankIcon) gameOver.gameOverRankIcon->SetRank(nullptr);
@@ -57,8 +56,8 @@ void UiManager::ShowGameOver() {
     // Without its timeline the screen shows the result at once.
     setPanel(overlay.blackUI, true, 1);
     setPanel(gameOver.canvasUIGameOver, true, 1);
-    updateGameOverOrderComplete(gameManager ? gameManager->session().currentOrderComplete : 0);
-    if (gameOver.gameOverRankIcon && gameManager) gameOver.gameOverRankIcon->SetRank(gameManager->session().currentRank);
+    updateGameOverOrderComplete(result.ordersCompleted);
+    if (gameOver.gameOverRankIcon) gameOver.gameOverRankIcon->SetRank(result.rank);
     OnGameOverAnimationDone();
 }
 

@@ -142,10 +142,13 @@ TEST_F(GameOverFixture, TheHudHearsAdvertsOnlyWhileItIsActive) {
 }
 
 TEST_F(GameOverFixture, CountsTheOrdersUpOneStepPerSeventhOfTheDuration) {
-    auto* screen = ui->gameOver.canvasUIGameOver->object().get<GameOverScreenScript>();
     for (int orders : {7, 0}) {
         SCOPED_TRACE(orders);
+        restart();
+        auto* screen = ui->gameOver.canvasUIGameOver->object().get<GameOverScreenScript>();
+        // The round ends with these orders and tells the HUD; the card counts up to them.
         gm->session().currentOrderComplete = orders;
+        gm->session().EndGame();
         ui->gameOver.gameOverOrderComplete->setText("0 Order Complete");
         screen->DoCountingOrderComplete(0.7f);
         for (int step = 0; step < 7; ++step) {
