@@ -18,7 +18,7 @@ namespace {
 class AssistsSetup final : public engine::Subsystem {
   public:
     void componentAttached(engine::Component& c) override {
-        if (auto* gm = dynamic_cast<GameManager*>(&c))
+        if (auto* gm = engine::componentAs<GameManager>(c))
             gm->session().timerScale = Settings::relaxedTimers() ? kRelaxedTimerScale : 1.0f;
     }
 };

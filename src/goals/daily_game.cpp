@@ -33,7 +33,7 @@ void DailyGame::sceneLoading(const std::string& name) {
 }
 
 void DailyGame::componentAttached(engine::Component& c) {
-    auto* gm = dynamic_cast<GameManager*>(&c);
+    auto* gm = engine::componentAs<GameManager>(c);
     if (!gm || !current_) return;
     // Every player's daily game is the same: no assist.
     gm->session().timerScale = 1.0f;

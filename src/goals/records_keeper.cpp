@@ -18,7 +18,7 @@ RecordsKeeper::~RecordsKeeper() { count(); }
 RecordsKeeper* RecordsKeeper::of(engine::World& world) { return world.subsystem<RecordsKeeper>(); }
 
 void RecordsKeeper::componentAttached(engine::Component& c) {
-    if (auto* gm = dynamic_cast<GameManager*>(&c)) follow(*gm);
+    if (auto* gm = engine::componentAs<GameManager>(c)) follow(*gm);
 }
 
 void RecordsKeeper::follow(GameManager& gm) {

@@ -84,7 +84,7 @@ public:
 
     // A game played back runs with the assists it was recorded with, whatever the options say.
     void componentAttached(engine::Component& c) override {
-        auto* gm = dynamic_cast<GameManager*>(&c);
+        auto* gm = engine::componentAs<GameManager>(c);
         if (!gm || !playing_) return;
         const auto timers = playing_->assists.find("timers");
         gm->session().timerScale = timers == playing_->assists.end() ? 1.0f : static_cast<float>(timers->second);

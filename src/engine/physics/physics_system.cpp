@@ -174,8 +174,8 @@ struct Physics2D::Impl {
 };
 
 void Physics2D::Impl::enlist(Component& c) {
-    auto* zone = dynamic_cast<Zone2D*>(&c);
-    auto* body = zone ? nullptr : dynamic_cast<Body2D*>(&c);
+    auto* zone = componentAs<Zone2D>(c);
+    auto* body = zone ? nullptr : componentAs<Body2D>(c);
     if (!zone && !body) return;
     Key k = keyOf(c.object());
     auto [it, fresh] = registryIndex.try_emplace(k, registry.size());

@@ -33,7 +33,7 @@ Vec2 BoxZone2D::boxSize() const {
     std::optional<Vec2> best;
     int bestRank = 0;
     for (auto& c : object().components()) {
-        auto* source = dynamic_cast<const ShapeSource*>(c.get());
+        auto* source = componentAs<const ShapeSource>(c.get());
         if (!source || (best && source->shapeRank() <= bestRank)) continue;
         if (auto s = source->shapeSize()) best = s, bestRank = source->shapeRank();
     }
@@ -85,7 +85,7 @@ bool PolygonZone2D::fitToSprite(const Sprite& sprite, Bounds2 rect) {
 
 bool PolygonZone2D::fitToImage() {
     for (auto& c : object().components()) {
-        auto* source = dynamic_cast<const ShapeSource*>(c.get());
+        auto* source = componentAs<const ShapeSource>(c.get());
         Bounds2 rect;
         if (const Sprite* picture = source ? source->shapePicture(rect) : nullptr) return fitToSprite(*picture, rect);
     }

@@ -2,6 +2,7 @@
 // A placed element of the scene: transform, parent and ordered children, components.
 #include "engine/core/math.hpp"
 #include "engine/scene/component.hpp"
+#include "engine/scene/component_cast.hpp"
 #include "engine/scene/handle.hpp"
 
 #include <memory>
@@ -81,7 +82,7 @@ public:
     template <class T>
     T* get() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = componentAs<T>(c.get())) return t;
         return nullptr;
     }
     // First T on this object or any descendant, depth first (inactive ones included).
@@ -95,7 +96,7 @@ public:
     template <class T>
     void getAllInChildren(std::vector<T*>& out) const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = componentAs<T>(c.get())) out.push_back(t);
         for (auto& ch : children_) ch->getAllInChildren(out);
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }

@@ -189,7 +189,7 @@ private:
 Fadeable* findFadeable(SceneObject* obj) {
     if (!obj) return nullptr;
     for (auto& c : obj->components())
-        if (auto* f = dynamic_cast<Fadeable*>(c.get())) return f;
+        if (auto* f = componentAs<Fadeable>(c.get())) return f;
     return nullptr;
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 Fadeable* fadeableOf(SceneObject& obj) {
     for (auto& c : obj.components())
-        if (auto* f = dynamic_cast<Fadeable*>(c.get())) return f;
+        if (auto* f = componentAs<Fadeable>(c.get())) return f;
     return nullptr;
 }
 
@@ -122,7 +122,7 @@ void ClipPlayer::fire(const ClipMark& m, const std::map<std::string, Handler, st
         std::vector<Ref<Component>> comps;
         for (auto& c : obj->components()) comps.emplace_back(c.get());
         for (auto& ref : comps)
-            if (auto* r = dynamic_cast<HookReceiver*>(ref.get()); r && r->onHook(m.hook, m.arg)) return;
+            if (auto* r = componentAs<HookReceiver>(ref.get()); r && r->onHook(m.hook, m.arg)) return;
     }
     log::warn("Animation \"{0}\": nobody answers the mark \"{1}\"", clip_->path, m.hook);
 }

@@ -27,7 +27,7 @@ std::vector<SceneObject*> sorted(const List& list) {
 float panelAlpha(const SceneObject& obj) {
     float a = 1;
     for (auto& c : obj.components())
-        if (auto* p = dynamic_cast<FadePanel*>(c.get()); p && p->enabled) a *= p->alpha;
+        if (auto* p = componentAs<FadePanel>(c.get()); p && p->enabled) a *= p->alpha;
     return a;
 }
 

@@ -62,8 +62,8 @@ void drawScene(Canvas& canvas, const World& world) {
         if (opacity <= 0) return;
         for (auto& c : obj.components()) {
             if (!c->enabled) continue;
-            if (auto* img = dynamic_cast<const Image*>(c.get())) drawImage(canvas, *img, obj, opacity);
-            else if (auto* label = dynamic_cast<const Label*>(c.get())) drawLabel(canvas, *label, obj, opacity);
+            if (auto* img = componentAs<const Image>(c.get())) drawImage(canvas, *img, obj, opacity);
+            else if (auto* label = componentAs<const Label>(c.get())) drawLabel(canvas, *label, obj, opacity);
         }
     });
     canvas.end();

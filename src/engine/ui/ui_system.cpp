@@ -55,7 +55,7 @@ std::size_t componentIndex(const HitArea& h) {
 }  // namespace
 
 void UiSystem::componentAttached(Component& c) {
-    if (auto* h = dynamic_cast<HitArea*>(&c)) areas_.emplace_back(h);
+    if (auto* h = componentAs<HitArea>(c)) areas_.emplace_back(h);
 }
 
 template <class F>
