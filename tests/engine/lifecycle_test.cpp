@@ -147,6 +147,32 @@ TEST_F(LifecycleTest, FindByTagSkipsDestroyedObjects) {
     EXPECT_EQ(world.findWithTag("MainCamera"), nullptr);
 }
 
+// Answers are kept between asks; each step below changes what the first tagged object in
+// tree order is, and the next ask must see it.
+TEST_F(LifecycleTest, FindByTagFollowsObjectsMadeMovedAndDestroyedSinceTheLastAsk) {
+    auto& first = world.create("first");
+    auto& second = world.create("second");
+    second.tag = "GameController";
+    EXPECT_EQ(world.findWithTag("GameController"), &second);
+    EXPECT_EQ(world.findWithTag("MainCamera"), nullptr);
+    world.create("untagged", &first);
+    EXPECT_EQ(world.findWithTag("GameController"), &second);
+
+    auto& early = world.create("early", &first);  // made later, earlier in tree order
+    early.tag = "GameController";
+    EXPECT_EQ(world.findWithTag("GameController"), &early);
+    auto& camera = world.create("camera");
+    camera.tag = "MainCamera";
+    EXPECT_EQ(world.findWithTag("MainCamera"), &camera);
+
+    early.setParent(nullptr);  // now the last root
+    EXPECT_EQ(world.findWithTag("GameController"), &second);
+    world.destroy(&second);
+    EXPECT_EQ(world.findWithTag("GameController"), &early);
+    world.step(0.1f);
+    EXPECT_EQ(world.findWithTag("GameController"), &early);
+}
+
 TEST_F(LifecycleTest, ReparentingKeepsTheWorldPlacement) {
     auto& holder = world.create("holder");
     holder.localPosition = {100, 50, 0};

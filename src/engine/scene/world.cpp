@@ -47,6 +47,7 @@ SceneObject& World::create(std::string name, SceneObject* parent) {
     (parent ? parent->children_ : roots_).push_back(std::move(obj));
     ++treeVersion_;
     updateListStale_ = true;
+    noteMade(ref);
     return ref;
 }
 
@@ -66,19 +67,37 @@ void World::forEachObject(const std::function<void(SceneObject&)>& f) const {
     for (std::size_t i = 0; i < roots_.size(); ++i) visit(*roots_[i], f);
 }
 
-SceneObject* World::findWithTag(std::string_view tag) const {
-    // Tags are set as objects are built; made, moved or deleted objects change the version.
-    auto known = tagFound_.find(tag);
-    if (known != tagFound_.end() && known->second.treeVersion == treeVersion_) {
-        SceneObject* o = known->second.object.get();
-        if (known->second.none) return nullptr;
-        if (o && !o->destroyed()) return o;
+void World::noteMade(SceneObject& obj) {
+    if (tagFound_.empty()) return;
+    // Past a few thousand, asking afresh once is cheaper than looking through them all.
+    if (made_.size() >= 4096) {
+        made_.clear();
+        tagFound_.clear();
+        return;
     }
+    made_.emplace_back(&obj);
+}
+
+bool World::tagStillFound(TagFound& known, std::string_view tag) const {
+    if (known.moveVersion != moveVersion_) return false;
+    SceneObject* o = known.object.get();
+    if (!known.none && (!o || o->destroyed() || o->tag != tag)) return false;
+    // Tags are set as objects are built, so a new object is looked at when asked, not when made.
+    for (std::size_t i = known.madeSeen; i < made_.size(); ++i)
+        if (SceneObject* m = made_[i].get(); m && m->tag == tag) return false;
+    known.madeSeen = made_.size();
+    return true;
+}
+
+SceneObject* World::findWithTag(std::string_view tag) const {
+    auto known = tagFound_.find(tag);
+    if (known != tagFound_.end() && tagStillFound(known->second, tag))
+        return known->second.none ? nullptr : known->second.object.get();
     SceneObject* found = nullptr;
     forEachObject([&](SceneObject& o) {
         if (!found && o.tag == tag) found = &o;
     });
-    tagFound_.insert_or_assign(std::string(tag), TagFound{treeVersion_, Ref<SceneObject>(found), found == nullptr});
+    tagFound_.insert_or_assign(std::string(tag), TagFound{moveVersion_, made_.size(), Ref<SceneObject>(found), found == nullptr});
     return found;
 }
 

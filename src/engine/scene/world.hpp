@@ -155,13 +155,20 @@ private:
     std::uint64_t frames_ = 0;
     std::uint64_t scenesLoaded_ = 0;
     World* previous_ = nullptr;
-    // findWithTag's answers, good while the tree is as it was (game code asks every frame).
+    // findWithTag's answers (game code asks every frame). An answer holds while nothing moved,
+    // the object found is still there, and no object made since carries the tag: objects are
+    // made most frames, nearly never with a tag that is asked for.
     struct TagFound {
-        std::uint64_t treeVersion;
+        std::uint64_t moveVersion;
+        std::size_t madeSeen;  // objects of made_ looked at for this tag
         Ref<SceneObject> object;
         bool none;
     };
+    bool tagStillFound(TagFound& known, std::string_view tag) const;
+    void noteMade(SceneObject& obj);
     mutable std::map<std::string, TagFound, std::less<>> tagFound_;
+    // Objects made since the answers above were last all cleared, in the order made.
+    std::vector<Ref<SceneObject>> made_;
 };
 
 }  // namespace engine
