@@ -120,19 +120,18 @@ AudioClipPtr decodeFile(const std::string& file) {
 namespace {
 // The length from the header, the samples on first use; a header that cannot say (a cut
 // file claims no length) decodes now, which also reports a file that cannot be read.
-AudioClipPtr openForLength(const std::string& file) {
+// (The header is the one streamFile read: the file is not opened again for it.)
+AudioClipPtr openForLength(const std::string& file, [[maybe_unused]] const ClipStream::Header& header) {
 #ifndef __EMSCRIPTEN__
-    SF_INFO info{};
-    SndFile in{sf_open(file.c_str(), SFM_READ, &info)};
-    const bool told = in.f && info.channels >= 1 && info.channels <= 2 && info.samplerate > 0 &&
-                      info.frames > 0 && info.frames <= kMaxClipFrames;
+    const bool told = header.channels >= 1 && header.channels <= 2 && header.sampleRate > 0 &&
+                      header.frames > 0 && header.frames <= kMaxClipFrames;
     if (told) {
         auto clip = std::make_shared<AudioClip>();
         clip->name = std::filesystem::path(file).stem().string();
-        clip->sampleRate = info.samplerate;
-        clip->channels = info.channels;
+        clip->sampleRate = header.sampleRate;
+        clip->channels = header.channels;
         clip->file = file;
-        clip->deferSamples(static_cast<long>(info.frames));
+        clip->deferSamples(header.frames);
         return clip;
     }
 #endif
@@ -140,8 +139,8 @@ AudioClipPtr openForLength(const std::string& file) {
 }
 
 // Music streams: its first block now, the rest from the frame loop.
-AudioClipPtr streamFile(const std::string& file) {
-    if (auto stream = ClipStream::openLong(file)) {
+AudioClipPtr streamFile(const std::string& file, ClipStream::Header& header) {
+    if (auto stream = ClipStream::openLong(file, &header)) {
         auto clip = std::make_shared<AudioClip>();
         clip->name = std::filesystem::path(file).stem().string();
         clip->sampleRate = stream->sampleRate();
@@ -163,12 +162,13 @@ AudioClipPtr loadClip(const std::string& resourcePath) {
     auto [it, fresh] = cache().try_emplace(*file);
     // A damaged file stays null in the cache, so it is reported once.
     if (!fresh) return it->second;
-    if (auto streamed = streamFile(*file)) {
+    ClipStream::Header header;
+    if (auto streamed = streamFile(*file, header)) {
         cache().erase(it);
         streams()[*file] = streamed;
         return streamed;
     }
-    it->second = onFirstUse() ? openForLength(*file) : decodeFile(*file);
+    it->second = onFirstUse() ? openForLength(*file, header) : decodeFile(*file);
     return it->second;
 }
 

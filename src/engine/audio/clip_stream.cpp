@@ -66,10 +66,11 @@ ClipStream::~ClipStream() {
     if (file_) sf_close(static_cast<SNDFILE*>(file_));
 }
 
-std::shared_ptr<ClipStream> ClipStream::openLong(const std::string& file) {
+std::shared_ptr<ClipStream> ClipStream::openLong(const std::string& file, Header* read) {
     SF_INFO info{};
     SNDFILE* f = sf_open(file.c_str(), SFM_READ, &info);
     if (!f) return nullptr;
+    if (read) *read = {info.samplerate, info.channels, static_cast<long>(info.frames)};
     std::shared_ptr<ClipStream> s(new ClipStream);
     s->file_ = f;
     s->path_ = file;
@@ -139,7 +140,7 @@ stb_vorbis* openDecoder(const std::vector<unsigned char>& bytes) {
 
 ClipStream::~ClipStream() { delete vorbisOf(file_); }
 
-std::shared_ptr<ClipStream> ClipStream::openLong(const std::string& file) {
+std::shared_ptr<ClipStream> ClipStream::openLong(const std::string& file, Header* read) {
     auto v = std::make_unique<Vorbis>();
     v->bytes = readFileBytes(file);
     if (v->bytes.size() < 4 || !std::equal(v->bytes.begin(), v->bytes.begin() + 4, "OggS")) return nullptr;
@@ -148,6 +149,7 @@ std::shared_ptr<ClipStream> ClipStream::openLong(const std::string& file) {
     const stb_vorbis_info info = stb_vorbis_get_info(v->decoder);
     const long frames = static_cast<long>(stb_vorbis_stream_length_in_samples(v->decoder));
     const int rate = static_cast<int>(info.sample_rate);
+    if (read) *read = {rate, info.channels, frames};
     const bool usable = info.channels >= 1 && info.channels <= 2 && rate > 0 && frames > 0 && frames <= kMaxClipFrames;
     if (!usable || static_cast<double>(frames) < kStreamSeconds * rate) return nullptr;
     std::shared_ptr<ClipStream> s(new ClipStream);

@@ -21,9 +21,16 @@ class ClipStream {
     // Sounds at least this long stream; shorter ones are decoded whole.
     static constexpr double kStreamSeconds = 8;
 
+    // What a file's header claims.
+    struct Header {
+        int sampleRate = 0;
+        int channels = 0;
+        long frames = 0;
+    };
     // Opens a long file and decodes its first block; null when the file is short, has no
     // length in its header or cannot be read (decodeFile then reads it whole, or says why).
-    static std::shared_ptr<ClipStream> openLong(const std::string& file);
+    // The header it read is left in `read`, so a short file need not be opened twice.
+    static std::shared_ptr<ClipStream> openLong(const std::string& file, Header* read = nullptr);
 
     int sampleRate() const { return sampleRate_; }
     int channels() const { return channels_; }
