@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <thread>
+#include <vector>
 
 using namespace engine;
 
@@ -71,6 +72,58 @@ TEST_F(Rasters, ASettledSizeThatWouldBlurIsRasterisedAgain) {
     EXPECT_EQ(canvas.rastersMade(), before + 1) << "the new size held for a frame";
     engine::drawScene(canvas, *h.world);
     EXPECT_EQ(canvas.rastersMade(), before + 1);
+}
+
+// A picture of one colour is kept as a few pixels and stretched: on screen it is the same,
+// edge to edge, whole or cut by a fill.
+TEST_F(Rasters, AOneColourPictureCoversItsRectangleEdgeToEdgeWholeOrFilled) {
+    SceneObject& o = h.world->create("Black");
+    o.localPosition = {540, 960, 0};
+    auto& img = o.add<Image>();
+    img.sprite = Sprite::load("Sprites/Scene/Black");
+    img.size = {400, 400};  // 200 x 200 output pixels from (170, 380), the target being half size
+    const Color black{0, 0, 0, 1};
+    struct Case {
+        FillMethod method;
+        float fill;
+        int coveredWidth;
+    };
+    for (const Case c : {Case{FillMethod::None, 1, 200}, Case{FillMethod::Horizontal, 0.5f, 100}}) {
+        SCOPED_TRACE(c.coveredWidth);
+        img.fillMethod = c.method;
+        img.setFill(c.fill);
+        canvas.redrawNext();
+        engine::drawScene(canvas, *h.world);
+        const Pixels px = target.read();
+        ASSERT_NE(px.at(10, 10), black) << "the background must differ to tell anything";
+        for (int y : {381, 480, 578})
+            for (int x : {171, 170 + c.coveredWidth / 2, 168 + c.coveredWidth}) EXPECT_EQ(px.at(x, y), black) << x << "," << y;
+        EXPECT_NE(px.at(172 + c.coveredWidth, 480), black) << "nothing past the fill";
+    }
+}
+
+// Rasters no frame has drawn for a while keep a bounded amount of memory between them, the
+// ones drawn last kept first: what was on screen a moment ago comes back without being made
+// again, what went long ago is made again when it returns.
+TEST_F(Rasters, RastersLongUndrawnAreLetGoOldestFirst) {
+    std::vector<SceneObject*> pictures;
+    for (int i = 0; i < 16; ++i) {
+        SceneObject& o = picture();
+        o.get<Image>()->size = {1080.0f - 10.0f * i, 1080.0f - 10.0f * i};  // a megabyte of raster each
+        o.setActive(false);
+        pictures.push_back(&o);
+    }
+    auto drawAlone = [&](SceneObject* o) {
+        const std::size_t before = canvas.rastersMade();
+        o->setActive(true);
+        engine::drawScene(canvas, *h.world);
+        o->setActive(false);
+        return canvas.rastersMade() - before;
+    };
+    for (SceneObject* o : pictures) ASSERT_EQ(drawAlone(o), 1u);
+    for (int i = 0; i < 200; ++i) engine::drawScene(canvas, *h.world);  // none of them drawn
+    EXPECT_EQ(drawAlone(pictures.back()), 0u) << "drawn last: kept";
+    EXPECT_EQ(drawAlone(pictures.front()), 1u) << "drawn first: let go";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 namespace engine {
@@ -149,14 +150,33 @@ bool allOpaque(const Pixels& px) {
         if (px.rgba[i] != 255) return false;
     return true;
 }
+
+// A picture of one colour throughout (a fade's black, a flash's white) looks the same
+// stretched from a few pixels, so it is kept as those instead of megabytes of one value.
+std::optional<Pixels> oneColourPatch(const Pixels& px) {
+    constexpr int kSide = 4;
+    if (px.width <= kSide && px.height <= kSide) return std::nullopt;
+    const std::uint8_t* first = px.rgba.data();
+    for (std::size_t i = 4; i < px.rgba.size(); i += 4)
+        if (!std::equal(first, first + 4, px.rgba.data() + i)) return std::nullopt;
+    Pixels patch;
+    patch.width = std::min(px.width, kSide);
+    patch.height = std::min(px.height, kSide);
+    for (int i = 0; i < patch.width * patch.height; ++i) patch.rgba.insert(patch.rgba.end(), first, first + 4);
+    return patch;
+}
+
+long bytesOf(int width, int height) { return static_cast<long>(width) * height * 4; }
 }  // namespace
 
 Canvas::CachedTexture Canvas::makeTexture(const Sprite& s, const std::optional<Pixels>& px) {
     CachedTexture t;
     ++rastersMade_;
-    if (px) t.texture = textureFrom(renderer_, *px);
+    std::optional<Pixels> patch = px ? oneColourPatch(*px) : std::nullopt;
+    const Pixels* made = patch ? &*patch : px ? &*px : nullptr;
+    if (made) t.texture = textureFrom(renderer_, *made);
     if (!t.texture) log::error("Sprite \"{0}\": cannot be drawn", s.path());
-    else t.width = px->width, t.height = px->height, t.opaque = allOpaque(*px);
+    else t.width = made->width, t.height = made->height, t.opaque = allOpaque(*made);
     t.lastUsed = frame_;
     return t;
 }
@@ -421,21 +441,37 @@ Pixels Canvas::readOutput() const {
 }
 
 void Canvas::evict() {
-    auto sweep = [&](auto& cache, std::size_t keep, auto kept) {
-        if (cache.size() <= keep) return;
-        for (auto it = cache.begin(); it != cache.end();) {
-            if (frame_ - it->second.lastUsed > 120 && !kept(it->first)) {
-                if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-                it = cache.erase(it);
-            } else {
-                ++it;
-            }
-        }
-    };
     std::erase_if(prepared_, [&](auto& entry) { return entry.second < frame_; });
-    sweep(textures_, 256, [&](const TextureKey& key) { return prepared_.count(key) > 0; });
-    sweep(texts_, 256, [](const auto&) { return false; });
-    std::erase_if(shown_, [&](auto& entry) { return frame_ - entry.second.lastUsed > 120; });
+    // Rasters not drawn for two seconds (the last scene's, a card shown now and then) keep
+    // this much memory between them, pictures and texts alike; the ones drawn longest ago
+    // go first. Kept rasters spare the next scene and card their making; the software
+    // renderers hold a copy of each, so more would double in the program's size.
+    constexpr long kIdleBytes = 12L << 20;
+    constexpr std::size_t kIdleRasters = 256;
+    constexpr std::uint64_t kIdleFrames = 120;
+    struct Idle {
+        std::uint64_t lastUsed;
+        long bytes;
+        std::function<void()> drop;
+    };
+    std::vector<Idle> idle;
+    auto gather = [&](auto& cache, auto kept) {
+        for (auto it = cache.begin(); it != cache.end(); ++it)
+            if (frame_ - it->second.lastUsed > kIdleFrames && !kept(it->first))
+                idle.push_back({it->second.lastUsed, bytesOf(it->second.width, it->second.height), [&cache, it] {
+                                    if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+                                    cache.erase(it);
+                                }});
+    };
+    gather(textures_, [&](const TextureKey& key) { return prepared_.count(key) > 0; });
+    gather(texts_, [](const auto&) { return false; });
+    std::sort(idle.begin(), idle.end(), [](const Idle& a, const Idle& b) { return a.lastUsed > b.lastUsed; });
+    long kept = 0;
+    for (std::size_t i = 0; i < idle.size(); ++i) {
+        kept += idle[i].bytes;
+        if (kept > kIdleBytes || i >= kIdleRasters) idle[i].drop();
+    }
+    std::erase_if(shown_, [&](auto& entry) { return frame_ - entry.second.lastUsed > kIdleFrames; });
 }
 
 OffscreenTarget::OffscreenTarget(int width, int height) {
