@@ -9,9 +9,15 @@
 namespace catalogue {
 namespace {
 // One catalogue per asset folder read (tests move the folder), and a stand-in put by replace.
-std::map<std::string, std::unique_ptr<Catalogue>, std::less<>>& byRoot() {
-    static std::map<std::string, std::unique_ptr<Catalogue>, std::less<>> catalogues;
-    return catalogues;
+struct Catalogues {
+    std::map<std::string, std::unique_ptr<Catalogue>, std::less<>> byRoot;
+    // The folder asked for last and its catalogue: game code asks many times a frame.
+    std::string lastRoot;
+    const Catalogue* last = nullptr;
+};
+Catalogues& catalogues() {
+    static Catalogues c;
+    return c;
 }
 std::unique_ptr<Catalogue>& standIn() {
     static std::unique_ptr<Catalogue> catalogue;
@@ -37,10 +43,13 @@ const bool kChecked = (engine::WorldSetups::add(-1000,
 
 const Catalogue& shipped() {
     if (standIn()) return *standIn();
-    // Asked many times a frame: the folder's entry is looked up by its name, no path built.
+    Catalogues& all = catalogues();
     const std::string& root = engine::Resources::root();
-    std::unique_ptr<Catalogue>& c = byRoot()[root];
+    if (all.last && root == all.lastRoot) return *all.last;
+    std::unique_ptr<Catalogue>& c = all.byRoot[root];
     if (!c) c = load(std::filesystem::path(root) / "catalogue", root);
+    all.lastRoot = root;
+    all.last = c.get();
     return *c;
 }
 

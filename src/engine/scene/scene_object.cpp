@@ -51,7 +51,7 @@ std::unique_ptr<SceneObject> SceneObject::detach() {
     auto self = std::move(*it);
     list.erase(it);
     ++tree_->treeVersion_;
-    tree_->updateListStale_ = true;
+    // The update list stays good: it holds handles, and a deleted object's read empty.
     return self;
 }
 
