@@ -6,7 +6,9 @@ Each figure is measured BENCH_RUNS times (default 5; the long window runs 3), th
 floor in turns, so a busy machine shifts both alike; the table gives the median and the spread
 (lowest-highest) of each, and whether the goal holds on the median. Everything runs twice: on
 all cores, and pinned to two with taskset (the game is single-threaded but for its rasteriser
-and the sound device's mixer, which then share the two).
+and the sound device's mixer, which then share the two). The deep game of bench_orders (over
+two minutes a run, one thread) runs on all cores only: pinning cannot change it. A run that
+takes longer than its limit stops the bench with a line naming it.
 """
 import json
 import os
@@ -15,6 +17,7 @@ import statistics
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 BUILD = sys.argv[1] if len(sys.argv) > 1 else "build/bench"
@@ -28,6 +31,9 @@ RUNS = int(os.environ.get("BENCH_RUNS", "5"))
 LONG_RUNS = max(1, min(RUNS, 3))
 pin = []  # the taskset prefix of this pass
 rows = []
+# No run of a figure takes this long on a busy machine (the longest, bench_orders, takes 2-3
+# minutes; a 120 s window run about 2): past it the run is stopped and the bench says so.
+LIMIT = float(os.environ.get("BENCH_RUN_LIMIT", "900"))
 
 
 def run(cmd, env=None, window=False):
@@ -38,14 +44,29 @@ def run(cmd, env=None, window=False):
     data = tempfile.mkdtemp()
     e.setdefault("BREWMIRE_DATA_DIR", data)  # no save changes how a seeded game goes
     start = time.perf_counter()
-    p = subprocess.Popen(pin + cmd, env=e, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-    out = p.stdout.read().decode()
-    _, status, usage = os.wait4(p.pid, 0)
+    with tempfile.TemporaryFile() as out:
+        p = subprocess.Popen(pin + cmd, env=e, stdout=out, stderr=subprocess.DEVNULL)
+        status, usage = wait(p, cmd)
+        out.seek(0)
+        text = out.read().decode()
     wall = time.perf_counter() - start
     shutil.rmtree(data, ignore_errors=True)
     if status != 0:
         sys.exit(f"bench: {' '.join(cmd)} failed ({status})")
-    return wall, usage.ru_maxrss, usage.ru_utime + usage.ru_stime, out
+    return wall, usage.ru_maxrss, usage.ru_utime + usage.ru_stime, text
+
+
+def wait(p, cmd):
+    """The exit status and resource use of p, stopping it once it has run for LIMIT seconds."""
+    late = threading.Event()
+    stop = threading.Timer(LIMIT, lambda: (late.set(), p.kill()))
+    stop.start()
+    _, status, usage = os.wait4(p.pid, 0)
+    stop.cancel()
+    p.returncode = status  # reaped here; Popen must not wait for it again
+    if late.is_set():
+        sys.exit(f"bench: {' '.join(cmd)} ran past {LIMIT:.0f} s (BENCH_RUN_LIMIT) and was stopped")
+    return status, usage
 
 
 def spread(xs, fmt):
@@ -190,7 +211,8 @@ class Display:
 
 def one_pass():
     headless_step()
-    orders()
+    if not pin:
+        orders()
     floor_headless = start_up(window=False)
     memory(False, floor_headless)
     drawing()
@@ -222,8 +244,9 @@ def main():
     for title, prefix in passes:
         pin = prefix
         rows.clear()
+        start = time.monotonic()
         one_pass()
-        table(title)
+        table(f"{title}, {(time.monotonic() - start) / 60:.0f} min")
 
 
 HEADER = ("figure", "game", "floor", "ratio", "goal", "holds")
