@@ -1,5 +1,5 @@
 // The verify children: cut-offs with small stand-in programs in their place (one that waits,
-// one that spins, one that crashes, one that answers nonsense, one that is not there), and
+// one that spins, one that crashes, ones that answer nonsense, one that is not there), and
 // the real child kept warm: a replay it re-plays after others comes out as it does alone.
 #include "child_verifier.hpp"
 #include "replay_fixtures.hpp"
@@ -25,7 +25,7 @@ TEST(ChildVerifier, CutsOffAndRejectsWhatDoesNotAnswer) {
         {"waits", "exec sleep 30", Verdict::Kind::Rejected, "too long"},
         {"spins", "while :; do :; done", Verdict::Kind::Rejected, "too long"},
         {"crashes", "kill -SEGV $$", Verdict::Kind::Rejected, "stopped"},
-        {"babbles", "read request; echo not json", Verdict::Kind::Rejected, "stopped"},
+        {"babbles", "read number length; head -c $length > /dev/null; echo not json", Verdict::Kind::Rejected, "stopped"},
     };
     server::VerifyLimits limits;
     limits.maxCpuSeconds = 0.5;

@@ -44,6 +44,8 @@ TEST(PostgresRuns, OneApiAndTwoVerifyWorkersShareTheQueue) {
         const int taken = Count(w->err(), " accepted by ");
         EXPECT_GE(taken, 1) << "a worker took no job:\n" << w->err();
         total += taken;
+        // Its one verify thread's child stays warm for the next job.
+        EXPECT_EQ(ChildrenOf(w->pid()).size(), 1u);
     }
     EXPECT_EQ(total, static_cast<int>(games.size()));
     EXPECT_EQ(api.process().err().find(" accepted by "), std::string::npos) << "the API verified";
