@@ -1,5 +1,10 @@
 #include "audio_fixture.hpp"
 
+#include "engine/scene/resources.hpp"
+
+#include <filesystem>
+#include <set>
+
 using namespace testing_support::audio;
 
 class SoundDatabaseTest : public AudioFixture {
@@ -89,6 +94,24 @@ TEST_F(SoundDatabaseTest, AMalformedFileIsSilence) {
 
 TEST(SoundsWithoutWorld, PlayIsANoOp) {
     EXPECT_FALSE(engine::Sounds::play("SFX", "Plain"));
+}
+
+// The browser's sounds arrive after the first frame: one prefetched while on its way is
+// decoded once it has arrived, ahead of its first play all the same.
+TEST_F(SoundDatabaseTest, APrefetchedSoundOnItsWayIsDecodedOnceItArrives) {
+    assets.text("Sounds/Later.json", R"({ "Chime": {"clips": ["Sounds/SFX/later"]} })");
+    std::set<std::string> onTheWay{assets.root().string() + "/Sounds/SFX/later.wav"};
+    engine::Resources::setOnTheWay([&](const std::string& file) { return onTheWay.count(file) > 0; });
+    engine::Sounds::prefetch("Later");
+    h.run(0.2f);
+    ASSERT_TRUE(assets.wav("Sounds/SFX/later", sine(450, 0.3f, 0.8f)));
+    onTheWay.clear();
+    h.run(0.2f);
+    engine::Resources::setOnTheWay(nullptr);
+    std::filesystem::remove(assets.root() / "Sounds/SFX/later.wav");
+    audio().clearCaptured();
+    EXPECT_TRUE(engine::Sounds::play("Later", "Chime"));
+    EXPECT_GT(toneLevel(window(record(0.4f), 0.05, 0.25), 450), 0.2) << "decoded ahead, not at its first play";
 }
 
 TEST_F(SoundDatabaseTest, PrefetchedSoundsAreDecodedAheadAndPlayWithoutTheirFiles) {

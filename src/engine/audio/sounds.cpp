@@ -86,18 +86,28 @@ bool Sounds::play(std::string_view databaseName, std::string_view name, float vo
     return true;
 }
 
+namespace {
+// Decodes one clip of an entry ahead of its first play. One still on its way (the browser
+// fetches the sounds after the first frame) is looked for again later, once a frame.
+bool decodeAhead(SoundEntry* e, std::size_t i) {
+    if (e->loaded[i]) return false;
+    e->loaded[i] = audio::loadClip(e->clips[i]);
+    if (!e->loaded[i] && Resources::onTheWay(e->clips[i], {".ogg", ".wav"})) {
+        audio::decodeLater([e, i] { return decodeAhead(e, i); });
+        return true;
+    }
+    // On the device at once: kept there only, and the first play uploads nothing.
+    if (Audio* audio = Audio::current()) audio->preload(e->loaded[i]);
+    return true;
+}
+}  // namespace
+
 void Sounds::prefetch(std::string_view name) {
     SoundDatabase* db = database(name);
     if (!db) return;
     for (auto& [key, entry] : db->sounds)
         for (std::size_t i = 0; i < entry.clips.size(); ++i)
-            audio::decodeLater([e = &entry, i] {
-                if (e->loaded[i]) return false;
-                e->loaded[i] = audio::loadClip(e->clips[i]);
-                // On the device at once: kept there only, and the first play uploads nothing.
-                if (Audio* audio = Audio::current()) audio->preload(e->loaded[i]);
-                return true;
-            });
+            audio::decodeLater([e = &entry, i] { return decodeAhead(e, i); });
 }
 
 void Sounds::forget() {
