@@ -10,8 +10,34 @@
 #include <cstdio>
 #include <memory>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#include <spdlog/details/null_mutex.h>
+#include <spdlog/sinks/base_sink.h>
+#endif
+
 namespace engine::log {
 namespace {
+
+#ifdef __EMSCRIPTEN__
+// The page's console takes a line whole: stderr would hand it over a byte at a time.
+EM_JS(void, pageLogLine, (const char* text, int length), { Module.printErr(UTF8ToString(text, length)); });
+
+class PageSink final : public spdlog::sinks::base_sink<spdlog::details::null_mutex> {
+  protected:
+    void sink_it_(const spdlog::details::log_msg& msg) override {
+        spdlog::memory_buf_t line;
+        formatter_->format(msg, line);
+        std::size_t n = line.size();
+        while (n > 0 && (line[n - 1] == '\n' || line[n - 1] == '\r')) --n;
+        pageLogLine(line.data(), static_cast<int>(n));
+    }
+    void flush_() override {}
+};
+using ConsoleSink = PageSink;
+#else
+using ConsoleSink = spdlog::sinks::stderr_sink_mt;
+#endif
 
 struct State {
     std::shared_ptr<spdlog::logger> logger;
@@ -20,7 +46,7 @@ struct State {
 };
 
 std::shared_ptr<spdlog::logger> makeStderr() {
-    auto logger = std::make_shared<spdlog::logger>("brewmire", std::make_shared<spdlog::sinks::stderr_sink_mt>());
+    auto logger = std::make_shared<spdlog::logger>("brewmire", std::make_shared<ConsoleSink>());
     logger->set_pattern("[%l] %v");
     logger->set_level(spdlog::level::info);
     return logger;
