@@ -307,6 +307,7 @@ async function menuTappableOnAPhonesNetwork(t) {
     try {
       const page = await openGame(fresh, `${t.base}/`, {
         screen: MEASURED_PHONE,
+        console: false,
         waitForFrame: false,
         beforeNavigate: async (p) => {
           await p.send('Network.enable');

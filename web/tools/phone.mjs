@@ -24,9 +24,11 @@ const WATCH_AUDIO = `
 // screen: other metrics (a phone held sideways).
 // init: a script of the check's own, run before the page's (standing in for what the page
 // cannot reach here, such as the phone's share sheet).
-export async function openGame(browser, url, { screen = PHONE, waitForFrame = true, init = '', beforeNavigate } = {}) {
+// console: whether the page's console lines come to page.console. A page whose console is
+// watched pays for each line (the game logs every order): timed runs go without.
+export async function openGame(browser, url, { screen = PHONE, waitForFrame = true, init = '', beforeNavigate, console = true } = {}) {
   const page = await browser.newPage();
-  await page.send('Runtime.enable');
+  if (console) await page.send('Runtime.enable');
   await page.send('Page.enable');
   await page.send('Page.addScriptToEvaluateOnNewDocument', { source: WATCH_AUDIO + init });
   await page.send('Emulation.setDeviceMetricsOverride', screen);
@@ -136,8 +138,9 @@ export function tickFigures(ticks) {
 // `seconds` (the page keeps the last 600 ticks) of a seeded autoplay's game, with the CPU
 // slowed `rate` times (chromium's throttling); the scene's own start is left out (counted in
 // the page's frames, not the game's fixed steps, of which a slow page runs several a frame).
+// Nobody watches its console, as on a player's phone.
 export async function measureTicks(browser, base, { rate = 1, seconds = 10 } = {}) {
-  const page = await openGame(browser, `${base}/?scene=Game&seed=7&autoplay=1`, { screen: MEASURED_PHONE });
+  const page = await openGame(browser, `${base}/?scene=Game&seed=7&autoplay=1`, { screen: MEASURED_PHONE, console: false });
   try {
     await page.send('Emulation.setCPUThrottlingRate', { rate });
     await sleep(2000);
