@@ -18,8 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!f) __builtin_trap();
     if (size) std::fwrite(data, 1, size, f);
     std::fclose(f);
-    Settings::load(folder);
-    const SettingsValues& v = Settings::values();
+    const Settings settings(folder);
+    const SettingsValues& v = settings.values();
     if (!(v.musicVolume >= 0 && v.musicVolume <= 1) || !(v.effectsVolume >= 0 && v.effectsVolume <= 1))
         __builtin_trap();
     return 0;

@@ -66,7 +66,7 @@ void Juice::update(float dt) {
 }
 
 void Juice::buzz(const std::vector<int>& pattern) {
-    if (vibrationOn()) engine::vibration().pulse(pattern);
+    if (vibrationOn(world())) engine::vibration().pulse(pattern);
 }
 
 void Juice::judged(engine::SceneObject& item, bool right) {
@@ -83,9 +83,9 @@ void Juice::judged(engine::SceneObject& item, bool right) {
             picture(item, "Wrong Mark", "Sprites/Feel/Wrong Mark", {side, side}, {0, 0, 0});
         mark.object().sortOrder = 10;
         Flight pop;
-        pop.duration = reduceMotion() ? pace::kPop * 2 : pace::kPop * 1.5f;
-        pop.scaleFrom = reduceMotion() ? 1.0f : 0.3f;
-        pop.ease = reduceMotion() ? engine::Ease::Linear : engine::Ease::OutBack;
+        pop.duration = reduceMotion(world()) ? pace::kPop * 2 : pace::kPop * 1.5f;
+        pop.scaleFrom = reduceMotion(world()) ? 1.0f : 0.3f;
+        pop.ease = reduceMotion(world()) ? engine::Ease::Linear : engine::Ease::OutBack;
         pop.fadeShare = 0;
         pop.keep = true;
         fly(mark, pop);

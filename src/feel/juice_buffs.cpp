@@ -63,7 +63,7 @@ void Juice::makeLayers() {
 }
 
 void Juice::shieldBreaks() {
-    const bool calm = reduceMotion();
+    const bool calm = reduceMotion(world());
     engine::Sounds::play("Feel", "shield-break");
     const engine::Vec3 at = cauldronMouth() + engine::Vec3{0, 90, 0};
     if (calm) {
@@ -113,9 +113,9 @@ void Juice::followMoods(const GameSession& round, float dt) {
     }
     if (aura_) {
         // While it holds, the aura breathes and turns slowly; reduce motion keeps it still.
-        float breathe = reduceMotion() ? 1.0f : 0.85f + 0.15f * std::sin(world().time() * 3.0f);
+        float breathe = reduceMotion(world()) ? 1.0f : 0.85f + 0.15f * std::sin(world().time() * 3.0f);
         aura_->setOpacity(engine::ease(engine::Ease::InOutSine, auraLevel_) * breathe);
-        if (!reduceMotion() && auraLevel_ > 0) aura_->object().localRotation.z += 12 * dt;
+        if (!reduceMotion(world()) && auraLevel_ > 0) aura_->object().localRotation.z += 12 * dt;
     }
 }
 

@@ -17,7 +17,7 @@ constexpr float kPi = 3.14159265f;
 constexpr int kScale[] = {0, 2, 4, 5, 7, 9, 11, 12};
 
 void sparkles(Scatter& scatter, engine::SceneObject& layer, engine::Vec3 where, int count, float reach) {
-    const bool calm = reduceMotion();
+    const bool calm = reduceMotion(layer.world());
     for (int i = 0; i < count; ++i) {
         float angle = 2 * kPi * (i + scatter(0.0f, 0.6f)) / count;
         float distance = calm ? 0 : reach * scatter(0.6f, 1.0f);
@@ -41,7 +41,7 @@ void sparkles(Scatter& scatter, engine::SceneObject& layer, engine::Vec3 where, 
 }  // namespace
 
 void Juice::rightLanded(engine::Vec3 where, int streak) {
-    const bool calm = reduceMotion();
+    const bool calm = reduceMotion(world());
     auto& ring = picture(object(), "Pop Ring", "Sprites/Feel/Pop Ring", {260, 260}, where);
     Flight f;
     f.duration = calm ? pace::kCalm : pace::kBurst * 0.8f;
@@ -60,7 +60,7 @@ void Juice::rightLanded(engine::Vec3 where, int streak) {
 }
 
 void Juice::wrongLanded(engine::Vec3 where) {
-    const bool calm = reduceMotion();
+    const bool calm = reduceMotion(world());
     if (flash_) flash(*flash_, calm ? 0.35f : 0.7f, calm ? pace::kCalm : pace::kFlash, calm);
     // The cross stays a moment where the item sank, then swells away.
     auto& mark = picture(object(), "Wrong Mark", "Sprites/Feel/Wrong Mark", {120, 120},

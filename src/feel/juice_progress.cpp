@@ -44,7 +44,7 @@ engine::Label& caption(engine::SceneObject& parent, const char* text, float size
 }  // namespace
 
 void Juice::orderCompleted() {
-    const bool calm = reduceMotion();
+    const bool calm = reduceMotion(world());
     const engine::Vec3 mouth = cauldronMouth();
     const int count = calm ? 6 : 16;
     for (int i = 0; i < count; ++i) {
@@ -76,7 +76,7 @@ void Juice::orderCompleted() {
 
 void Juice::rankWon() {
     if (!rank) return;
-    const bool calm = reduceMotion();
+    const bool calm = reduceMotion(world());
     engine::Sounds::play("Feel", "rank-up");
     auto& rays = picture(*rank, "Rays", "Sprites/Feel/Rank Rays", {340, 340});
     rays.object().sortOrder = -1;
@@ -106,7 +106,7 @@ void Juice::rankWon() {
 void Juice::gameEnded() {
     ended_ = true;
     // The brew goes out: dark smoke rises from the cauldron before the card comes in.
-    const bool calm = reduceMotion();
+    const bool calm = reduceMotion(world());
     for (int i = 0; i < 3; ++i) {
         engine::Vec3 at = cauldronMouth() + engine::Vec3{(i - 1) * 110.0f, 0, 0};
         auto& smoke = picture(object(), "Smoke", "Sprites/Scene/Cauldron Splash", {340, 230}, at,
@@ -141,7 +141,7 @@ void Juice::gameEnded() {
 void Juice::celebrateNewBest() {
     engine::Sounds::play("Feel", "new-best");
     if (auto* animator = newBest->get<engine::Animator>()) animator->setTrigger("In");
-    if (reduceMotion()) return;
+    if (reduceMotion(world())) return;
     engine::SceneObject* card = newBest->parent();
     if (!card) return;
     const engine::Vec3 mark = newBest->localPosition;

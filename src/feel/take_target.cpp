@@ -30,7 +30,7 @@ void TakeTarget::update(float) {
         m->setWorldPosition({at.x, at.y, m->worldPosition().z});
     }
     // Reduce motion can be switched in the pause menu's options.
-    if (animator && calm_ != reduceMotion()) {
+    if (animator && calm_ != reduceMotion(world())) {
         calm_ = !calm_;
         animator->setTrigger(calm_ ? "Still" : "Pulse");
     }
@@ -40,7 +40,7 @@ void TakeTarget::show(bool shown) {
     if (shown == shown_) return;
     shown_ = shown;
     if (engine::SceneObject* m = marker.get()) m->setActive(shown);
-    calm_ = reduceMotion();
+    calm_ = reduceMotion(world());
     if (shown && animator) animator->setTrigger(calm_ ? "Still" : "Pulse");
 }
 

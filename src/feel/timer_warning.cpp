@@ -22,11 +22,11 @@ void TimerWarning::update(float) {
     if (hurry != hurrying_) {
         hurrying_ = hurry;
         second_ = static_cast<int>(std::ceil(round.currentTimer)) + 1;
-        calm_ = !reduceMotion();  // forces the trigger below
+        calm_ = !reduceMotion(world());  // forces the trigger below
     }
     if (!hurry) return;
-    if (animator && calm_ != reduceMotion()) {
-        calm_ = reduceMotion();
+    if (animator && calm_ != reduceMotion(world())) {
+        calm_ = reduceMotion(world());
         animator->setTrigger(calm_ ? "Still" : "Ring");
     }
     // A tick as each whole second of the order's time begins, only while its clock runs.

@@ -26,8 +26,8 @@ GameManager* GameManager::getInstance() {
 }
 
 void GameManager::awake() {
-    engine::advertising().showBanner(engine::BannerEdge::Top);
-    engine::advertising().loadInterstitial();
+    engine::advertising(world()).showBanner(engine::BannerEdge::Top);
+    engine::advertising(world()).loadInterstitial();
     FileResult loaded = SaveLoad::Load();
     // A save folder we cannot use costs the progress record, never the game.
     if (!loaded.ok()) engine::log::error("Player progress not loaded: {0}", loaded.message());
@@ -224,8 +224,9 @@ void GameManager::KeepUnfinishedGame() {
 namespace {
 // Closing the window, quitting, a signal or the end of a timed run all end here.
 [[maybe_unused]] const bool keepsUnfinishedGames = [] {
-    engine::App::addEnding([](engine::World&) {
-        if (GameManager* gm = GameManager::instance.get()) gm->KeepUnfinishedGame();
+    engine::App::addEnding([](engine::World& world) {
+        engine::SceneObject* holder = world.findWithTag("GameController");
+        if (GameManager* gm = holder ? holder->get<GameManager>() : nullptr) gm->KeepUnfinishedGame();
     });
     return true;
 }();

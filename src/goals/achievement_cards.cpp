@@ -78,7 +78,7 @@ void AchievementCards::place() {
     const float in = std::min(age_ / kIn, 1.0f);
     const float out = std::clamp((age_ - outAt) / kOut, 0.0f, 1.0f);
     float offset = 0;
-    if (!feel::reduceMotion()) {
+    if (!feel::reduceMotion(world())) {
         offset = (1 - engine::ease(engine::Ease::OutBack, in)) * kRise + engine::ease(engine::Ease::InQuad, out) * kRise;
         panel_->setOpacity(1);
     } else {

@@ -19,7 +19,7 @@ class AssistsSetup final : public engine::Subsystem {
   public:
     void componentAttached(engine::Component& c) override {
         if (auto* gm = engine::componentAs<GameManager>(c))
-            gm->session().timerScale = Settings::relaxedTimers() ? kRelaxedTimerScale : 1.0f;
+            gm->session().timerScale = Settings::of(gm->world()).relaxedTimers() ? kRelaxedTimerScale : 1.0f;
     }
 };
 
@@ -46,14 +46,14 @@ void RelaxedOffer::awake() {
 void RelaxedOffer::update(float) {
     if (decided_) return;
     decided_ = true;
-    if (Settings::relaxedTimers()) return;
+    if (Settings::of(world()).relaxedTimers()) return;
     const records::Records r = records::load(engine::dataFolder().path());
     if (r.emptyGamesInARow >= GAMES_BEFORE_OFFER)
         if (engine::SceneObject* b = button()) b->setActive(true);
 }
 
 void RelaxedOffer::accept() {
-    Settings::setRelaxedTimers(true);
+    Settings::of(world()).setRelaxedTimers(true);
     engine::SceneObject* b = button();
     if (!b) return;
     for (auto& child : b->children())

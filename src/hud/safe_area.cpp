@@ -7,12 +7,12 @@
 void SafeArea::awake() {
     designPosition = object().localPosition;
     designScale = object().localScale;
-    apply(engine::advertising().bannerShown());
+    apply(engine::advertising(world()).bannerShown());
 }
 
 // Polled: the banner comes and goes with scenes and adverts, and costs a flag to ask about.
 void SafeArea::update(float) {
-    const bool banner = engine::advertising().bannerShown();
+    const bool banner = engine::advertising(world()).bannerShown();
     if (banner != applied) apply(banner);
 }
 

@@ -32,7 +32,7 @@ std::string ShareControl::SavedLine(const std::string& file, const std::string& 
 // The share picture is up only while the share captures the frame, within this one step.
 void ShareControl::shareNow(engine::World& world) {
     sharePending = false;
-    const int ms = engine::deviceClock().now().millisecond;
+    const int ms = engine::deviceClock(world).now().millisecond;
     engine::SceneObject* holder = world.find("Share Picture");
     SharePresenter* picture = holder ? holder->get<SharePresenter>() : nullptr;
     if (picture) picture->present(true);

@@ -74,7 +74,7 @@ void UiManager::ShowNewBest() {
 void UiManager::BlackScreenOnClick(engine::SceneObject& clickedGo) {
     if (!gameOver.canvasUIGameOver || &clickedGo != &gameOver.canvasUIGameOver->object()) return;
     if (!gameOver.isGameOverDoneShowing) return;
-    engine::Advertising& ads = engine::advertising();
+    engine::Advertising& ads = engine::advertising(world());
     const bool ready = ads.isInterstitialReady();
     const int r = engine::random::range(0, 100);
     engine::log::info("{0} {1} {2}", ready, r, gameOver.isDoneInterestitialAds);
@@ -94,7 +94,7 @@ void UiManager::leaveGameOver() {
 void UiManager::subscribeAdverts() {
     if (gameOver.advertSubscription) return;
     engine::Ref<UiManager> self(this);
-    gameOver.advertSubscription = engine::advertising().onInterstitialCompleted(
+    gameOver.advertSubscription = engine::advertising(world()).onInterstitialCompleted(
         [self](const std::string& network, const std::string& placement) {
             if (self) self->InterstitialAdCompletedHandler(network, placement);
         });
@@ -102,7 +102,7 @@ void UiManager::subscribeAdverts() {
 
 void UiManager::unsubscribeAdverts() {
     if (!gameOver.advertSubscription) return;
-    engine::advertising().unsubscribe(gameOver.advertSubscription);
+    engine::advertising(world()).unsubscribe(gameOver.advertSubscription);
     gameOver.advertSubscription = 0;
 }
 

@@ -4,12 +4,12 @@
 
 namespace feel {
 
-bool reduceMotion() {
-    return Settings::reduceMotion();
+bool reduceMotion(engine::World& world) {
+    return Settings::of(world).reduceMotion();
 }
 
-bool vibrationOn() {
-    return Settings::vibration();
+bool vibrationOn(engine::World& world) {
+    return Settings::of(world).vibration();
 }
 
 }  // namespace feel

@@ -2,6 +2,10 @@
 // The motion rules every effect follows: how long things take and what "reduce motion"
 // changes. With reduce motion on, nothing shakes, flies, spins or flashes; the same moments
 // arrive as calm fades in place.
+namespace engine {
+class World;
+}
+
 namespace feel {
 
 // Durations in seconds, shared by the effects so the game moves at one pace.
@@ -14,9 +18,9 @@ constexpr float kCalm = 0.6f;    // the reduce-motion fade that stands in for a 
 constexpr float kMood = 0.5f;    // a state of the scene coming or going (frost, aura)
 }  // namespace pace
 
-// Whether the player asked for reduced motion (the options' "reduce motion").
-bool reduceMotion();
+// Whether the world's player asked for reduced motion (the options' "reduce motion").
+bool reduceMotion(engine::World& world);
 // Whether the phone may buzz in the player's hand (the options' "vibration").
-bool vibrationOn();
+bool vibrationOn(engine::World& world);
 
 }  // namespace feel

@@ -14,66 +14,15 @@
 #include "engine/core/text_file.hpp"
 #include "engine/platform/data_folder.hpp"
 #include "engine/platform/display.hpp"
+#include "engine/scene/world.hpp"
 #include "progress/folder_lock.hpp"
 
 namespace {
-
-struct State {
-    SettingsValues values;
-    std::filesystem::path file;
-    unsigned revision = 1;
-};
-
-State& state() {
-    static State s;
-    return s;
-}
 
 // A float's own shortest decimal ("0.4", not the double 0.4000000059604645): the file is
 // for people to read too, and it reads back as the very same float.
 double asWritten(float v) {
     return std::strtod(fmt::format("{0}", v).c_str(), nullptr);
-}
-
-void save() {
-    const State& s = state();
-    if (s.file.empty()) return;
-    const SettingsValues& v = s.values;
-    nlohmann::json j{{"musicVolume", asWritten(v.musicVolume)},
-                     {"effectsVolume", asWritten(v.effectsVolume)},
-                     {"reduceMotion", v.reduceMotion},
-                     {"fullScreen", v.fullScreen},
-                     {"relaxedTimers", v.relaxedTimers},
-                     {"vibration", v.vibration}};
-    const std::string text = j.dump(2) + "\n";
-    // Written beside and renamed into place, like the save: a crash mid-write keeps the old file.
-    saveFile::FolderLock lock(s.file.parent_path());
-    FileResult written = lock.acquire();
-    if (written) {
-        saveFile::removeStaleTemporaries(s.file);
-        saveFile::ReplacingWriter writer(s.file, *Settings::fileOps);
-        written = writer.open();
-        if (written) written = writer.commit({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
-    }
-    if (!written) engine::log::warn("Cannot save the options to {0}: {1}", s.file.string(), written.message());
-}
-
-void applyVolumes() {
-    engine::AudioSettings::setVolume(engine::AudioGroup::Music, state().values.musicVolume);
-    engine::AudioSettings::setVolume(engine::AudioGroup::Effects, state().values.effectsVolume);
-}
-
-// Also reached from the F11 key through the display's listener.
-void keepFullScreen(bool on) {
-    if (state().values.fullScreen == on) return;
-    state().values.fullScreen = on;
-    ++state().revision;
-    save();
-}
-
-void changed() {
-    ++state().revision;
-    save();
 }
 
 template <class T>
@@ -111,40 +60,87 @@ SettingsValues readFile(const std::filesystem::path& file) {
 
 }  // namespace
 
-const SettingsValues& Settings::values() {
-    return state().values;
+Settings::Settings(const std::filesystem::path& folder)
+    : values_(folder.empty() ? SettingsValues{} : readFile(folder / FILE_NAME)),
+      file_(folder.empty() ? std::filesystem::path() : folder / FILE_NAME) {
+    applyVolumes();
+    engine::display::setListener([this](bool on) { keepFullScreen(on); });
+    listening_ = true;
+    engine::display::setFullScreen(values_.fullScreen);
 }
-std::filesystem::path Settings::file() {
-    return state().file;
+
+// The display outlives the world: it tells no one once these options have gone.
+Settings::~Settings() {
+    if (listening_) engine::display::setListener(nullptr);
 }
-unsigned Settings::revision() {
-    return state().revision;
+
+Settings& Settings::of(engine::World& world) {
+    if (auto* s = world.services().find<Settings>()) return *s;
+    return world.services().add(std::unique_ptr<Settings>(new Settings(Unset{})));
+}
+
+void Settings::save() const {
+    if (file_.empty()) return;
+    const SettingsValues& v = values_;
+    nlohmann::json j{{"musicVolume", asWritten(v.musicVolume)},
+                     {"effectsVolume", asWritten(v.effectsVolume)},
+                     {"reduceMotion", v.reduceMotion},
+                     {"fullScreen", v.fullScreen},
+                     {"relaxedTimers", v.relaxedTimers},
+                     {"vibration", v.vibration}};
+    const std::string text = j.dump(2) + "\n";
+    // Written beside and renamed into place, like the save: a crash mid-write keeps the old file.
+    saveFile::FolderLock lock(file_.parent_path());
+    FileResult written = lock.acquire();
+    if (written) {
+        saveFile::removeStaleTemporaries(file_);
+        saveFile::ReplacingWriter writer(file_, *Settings::fileOps);
+        written = writer.open();
+        if (written) written = writer.commit({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+    }
+    if (!written) engine::log::warn("Cannot save the options to {0}: {1}", file_.string(), written.message());
+}
+
+void Settings::applyVolumes() const {
+    engine::AudioSettings::setVolume(engine::AudioGroup::Music, values_.musicVolume);
+    engine::AudioSettings::setVolume(engine::AudioGroup::Effects, values_.effectsVolume);
+}
+
+void Settings::keepFullScreen(bool on) {
+    if (values_.fullScreen == on) return;
+    values_.fullScreen = on;
+    changed();
+}
+
+void Settings::changed() {
+    ++revision_;
+    save();
 }
 
 void Settings::setMusicVolume(float v) {
-    state().values.musicVolume = engine::clamp01(v);
+    values_.musicVolume = engine::clamp01(v);
     applyVolumes();
     changed();
 }
 
 void Settings::setEffectsVolume(float v) {
-    state().values.effectsVolume = engine::clamp01(v);
+    values_.effectsVolume = engine::clamp01(v);
     applyVolumes();
     changed();
 }
 
 void Settings::setReduceMotion(bool on) {
-    state().values.reduceMotion = on;
+    values_.reduceMotion = on;
     changed();
 }
 
 void Settings::setRelaxedTimers(bool on) {
-    state().values.relaxedTimers = on;
+    values_.relaxedTimers = on;
     changed();
 }
 
 void Settings::setVibration(bool on) {
-    state().values.vibration = on;
+    values_.vibration = on;
     changed();
 }
 
@@ -152,21 +148,11 @@ void Settings::setFullScreen(bool on) {
     engine::display::setFullScreen(on);  // its listener keeps and saves it
 }
 
-void Settings::load(const std::filesystem::path& folder) {
-    State& s = state();
-    s.file = folder.empty() ? std::filesystem::path() : folder / FILE_NAME;
-    s.values = s.file.empty() ? SettingsValues{} : readFile(s.file);
-    ++s.revision;
-    applyVolumes();
-    engine::display::setListener(keepFullScreen);
-    engine::display::setFullScreen(s.values.fullScreen);
-}
-
 namespace {
 [[maybe_unused]] const bool registered = [] {
     // A player's run uses their options; a headless run (tests, recordings) the defaults.
-    engine::WorldSetups::add(40, [](engine::World&, const engine::Options& o) {
-        Settings::load(o.headless ? std::filesystem::path() : engine::dataFolder().path());
+    engine::WorldSetups::add(40, [](engine::World& w, const engine::Options& o) {
+        w.services().emplace<Settings>(o.headless ? std::filesystem::path() : engine::dataFolder().path());
     });
     return true;
 }();

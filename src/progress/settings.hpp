@@ -20,35 +20,63 @@ struct SettingsValues {
     bool vibration = true;
 };
 
+namespace engine {
+class World;
+}
+
+// The options of one world's player: its setup reads them (a player's run from the data
+// folder, a headless run the defaults), and whoever shows or follows them asks the world.
 class Settings {
   public:
     static constexpr std::string_view FILE_NAME = "settings.json";
 
-    static const SettingsValues& values();
-    static bool reduceMotion() { return values().reduceMotion; }
-    static float musicVolume() { return values().musicVolume; }
-    static float effectsVolume() { return values().effectsVolume; }
-    static bool fullScreen() { return values().fullScreen; }
-    static bool relaxedTimers() { return values().relaxedTimers; }
-    static bool vibration() { return values().vibration; }
-
-    // Volumes are clamped to 0..1. Each change is applied and saved at once.
-    static void setMusicVolume(float v);
-    static void setEffectsVolume(float v);
-    static void setReduceMotion(bool on);
-    static void setFullScreen(bool on);
-    static void setRelaxedTimers(bool on);
-    static void setVibration(bool on);
-
     // Reads the file in this folder (missing: defaults; damaged: defaults and one log
     // line), applies it and saves every later change there. An empty folder: defaults,
-    // kept for the process only.
-    static void load(const std::filesystem::path& folder);
+    // kept for this world only.
+    explicit Settings(const std::filesystem::path& folder);
+    ~Settings();
+    Settings(const Settings&) = delete;
+    Settings& operator=(const Settings&) = delete;
+
+    // The world's options; a world set up without them gets the defaults, not kept.
+    static Settings& of(engine::World& world);
+
+    const SettingsValues& values() const { return values_; }
+    bool reduceMotion() const { return values_.reduceMotion; }
+    float musicVolume() const { return values_.musicVolume; }
+    float effectsVolume() const { return values_.effectsVolume; }
+    bool fullScreen() const { return values_.fullScreen; }
+    bool relaxedTimers() const { return values_.relaxedTimers; }
+    bool vibration() const { return values_.vibration; }
+
+    // Volumes are clamped to 0..1. Each change is applied and saved at once.
+    void setMusicVolume(float v);
+    void setEffectsVolume(float v);
+    void setReduceMotion(bool on);
+    void setFullScreen(bool on);
+    void setRelaxedTimers(bool on);
+    void setVibration(bool on);
+
     // The file in use; empty when the options are not kept.
-    static std::filesystem::path file();
+    const std::filesystem::path& file() const { return file_; }
     // Bumped on every change, so views can refresh only when needed.
-    static unsigned revision();
+    unsigned revision() const { return revision_; }
 
     // The calls writes go through; tests swap in failing ones.
     static inline const saveFile::FileOps* fileOps = &saveFile::FileOps::system();
+
+  private:
+    void save() const;
+    void changed();
+    void applyVolumes() const;
+    // Also reached from the F11 key through the display's listener.
+    void keepFullScreen(bool on);
+    // The defaults of a world set up without options: neither applied nor kept.
+    struct Unset {};
+    explicit Settings(Unset) {}
+
+    SettingsValues values_;
+    std::filesystem::path file_;
+    unsigned revision_ = 1;
+    bool listening_ = false;
 };

@@ -103,7 +103,7 @@ private:
         rec_.draws = at.draws;
         const goals::DailyGame* daily = goals::DailyGame::of(world_);
         if (daily && daily->current()) rec_.daily = *daily->current();
-        else if (Settings::relaxedTimers()) rec_.assists["timers"] = goals::kRelaxedTimerScale;
+        else if (Settings::of(world_).relaxedTimers()) rec_.assists["timers"] = goals::kRelaxedTimerScale;
         recording_ = true;
         progressTaken_ = false;
     }
@@ -206,7 +206,8 @@ private:
         // A daily game goes to the score board (when the player takes part).
         if (rec_.daily) {
             const auto bytes = Write(rec_);
-            scores::ScoreClient::postFinishedGame(std::string(bytes.begin(), bytes.end()));
+            if (auto* client = scores::ScoreClient::of(world_))
+                client->postFinishedGame(std::string(bytes.begin(), bytes.end()));
         }
     }
 

@@ -9,14 +9,16 @@ namespace scores {
 
 void BoardPositionLabel::start() {
     // Only what this game posts: an answer for an older game is not this card's news.
-    shown_ = ScoreClient::revision();
+    const ScoreClient* client = ScoreClient::of(world());
+    shown_ = client ? client->revision() : 0;
     if (text) text->setText("");
 }
 
 void BoardPositionLabel::update(float) {
-    if (!text || ScoreClient::revision() == shown_) return;
-    shown_ = ScoreClient::revision();
-    const PostOutcome& last = ScoreClient::last();
+    const ScoreClient* client = ScoreClient::of(world());
+    if (!text || !client || client->revision() == shown_) return;
+    shown_ = client->revision();
+    const PostOutcome& last = client->last();
     switch (last.state) {
         case PostOutcome::State::Waiting: text->setText("Posting to the board..."); break;
         case PostOutcome::State::Accepted:

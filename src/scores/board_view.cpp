@@ -15,14 +15,15 @@ void BoardView::onEnable() {
     const std::string today = daily::TodayUtc();
     if (title) title->setText("Today's board");
     for (int i = 0; i < rows; ++i) setRow(i, "");
-    if (!ServerBase(ScoreSettings::values().server)) {
+    ScoreClient* client = ScoreClient::of(world());
+    if (!client || !ServerBase(ScoreSettings::values().server)) {
         if (status) status->setText("No score server is set");
         return;
     }
     if (status) status->setText("Reading the board...");
     const unsigned mine = ++request_;
     engine::Ref<BoardView> self(this);
-    ScoreClient::fetchDailyBoard(today, [self, mine](std::optional<std::vector<BoardRow>> entries) {
+    client->fetchDailyBoard(today, [self, mine](std::optional<std::vector<BoardRow>> entries) {
         // The screen may have closed (or opened again) meanwhile.
         if (self && self->request_ == mine) self->fill(entries);
     });

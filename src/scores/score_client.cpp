@@ -20,7 +20,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-struct State {
+}  // namespace
+
+struct ScoreClient::State {
     PostOutcome last;
     unsigned revision = 1;
     bool sending = false;
@@ -28,27 +30,24 @@ struct State {
     int backoffSeconds = 0;
 };
 
-State& state() {
-    static State s;
-    return s;
-}
+namespace {
+
+using State = ScoreClient::State;
 
 Outbox outbox() { return Outbox(engine::dataFolder().path()); }
 
-void waitBeforeNext(int serverSaid) {
-    State& s = state();
+void waitBeforeNext(State& s, int serverSaid) {
     s.backoffSeconds = std::clamp(s.backoffSeconds == 0 ? 10 : s.backoffSeconds * 2, 10, 600);
     const int wait = serverSaid > 0 ? std::min(serverSaid, 3600) : s.backoffSeconds;
     s.nextTry = Clock::now() + std::chrono::seconds(wait);
 }
 
-void changed(PostOutcome outcome) {
-    state().last = std::move(outcome);
-    ++state().revision;
+void changed(State& s, PostOutcome outcome) {
+    s.last = std::move(outcome);
+    ++s.revision;
 }
 
-void answered(const OutboxEntry& entry, const HttpReply& reply) {
-    State& s = state();
+void answered(State& s, const OutboxEntry& entry, const HttpReply& reply) {
     s.sending = false;
     const nlohmann::json body = engine::parseJson(reply.body).json;
     if (reply.status == 200 || reply.status == 201) {
@@ -62,7 +61,7 @@ void answered(const OutboxEntry& entry, const HttpReply& reply) {
             if (body.contains("daily") && body["daily"].is_string()) out.daily = body["daily"].get<std::string>();
         }
         engine::log::info("The board took the game: position {0}", out.position);
-        changed(out);
+        changed(s, out);
         return;
     }
     if (reply.status == 400 || reply.status == 413 || reply.status == 422) {
@@ -72,33 +71,36 @@ void answered(const OutboxEntry& entry, const HttpReply& reply) {
         out.state = PostOutcome::State::Refused;
         out.reason = body.is_object() ? body.value("reason", body.value("error", std::string())) : std::string();
         engine::log::warn("The board refused the game: {0}", out.reason);
-        changed(out);
+        changed(s, out);
         return;
     }
     engine::log::info("The board did not take the game now ({0}); it is tried again later", reply.status);
-    waitBeforeNext(reply.retryAfter);
+    waitBeforeNext(s, reply.retryAfter);
 }
 
 }  // namespace
+
+ScoreClient::ScoreClient() : state_(std::make_shared<State>()) {}
+ScoreClient::~ScoreClient() = default;
 
 void ScoreClient::postFinishedGame(const std::string& replay) {
     if (!ScoreSettings::posting() || replay.empty()) return;
     if (!outbox().add(ScoreSettings::values().name, replay)) return;
     PostOutcome waiting;
     waiting.state = PostOutcome::State::Waiting;
-    changed(waiting);
+    changed(*state_, waiting);
     // A new game goes out now, whatever the back-off of an older one.
-    state().nextTry = Clock::time_point{};
+    state_->nextTry = Clock::time_point{};
     pump();
 }
 
-const PostOutcome& ScoreClient::last() { return state().last; }
-unsigned ScoreClient::revision() { return state().revision; }
-bool ScoreClient::sending() { return state().sending; }
+const PostOutcome& ScoreClient::last() const { return state_->last; }
+unsigned ScoreClient::revision() const { return state_->revision; }
+bool ScoreClient::sending() const { return state_->sending; }
 
 void ScoreClient::pump() {
     pollHttp();
-    State& s = state();
+    State& s = *state_;
     if (s.sending || Clock::now() < s.nextTry || !ScoreSettings::posting()) return;
     const auto waiting = outbox().entries();
     if (waiting.empty()) return;
@@ -106,7 +108,9 @@ void ScoreClient::pump() {
     s.sending = true;
     const OutboxEntry entry = waiting.front();
     httpRequest("POST", *base, "/api/runs?name=" + urlEncode(entry.name), entry.replay,
-                [entry](const HttpReply& reply) { answered(entry, reply); });
+                [entry, weak = std::weak_ptr<State>(state_)](const HttpReply& reply) {
+                    if (auto alive = weak.lock()) answered(*alive, entry, reply);
+                });
 }
 
 void ScoreClient::fetchDailyBoard(const std::string& date,
@@ -116,7 +120,8 @@ void ScoreClient::fetchDailyBoard(const std::string& date,
         done(std::nullopt);
         return;
     }
-    httpRequest("GET", *base, "/api/boards/daily/" + urlEncode(date), {}, [done](const HttpReply& reply) {
+    std::weak_ptr<State> weak = state_;
+    httpRequest("GET", *base, "/api/boards/daily/" + urlEncode(date), {}, [done, weak](const HttpReply& reply) {
         const nlohmann::json body = engine::parseJson(reply.body).json;
         if (reply.status != 200 || !body.is_object() || !body.contains("entries") || !body["entries"].is_array()) {
             done(std::nullopt);
@@ -127,18 +132,18 @@ void ScoreClient::fetchDailyBoard(const std::string& date,
             if (!e.is_object()) continue;
             rows.push_back({e.value("name", std::string()), e.value("orders", 0), e.value("date", std::string())});
         }
-        ++state().revision;
+        if (auto alive = weak.lock()) ++alive->revision;
         done(std::move(rows));
     });
 }
 
-void ScoreClient::reset() { state() = State{}; }
-
 namespace {
 
+// Each world's client, pumped every frame.
 class ScoreSystem : public engine::Subsystem {
 public:
-    void beforeUpdate(engine::World&, float) override { ScoreClient::pump(); }
+    void beforeUpdate(engine::World&, float) override { client.pump(); }
+    ScoreClient client;
 };
 
 const bool registered = [] {
@@ -149,5 +154,10 @@ const bool registered = [] {
 }();
 
 }  // namespace
+
+ScoreClient* ScoreClient::of(engine::World& world) {
+    auto* system = world.subsystem<ScoreSystem>();
+    return system ? &system->client : nullptr;
+}
 
 }  // namespace scores

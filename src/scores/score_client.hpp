@@ -4,9 +4,14 @@
 // again later (backing off up to ten minutes), also in the next session; an answer that it
 // never will be accepted (refused, malformed) drops it.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace engine {
+class World;
+}
 
 namespace scores {
 
@@ -26,23 +31,37 @@ struct BoardRow {
 
 class ScoreClient {
 public:
+    ScoreClient();
+    ~ScoreClient();
+    ScoreClient(const ScoreClient&) = delete;
+    ScoreClient& operator=(const ScoreClient&) = delete;
+
+    // The world's client (its scores subsystem owns it and pumps it every frame); null in
+    // a world set up without one.
+    static ScoreClient* of(engine::World& world);
+
     // The daily game's hook: its replay's bytes once the game is over. Kept and posted when
     // the player takes part (the Options' board entry); otherwise nothing happens.
-    static void postFinishedGame(const std::string& replay);
+    void postFinishedGame(const std::string& replay);
     // What the server said of the last game posted this session.
-    static const PostOutcome& last();
+    const PostOutcome& last() const;
     // Bumped whenever `last()` or a board changes, so screens refresh only then.
-    static unsigned revision();
+    unsigned revision() const;
 
     // The day's top entries ("YYYY-MM-DD"); `done` gets none when the server did not answer.
-    static void fetchDailyBoard(const std::string& date, std::function<void(std::optional<std::vector<BoardRow>>)> done);
+    void fetchDailyBoard(const std::string& date, std::function<void(std::optional<std::vector<BoardRow>>)> done);
 
     // A post is out and not answered yet.
-    static bool sending();
-    // Sends what waits when it is time; called every frame (the scores subsystem does).
-    static void pump();
-    // For tests: forget the session (outcome, back-off); the outbox stays on disk.
-    static void reset();
+    bool sending() const;
+    // Sends what waits when it is time (the answers of requests made by a client that has
+    // gone since are dropped).
+    void pump();
+
+    struct State;
+
+private:
+    // Shared with the answers still on their way, which hold it weakly.
+    std::shared_ptr<State> state_;
 };
 
 }  // namespace scores

@@ -16,7 +16,7 @@ MusicPlayer* music1() {
 }  // namespace
 
 void MainMenuManager::start() {
-    engine::advertising().hideBanner();
+    engine::advertising(world()).hideBanner();
     if (MusicPlayer* music = music1()) music->play(MENU_MUSIC, 0, 0.25f);
     // A game is the likely next scene: its pictures are made while the menu shows.
     world().prepareScene(GAME_SCENE);

@@ -15,14 +15,14 @@
 // ------------------------------------------------------------------ volume slider
 
 float VolumeSlider::value() const {
-    return channel == "effects" ? Settings::effectsVolume() : Settings::musicVolume();
+    return channel == "effects" ? Settings::of(world()).effectsVolume() : Settings::of(world()).musicVolume();
 }
 
 void VolumeSlider::setValue(float v) {
     v = std::clamp(std::round(v / step) * step, 0.0f, 1.0f);
     if (std::fabs(v - value()) < 1e-4f) return;
-    if (channel == "effects") Settings::setEffectsVolume(v);
-    else Settings::setMusicVolume(v);
+    if (channel == "effects") Settings::of(world()).setEffectsVolume(v);
+    else Settings::of(world()).setMusicVolume(v);
 }
 
 void VolumeSlider::start() {
@@ -44,7 +44,7 @@ void VolumeSlider::update(float) {
         if (world().input().pointerHeld()) followPointer();
         else dragging_ = false;
     }
-    if (shown_ != Settings::revision()) show();
+    if (shown_ != Settings::of(world()).revision()) show();
 }
 
 void VolumeSlider::followPointer() {
@@ -54,7 +54,7 @@ void VolumeSlider::followPointer() {
 }
 
 void VolumeSlider::show() {
-    shown_ = Settings::revision();
+    shown_ = Settings::of(world()).revision();
     const float v = value();
     if (fill) fill->setFill(v);
     if (knob) knob->localPosition.x = (v - 0.5f) * width;
@@ -65,21 +65,23 @@ void VolumeSlider::show() {
 
 bool OptionToggle::value() const {
     if (option == "dailyBoard") return scores::ScoreSettings::values().takePart;
-    if (option == "fullScreen") return Settings::fullScreen();
-    if (option == "relaxedTimers") return Settings::relaxedTimers();
-    if (option == "vibration") return Settings::vibration();
-    return Settings::reduceMotion();
+    if (option == "fullScreen") return Settings::of(world()).fullScreen();
+    if (option == "relaxedTimers") return Settings::of(world()).relaxedTimers();
+    if (option == "vibration") return Settings::of(world()).vibration();
+    return Settings::of(world()).reduceMotion();
 }
 
 // Either file's change may show on a switch.
-static unsigned revisions() { return Settings::revision() + scores::ScoreSettings::revision(); }
+static unsigned revisions(engine::World& world) {
+    return Settings::of(world).revision() + scores::ScoreSettings::revision();
+}
 
 void OptionToggle::toggle() {
     if (option == "dailyBoard") toggleBoard();
-    else if (option == "fullScreen") Settings::setFullScreen(!value());
-    else if (option == "reduceMotion") Settings::setReduceMotion(!value());
-    else if (option == "relaxedTimers") Settings::setRelaxedTimers(!value());
-    else if (option == "vibration") Settings::setVibration(!value());
+    else if (option == "fullScreen") Settings::of(world()).setFullScreen(!value());
+    else if (option == "reduceMotion") Settings::of(world()).setReduceMotion(!value());
+    else if (option == "relaxedTimers") Settings::of(world()).setRelaxedTimers(!value());
+    else if (option == "vibration") Settings::of(world()).setVibration(!value());
     else engine::log::warn("{0}: no option named \"{1}\"", object().path(), option);
     show();
 }
@@ -110,11 +112,11 @@ void OptionToggle::start() {
 }
 
 void OptionToggle::update(float) {
-    if (shown_ != revisions()) show();
+    if (shown_ != revisions(world())) show();
 }
 
 void OptionToggle::show() {
-    shown_ = revisions();
+    shown_ = revisions(world());
     const bool on = value();
     if (knob) knob->localPosition.x = on ? travel : -travel;
     if (track) track->color = on ? onColor : offColor;

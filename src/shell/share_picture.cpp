@@ -40,7 +40,7 @@ void SharePicture::fill() {
     }
     const goals::DailyGame* daily = goals::DailyGame::of(world());
     const bool isDaily = daily && daily->current();
-    const engine::LocalTime now = engine::deviceClock().now();
+    const engine::LocalTime now = engine::deviceClock(world()).now();
     if (date) date->setText(isDaily ? *daily->current() : fmt::format("{0:04}-{1:02}-{2:02}", now.year, now.month, now.day));
     const int streak = isDaily ? records::load(engine::dataFolder().path()).dailyStreak : 0;
     if (note) note->setText(NoteLine(isDaily, streak, game_result::last(world()).newBest));

@@ -9,12 +9,12 @@
 void SplashManager::start() {
     // The menu's pictures are made while the splash plays.
     world().prepareScene("Main Menu");
-    engine::advertising().initialize([] {});
-    engine::advertising().setConsent(CONSENT_NETWORK, true);
+    engine::advertising(world()).initialize([] {});
+    engine::advertising(world()).setConsent(CONSENT_NETWORK, true);
     auto* animator = object().get<engine::Animator>();
     if (!animator) return;
     // A calmer cut of the same animation for players who asked for less motion.
-    const bool calm = Settings::reduceMotion() && animator->triggers.count("Start Calm");
+    const bool calm = Settings::of(world()).reduceMotion() && animator->triggers.count("Start Calm");
     animator->setTrigger(calm ? "Start Calm" : "Start");
 }
 

@@ -13,7 +13,7 @@ class StillWhenCalm : public engine::Component {
     void update(float) override {
         auto* animator = object().get<engine::Animator>();
         if (!animator) return;
-        animator->enabled = !Settings::reduceMotion();
+        animator->enabled = !Settings::of(world()).reduceMotion();
     }
 };
 

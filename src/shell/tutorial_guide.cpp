@@ -32,7 +32,7 @@ void Guide::start() {
     gm->session().orderCompleted.connect(self, [self](const Order&, std::int32_t, std::int32_t) {
         if (self && self->doneFor_ < 0) self->doneFor_ = Lesson::shipped().doneSeconds;
     });
-    calm_ = feel::reduceMotion();
+    calm_ = feel::reduceMotion(world());
     if (markerAnimator) markerAnimator->setTrigger(calm_ ? "Still" : "Bob");
 }
 
@@ -55,7 +55,7 @@ void Guide::update(float dt) {
     wrongFor_ = std::max(0.0f, wrongFor_ - dt);
     say(wrongFor_ > 0 ? Lesson::fill(lesson.wrong, name) : lesson.step(delivered_, name));
     follow(nextNeeded(*gm, world().screenSize().x));
-    if (markerAnimator && calm_ != feel::reduceMotion()) {
+    if (markerAnimator && calm_ != feel::reduceMotion(world())) {
         calm_ = !calm_;
         markerAnimator->setTrigger(calm_ ? "Still" : "Bob");
     }

@@ -136,7 +136,8 @@ TEST(Clock, TheDeviceClockReadsTheLocalTime) {
         const std::time_t t = std::time(nullptr);
         std::tm local{};
         localtime_r(&t, &local);
-        const LocalTime now = deviceClock().now();
+        World world;
+        const LocalTime now = deviceClock(world).now();
         if (now.minute != local.tm_min) continue;
         EXPECT_EQ(now.year, local.tm_year + 1900);
         EXPECT_EQ(now.month, local.tm_mon + 1);

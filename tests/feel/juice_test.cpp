@@ -65,11 +65,7 @@ engine::Ref<IngredientsMover> tapWrong(GameScene& s) {
 
 class JuiceTest : public ::testing::Test {
   protected:
-    ~JuiceTest() override {
-        Settings::setReduceMotion(false);
-        Settings::setVibration(true);
-        engine::setVibration(nullptr);
-    }
+    ~JuiceTest() override { engine::setVibration(nullptr); }
 };
 
 TEST_F(JuiceTest, ARightIngredientPopsAndSparklesAndCountsTheStreak) {
@@ -133,7 +129,7 @@ TEST_F(JuiceTest, AMistakeAndTheGameEndBuzzThePhoneUnlessTheOptionIsOff) {
         engine::TestVibration& buzzed = *motor;
         engine::setVibration(std::move(motor));
         GameScene s;
-        Settings::setVibration(on);
+        Settings::of(s.world()).setVibration(on);
         ASSERT_TRUE(s.startFirstOrder());
         s.gm().session().activeBuffs.Apply(guardOf(1));
         ASSERT_TRUE(tapWrong(s));
@@ -154,7 +150,7 @@ TEST_F(JuiceTest, AMistakeAndTheGameEndBuzzThePhoneUnlessTheOptionIsOff) {
 TEST_F(JuiceTest, ReduceMotionTurnsShakesAndFlashesIntoCalmFades) {
     GameScene s;
     // After the scene's set-up, which reads the options from the (fresh) data folder.
-    Settings::setReduceMotion(true);
+    Settings::of(s.world()).setReduceMotion(true);
     ASSERT_TRUE(s.startFirstOrder());
     s.gm().session().activeBuffs.Apply(guardOf(1));
     ASSERT_TRUE(tapWrong(s));

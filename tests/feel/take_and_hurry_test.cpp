@@ -10,9 +10,7 @@
 
 namespace {
 
-struct TakeAndHurry : ::testing::Test {
-    ~TakeAndHurry() override { Settings::setReduceMotion(false); }
-};
+struct TakeAndHurry : ::testing::Test {};
 
 TEST_F(TakeAndHurry, TheFrameIsOnTheItemTheTakeControlTakes) {
     gametest::GameScene s{7};
@@ -47,7 +45,7 @@ TEST_F(TakeAndHurry, TimeRunningShortRingsAClockAndTicksEachSecond) {
         SCOPED_TRACE(calm ? "reduce motion" : "motion");
         auto scene = std::make_unique<gametest::GameScene>(7);
         gametest::GameScene& game = *scene;
-        Settings::setReduceMotion(calm);
+        Settings::of(game.world()).setReduceMotion(calm);
         ASSERT_TRUE(game.startFirstOrder());
         engine::SceneObject& clock = *game.world().find("HUD/Timer Bar/Warning");
         auto& warning = *game.world().find("HUD/Timer Bar")->get<feel::TimerWarning>();

@@ -97,9 +97,9 @@ TEST_F(Game, TheGameOverCardAndTheAdvertsCardByKeys) {
     for (const auto& path : round) EXPECT_EQ(path.rfind("Canvas UI/Game Over Panel/", 0), 0u) << path;
 
     // The advert's own card takes the focus while it is up; its close control is all it has.
-    engine::setAdvertising(engine::makeAdvertising("house"));
-    engine::advertising().loadInterstitial("test");
-    engine::advertising().showInterstitial("test");
+    engine::setAdvertising(world(), engine::makeAdvertising("house"));
+    engine::advertising(world()).loadInterstitial("test");
+    engine::advertising(world()).showInterstitial("test");
     frames(2);
     EXPECT_EQ(focused(), "House Advert/Close");
     EXPECT_EQ(tabRound(), std::vector<std::string>{"House Advert/Close"});
@@ -107,7 +107,6 @@ TEST_F(Game, TheGameOverCardAndTheAdvertsCardByKeys) {
     frame();
     EXPECT_EQ(world().find("House Advert"), nullptr);
     EXPECT_EQ(focused().rfind("Canvas UI/Game Over Panel/", 0), 0u) << "back on the card: " << focused();
-    engine::setAdvertising(nullptr);
 }
 
 }  // namespace

@@ -40,9 +40,9 @@ TEST_F(Menu, KeysMoveThroughTheMenuOpenACardAndComeBackToWhereTheyWere) {
     ASSERT_TRUE(until([&] { return open("Options Card/View Options"); }));
     EXPECT_EQ(focused().rfind("Options Card/View Options/", 0), 0u) << "the card's controls, not the menu under it: " << focused();
     EXPECT_EQ(focused(), "Options Card/View Options/Music");
-    const float music = Settings::musicVolume();
+    const float music = Settings::of(world()).musicVolume();
     key(SDLK_LEFT);
-    EXPECT_NEAR(Settings::musicVolume(), music - 0.1f, 1e-4) << "Left turns the focused slider down";
+    EXPECT_NEAR(Settings::of(world()).musicVolume(), music - 0.1f, 1e-4) << "Left turns the focused slider down";
     EXPECT_EQ(focused(), "Options Card/View Options/Music") << "and keeps the focus on it";
     for (const auto& path : tabRound()) EXPECT_EQ(path.rfind("Options Card/View Options/", 0), 0u) << path;
 

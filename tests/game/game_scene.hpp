@@ -58,6 +58,12 @@ class GameScene {
         returningPlayer();
         loaded = h.load("Game");
     }
+    // `prepare` gets the world before the scene loads (a test's own advertising, say).
+    GameScene(std::uint64_t seed, const std::function<void(engine::World&)>& prepare) : h(seed) {
+        returningPlayer();
+        prepare(*h.world);
+        loaded = h.load("Game");
+    }
     GameScene(std::uint64_t seed, std::filesystem::path dataFolder)
         : data(std::move(dataFolder)), h(seed) {
         loaded = h.load("Game");

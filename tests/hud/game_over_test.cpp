@@ -29,26 +29,24 @@ std::uint64_t seedDrawing(int r) {
 
 // A game scene over an advertising facility driven by hand.
 struct GameOverFixture : ::testing::Test {
-    GameOverFixture() {
-        auto test = std::make_unique<engine::TestAdvertising>();
-        ads = test.get();
-        engine::setAdvertising(std::move(test));
-        s = std::make_unique<GameScene>(5);
-    }
-    ~GameOverFixture() override {
-        s.reset();
-        engine::setAdvertising(nullptr);
-    }
+    GameOverFixture() { s = withTestAdverts(); }
     void SetUp() override {
         ASSERT_TRUE(s->startFirstOrder());
         gm = engine::Ref<GameManager>(&s->gm());
         ui = UiManager::of(gm->world());
     }
-    // A fresh game scene over the same facility.
+    // A game scene whose world has a facility driven by hand.
+    std::unique_ptr<GameScene> withTestAdverts() {
+        return std::make_unique<GameScene>(5, [this](engine::World& w) {
+            auto test = std::make_unique<engine::TestAdvertising>();
+            ads = test.get();
+            engine::setAdvertising(w, std::move(test));
+        });
+    }
+    // A fresh game scene, with a fresh facility.
     void restart() {
         s.reset();
-        s = std::make_unique<GameScene>(5);
-        ads->shows = 0;
+        s = withTestAdverts();
         SetUp();
     }
     void endGame() {
@@ -163,7 +161,7 @@ TEST_F(GameOverFixture, CountsTheOrdersUpOneStepPerSeventhOfTheDuration) {
 }
 
 TEST_F(GameOverFixture, TheShareControlSharesTheResultPictureNamedByTheMillisecondAndSaysWhereItWent) {
-    engine::setDeviceClock(std::make_unique<engine::TestClock>(
+    engine::setDeviceClock(s->world(), std::make_unique<engine::TestClock>(
         engine::LocalTime{2026, 10, 31, 12, 0, 5, 42}));
     auto share = std::make_unique<engine::TestShare>();
     engine::TestShare& shared = *share;
@@ -207,7 +205,6 @@ TEST_F(GameOverFixture, TheShareControlSharesTheResultPictureNamedByTheMilliseco
     EXPECT_EQ(banner, "Saved to ~/Pictures/brewmire-42.png");
     EXPECT_TRUE(gm);
     engine::setShare(nullptr);
-    engine::setDeviceClock(nullptr);
 }
 
 TEST_F(GameOverFixture, TheNewBestMarkWaitsForTheShell) {
@@ -222,9 +219,8 @@ TEST_F(GameOverFixture, TheNewBestMarkWaitsForTheShell) {
 // it is no press (else the menu's quit window opens and one more press quits the game).
 TEST(AdvertCard, ABackHeldWhileItClosesIsNoPressOnTheMenu) {
     engine::setLifecycle(std::make_unique<engine::TestLifecycle>());
-    engine::setAdvertising(engine::makeAdvertising("house"));
     {
-        GameScene s(5);
+        GameScene s(5, [](engine::World& w) { engine::setAdvertising(w, engine::makeAdvertising("house")); });
         ASSERT_TRUE(s.startFirstOrder());
         UiManager* ui = UiManager::of(s.world());
         s.gm().GameOver();
@@ -236,7 +232,6 @@ TEST(AdvertCard, ABackHeldWhileItClosesIsNoPressOnTheMenu) {
         ASSERT_TRUE(s.runUntil([&] { return s.world().sceneName() == "Main Menu"; }, 2));
         testing_support::expectHeldBackIsNoPressOnTheMenu(s.h);
     }
-    engine::setAdvertising(nullptr);
     engine::setLifecycle(nullptr);
 }
 

@@ -86,7 +86,7 @@ namespace {
 TEST(RelaxedTimers, GiveEveryOrderHalfItsTimeAgainAndMarkTheGame) {
     GameScene s(5);
     // A headless run starts from the default options: switch it on, then begin afresh.
-    Settings::setRelaxedTimers(true);
+    Settings::of(s.world()).setRelaxedTimers(true);
     ASSERT_TRUE(s.h.load("Game"));
     ASSERT_TRUE(s.startFirstOrder());
     const GameSession& session = s.gm().session();
@@ -102,7 +102,6 @@ TEST(RelaxedTimers, GiveEveryOrderHalfItsTimeAgainAndMarkTheGame) {
 TEST(RelaxedTimers, AreOfferedOnTheThirdGameInARowWithNoOrder) {
     for (int empty = 2; empty <= 3; empty++) {
         SCOPED_TRACE(empty);
-        Settings::setRelaxedTimers(false);
         records::Records before;
         for (int i = 1; i < empty; i++) before.add({});
         GameScene s(5);
@@ -118,7 +117,7 @@ TEST(RelaxedTimers, AreOfferedOnTheThirdGameInARowWithNoOrder) {
         if (empty < 3) continue;
         s.h.tap(offer->worldPosition().xy());
         s.h.step(2);
-        EXPECT_TRUE(Settings::relaxedTimers());
+        EXPECT_TRUE(Settings::of(s.world()).relaxedTimers());
     }
 }
 

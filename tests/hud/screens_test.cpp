@@ -204,11 +204,14 @@ float screenTop(const engine::SceneObject& o) {
 }
 
 TEST(SafeArea, WhileABannerIsUpTheHudKeepsClearOfIt) {
-    auto test = std::make_unique<engine::TestAdvertising>();
-    engine::TestAdvertising& ads = *test;
-    engine::setAdvertising(std::move(test));
+    engine::TestAdvertising* test = nullptr;
     {
-        gametest::GameScene s(3);
+        gametest::GameScene s(3, [&](engine::World& w) {
+            auto made = std::make_unique<engine::TestAdvertising>();
+            test = made.get();
+            engine::setAdvertising(w, std::move(made));
+        });
+        engine::TestAdvertising& ads = *test;
         ASSERT_TRUE(s.startFirstOrder());
         ASSERT_TRUE(ads.banner);
         // The house banner is 120 high at the top of the screen.
@@ -226,7 +229,6 @@ TEST(SafeArea, WhileABannerIsUpTheHudKeepsClearOfIt) {
         EXPECT_FLOAT_EQ(timer.worldPosition().y, withBanner + 120);
         EXPECT_FLOAT_EQ(panel.localScale.x, 1);
     }
-    engine::setAdvertising(nullptr);
 }
 
 }  // namespace

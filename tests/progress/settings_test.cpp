@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <sys/stat.h>
 
 #include "engine/audio/audio_settings.hpp"
@@ -9,27 +10,33 @@
 #include "engine/platform/data_folder.hpp"
 #include "engine/platform/display.hpp"
 #include "progress/settings.hpp"
+#include "support/harness.hpp"
 
 using engine::AudioGroup;
 using engine::AudioSettings;
 
 class SettingsTest : public ::testing::Test {
   protected:
-    ~SettingsTest() override { Settings::load({}); }
+    // The options as a new run reads them from that folder (empty: the defaults, not kept).
+    Settings& start(const std::filesystem::path& from) {
+        settings.reset();
+        return settings.emplace(from);
+    }
     engine::TestDataFolder folder;
     std::filesystem::path file = folder.path() / "settings.json";
+    std::optional<Settings> settings;
 };
 
 TEST_F(SettingsTest, ChangesApplyAtOnceAndSurviveARestart) {
-    Settings::load(folder.path());
-    EXPECT_FLOAT_EQ(Settings::musicVolume(), 1);  // no file yet: the defaults
-    EXPECT_FALSE(Settings::reduceMotion());
-    EXPECT_TRUE(Settings::vibration()) << "on until the player turns it off";
-    Settings::setVibration(false);
-    Settings::setMusicVolume(0.3f);
-    Settings::setEffectsVolume(1.7f);
-    Settings::setReduceMotion(true);
-    Settings::setFullScreen(true);
+    start(folder.path());
+    EXPECT_FLOAT_EQ(settings->musicVolume(), 1);  // no file yet: the defaults
+    EXPECT_FALSE(settings->reduceMotion());
+    EXPECT_TRUE(settings->vibration()) << "on until the player turns it off";
+    settings->setVibration(false);
+    settings->setMusicVolume(0.3f);
+    settings->setEffectsVolume(1.7f);
+    settings->setReduceMotion(true);
+    settings->setFullScreen(true);
     EXPECT_FLOAT_EQ(AudioSettings::volume(AudioGroup::Music), 0.3f);
     EXPECT_FLOAT_EQ(AudioSettings::volume(AudioGroup::Effects), 1);
     EXPECT_TRUE(engine::display::fullScreen());
@@ -37,47 +44,47 @@ TEST_F(SettingsTest, ChangesApplyAtOnceAndSurviveARestart) {
     // Written as people write it, not as the double nearest the float.
     EXPECT_NE(engine::readTextFile(folder.path() / "settings.json").text.find("\"musicVolume\": 0.3,"),
               std::string::npos);
-    Settings::load({});  // another process: defaults until the file is read
+    start({});  // another process: defaults until the file is read
     EXPECT_FLOAT_EQ(AudioSettings::volume(AudioGroup::Music), 1);
     EXPECT_FALSE(engine::display::fullScreen());
-    Settings::load(folder.path());
-    EXPECT_FLOAT_EQ(Settings::musicVolume(), 0.3f);
-    EXPECT_FLOAT_EQ(Settings::effectsVolume(), 1);
-    EXPECT_TRUE(Settings::reduceMotion());
-    EXPECT_TRUE(Settings::fullScreen());
-    EXPECT_FALSE(Settings::vibration());
+    start(folder.path());
+    EXPECT_FLOAT_EQ(settings->musicVolume(), 0.3f);
+    EXPECT_FLOAT_EQ(settings->effectsVolume(), 1);
+    EXPECT_TRUE(settings->reduceMotion());
+    EXPECT_TRUE(settings->fullScreen());
+    EXPECT_FALSE(settings->vibration());
     EXPECT_FLOAT_EQ(AudioSettings::volume(AudioGroup::Music), 0.3f);
     EXPECT_TRUE(engine::display::fullScreen());
 }
 
 TEST_F(SettingsTest, TheFullScreenKeyIsKeptLikeTheOption) {
-    Settings::load(folder.path());
+    start(folder.path());
     engine::display::toggleFullScreen();  // what F11 does
-    EXPECT_TRUE(Settings::fullScreen());
-    Settings::load(folder.path());
-    EXPECT_TRUE(Settings::fullScreen());
+    EXPECT_TRUE(settings->fullScreen());
+    start(folder.path());
+    EXPECT_TRUE(settings->fullScreen());
 }
 
 TEST_F(SettingsTest, ADamagedFileIsOneLineAndTheDefaults) {
     std::ofstream(file) << "{\"musicVolume\": ";
     engine::log::setQuiet(true);
     engine::log::Capture log;
-    Settings::load(folder.path());
+    start(folder.path());
     engine::log::setQuiet(false);
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_EQ(log.lines()[0].text, "Options file " + file.string() + " is damaged; using the defaults");
-    EXPECT_FLOAT_EQ(Settings::musicVolume(), 1);
+    EXPECT_FLOAT_EQ(settings->musicVolume(), 1);
     // Out-of-range values in a good file are clamped, wrong types give the default.
     std::ofstream(file, std::ios::trunc) << R"({"musicVolume": -2, "effectsVolume": "loud", "reduceMotion": 1})";
-    Settings::load(folder.path());
-    EXPECT_FLOAT_EQ(Settings::musicVolume(), 0);
-    EXPECT_FLOAT_EQ(Settings::effectsVolume(), 1);
-    EXPECT_FALSE(Settings::reduceMotion());
+    start(folder.path());
+    EXPECT_FLOAT_EQ(settings->musicVolume(), 0);
+    EXPECT_FLOAT_EQ(settings->effectsVolume(), 1);
+    EXPECT_FALSE(settings->reduceMotion());
     // The next change writes a good file again.
-    Settings::setReduceMotion(true);
-    Settings::load(folder.path());
-    EXPECT_TRUE(Settings::reduceMotion());
-    EXPECT_FLOAT_EQ(Settings::musicVolume(), 0);
+    settings->setReduceMotion(true);
+    start(folder.path());
+    EXPECT_TRUE(settings->reduceMotion());
+    EXPECT_FLOAT_EQ(settings->musicVolume(), 0);
 }
 
 TEST_F(SettingsTest, AFolderOrPipeInPlaceOfTheFileIsOneLineAndTheDefaults) {
@@ -87,11 +94,11 @@ TEST_F(SettingsTest, AFolderOrPipeInPlaceOfTheFileIsOneLineAndTheDefaults) {
         else std::filesystem::create_directory(file);
         engine::log::setQuiet(true);
         engine::log::Capture log;
-        Settings::load(folder.path());
+        start(folder.path());
         engine::log::setQuiet(false);
         ASSERT_EQ(log.lines().size(), 1u);
         EXPECT_NE(log.lines()[0].text.find(pipe ? "is a pipe" : "is a directory"), std::string::npos);
-        EXPECT_FLOAT_EQ(Settings::musicVolume(), 1);
+        EXPECT_FLOAT_EQ(settings->musicVolume(), 1);
     }
 }
 
@@ -118,15 +125,15 @@ TEST_F(SettingsTest, AFailedWriteKeepsTheOldFileAndIsOneLine) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.step);
-        Settings::load(folder.path());
-        Settings::setMusicVolume(0.25f);
+        start(folder.path());
+        settings->setMusicVolume(0.25f);
         const std::string before = engine::readTextFile(file).text;
         Ops ops = Ops::system();
         c.breakIt(ops);
         Settings::fileOps = &ops;
         engine::log::setQuiet(true);
         engine::log::Capture log;
-        Settings::setMusicVolume(0.75f);
+        settings->setMusicVolume(0.75f);
         Settings::fileOps = &Ops::system();
         engine::log::setQuiet(false);
 
@@ -136,4 +143,16 @@ TEST_F(SettingsTest, AFailedWriteKeepsTheOldFileAndIsOneLine) {
         for (auto& e : std::filesystem::directory_iterator(folder.path()))
             EXPECT_NE(e.path().extension(), ".tmp") << e.path();
     }
+}
+
+// The options are their world's: a change in one world is not another's, and a world set up
+// without them answers with the defaults instead of stopping.
+TEST(SettingsOfAWorld, AChangeInOneWorldIsNotAnothers) {
+    testing_support::Harness a, b;
+    Settings::of(*a.world).setReduceMotion(true);
+    EXPECT_TRUE(Settings::of(*a.world).reduceMotion());
+    EXPECT_FALSE(Settings::of(*b.world).reduceMotion());
+    testing_support::Harness bare(1, false);
+    EXPECT_FLOAT_EQ(Settings::of(*bare.world).musicVolume(), 1);
+    EXPECT_FALSE(Settings::of(*bare.world).reduceMotion());
 }

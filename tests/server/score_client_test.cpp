@@ -20,10 +20,10 @@ using scores::ScoreClient;
 using scores::ScoreSettings;
 
 // Pumps the client (as the game's frames do) until `done` or a few seconds went by.
-bool PumpUntil(const std::function<bool()>& done, double seconds = 20) {
+bool PumpUntil(ScoreClient& client, const std::function<bool()>& done, double seconds = 20) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (std::chrono::steady_clock::now() < deadline) {
-        ScoreClient::pump();
+        client.pump();
         if (done()) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
@@ -54,31 +54,33 @@ void TakePart(int port) {
 
 TEST(ScoreClient, NothingIsPostedWithoutTakingPart) {
     ScoreSettings::load(engine::dataFolder().path());
-    ScoreClient::postFinishedGame("a finished game");
+    ScoreClient client;
+    client.postFinishedGame("a finished game");
     EXPECT_EQ(Waiting(), 0u);
-    EXPECT_EQ(ScoreClient::last().state, PostOutcome::State::None);
+    EXPECT_EQ(client.last().state, PostOutcome::State::None);
 }
 
 TEST(ScoreClient, AGameNobodyAnsweredForWaitsAndGoesOutInTheNextSession) {
     TempDir dir;
     TakePart(FreePort());
     // Past what the server takes (413): an answer that it never will be accepted.
-    ScoreClient::postFinishedGame(std::string(1024 * 1024 + 8, 'g'));
-    EXPECT_EQ(ScoreClient::last().state, PostOutcome::State::Waiting);
+    auto client = std::make_unique<ScoreClient>();
+    client->postFinishedGame(std::string(1024 * 1024 + 8, 'g'));
+    EXPECT_EQ(client->last().state, PostOutcome::State::Waiting);
     // The request fails; the game stays, and is not tried again at once.
-    ASSERT_TRUE(ScoreClient::sending());
-    ASSERT_TRUE(PumpUntil([] { return !ScoreClient::sending(); }));
+    ASSERT_TRUE(client->sending());
+    ASSERT_TRUE(PumpUntil(*client, [&] { return !client->sending(); }));
     EXPECT_EQ(Waiting(), 1u);
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    ScoreClient::pump();
+    client->pump();
     EXPECT_EQ(Waiting(), 1u);
-    EXPECT_EQ(ScoreClient::last().state, PostOutcome::State::Waiting);
+    EXPECT_EQ(client->last().state, PostOutcome::State::Waiting);
     // Next session: a server is there now, and it says no for good.
     Server server(dir, (dir / "scores.sqlite").string());
-    ScoreClient::reset();
+    client = std::make_unique<ScoreClient>();
     ScoreSettings::setServer("http://127.0.0.1:" + std::to_string(server.port()));
-    ASSERT_TRUE(PumpUntil([] { return ScoreClient::last().state == PostOutcome::State::Refused; }))
-        << "state " << static_cast<int>(ScoreClient::last().state);
+    ASSERT_TRUE(PumpUntil(*client, [&] { return client->last().state == PostOutcome::State::Refused; }))
+        << "state " << static_cast<int>(client->last().state);
     EXPECT_EQ(Waiting(), 0u);
 }
 
@@ -105,17 +107,18 @@ TEST(ScoreClient, ATodaysDailyGameGoesOnTheBoardAndTheBoardReadsBack) {
     const std::string game = RecordDaily(dir, daily::TodayUtc(), "0.8");
     Server server(dir, (dir / "scores.sqlite").string());
     TakePart(server.port());
-    ScoreClient::postFinishedGame(game);
-    ASSERT_TRUE(PumpUntil([] { return ScoreClient::last().state != PostOutcome::State::Waiting; }));
-    EXPECT_EQ(ScoreClient::last().state, PostOutcome::State::Accepted) << ScoreClient::last().reason;
-    EXPECT_EQ(ScoreClient::last().position, 1);
-    EXPECT_EQ(ScoreClient::last().daily, daily::TodayUtc());
-    EXPECT_EQ(ScoreClient::last().ordersCompleted, RecordedOrders(game));
+    ScoreClient client;
+    client.postFinishedGame(game);
+    ASSERT_TRUE(PumpUntil(client, [&] { return client.last().state != PostOutcome::State::Waiting; }));
+    EXPECT_EQ(client.last().state, PostOutcome::State::Accepted) << client.last().reason;
+    EXPECT_EQ(client.last().position, 1);
+    EXPECT_EQ(client.last().daily, daily::TodayUtc());
+    EXPECT_EQ(client.last().ordersCompleted, RecordedOrders(game));
     EXPECT_EQ(Waiting(), 0u);
     std::optional<std::vector<scores::BoardRow>> rows;
     bool answered = false;
-    ScoreClient::fetchDailyBoard(daily::TodayUtc(), [&](auto r) { rows = std::move(r), answered = true; });
-    ASSERT_TRUE(PumpUntil([&] { return answered; }));
+    client.fetchDailyBoard(daily::TodayUtc(), [&](auto r) { rows = std::move(r), answered = true; });
+    ASSERT_TRUE(PumpUntil(client, [&] { return answered; }));
     ASSERT_TRUE(rows);
     ASSERT_EQ(rows->size(), 1u);
     EXPECT_EQ((*rows)[0].name, "Ann");

@@ -46,13 +46,13 @@ std::string clipName() {
 
 class Flow : public ::testing::Test {
   protected:
-    Flow() {
-        auto ads = std::make_unique<engine::TestAdvertising>();
-        ads->banner = true;  // as the game scene leaves it
-        this->ads = ads.get();
-        engine::setAdvertising(std::move(ads));
+    // The world's advertising, driven by hand, with the banner as the game scene leaves it.
+    void testAdverts(engine::World& world) {
+        auto made = std::make_unique<engine::TestAdvertising>();
+        made->banner = true;
+        ads = made.get();
+        engine::setAdvertising(world, std::move(made));
     }
-    ~Flow() override { engine::setAdvertising(nullptr); }
 
     gametest::TempDataFolder data;
     engine::TestAdvertising* ads = nullptr;
@@ -60,6 +60,7 @@ class Flow : public ::testing::Test {
 
 TEST_F(Flow, TheMenuFadesInWithItsMusicAndPlayFadesOutIntoAFreshGame) {
     testing_support::Harness h;
+    testAdverts(*h.world);
     ASSERT_TRUE(h.load("Main Menu"));
     h.step();
     auto* menu = findComponent<MainMenuManager>(*h.world);
@@ -135,13 +136,13 @@ TEST_F(Flow, TheOptionsViewChangesTheSettingsAtOnce) {
     const engine::Vec2 bar = at("Options Card/View Options/Music");
     h.tap({bar.x - 150, bar.y});
     h.step(2);
-    EXPECT_NEAR(Settings::musicVolume(), 0.25f, 0.01f);
+    EXPECT_NEAR(Settings::of(w).musicVolume(), 0.25f, 0.01f);
     EXPECT_NEAR(engine::AudioSettings::volume(engine::AudioGroup::Music), 0.25f, 0.01f);
     EXPECT_EQ(w.find("Options Card/View Options/Music Value")->get<engine::Label>()->text, "25%");
     engine::SceneObject& logo = *w.find("Logo");
     h.tap(at("Options Card/View Options/Reduce Motion"));
     h.step(2);
-    EXPECT_TRUE(Settings::reduceMotion());
+    EXPECT_TRUE(Settings::of(w).reduceMotion());
     const engine::Vec3 still = logo.localPosition;
     h.run(0.5f);
     EXPECT_EQ(logo.localPosition.y, still.y) << "the logo's float holds still";
@@ -151,11 +152,11 @@ TEST_F(Flow, TheOptionsViewChangesTheSettingsAtOnce) {
     h.run(0.3f);
     EXPECT_FALSE(w.find("Options Card/View Options")->activeSelf());
     EXPECT_EQ(w.sceneName(), "Main Menu");
-    Settings::load({});
 }
 
 TEST_F(Flow, TheSplashGoesToTheMenuWhenItsAnimationSaysSo) {
     testing_support::Harness h;
+    testAdverts(*h.world);
     ASSERT_TRUE(h.load("Splash"));
     h.run(2.0f);
     EXPECT_EQ(h.world->sceneName(), "Splash");
@@ -174,7 +175,7 @@ TEST_F(Flow, TheSplashOpensWithItsStingInBothCuts) {
     for (const auto& cut : cuts) {
         SCOPED_TRACE(cut.trigger);
         testing_support::Harness h;
-        Settings::setReduceMotion(cut.calm);  // after the harness, which starts from the defaults
+        Settings::of(*h.world).setReduceMotion(cut.calm);  // the harness starts from the defaults
         auto& audio = *h.world->subsystem<engine::Audio>();
         audio.setCapture(true);
         ASSERT_TRUE(h.load("Splash"));
@@ -193,7 +194,6 @@ TEST_F(Flow, TheSplashOpensWithItsStingInBothCuts) {
         EXPECT_EQ(h.world->sceneName(), "Main Menu");
         EXPECT_NEAR(h.world->time(), cut.switchAt, 0.05);
     }
-    Settings::load({});
 }
 
 TEST_F(Flow, TheHintOfTheFirstGameHoldsTheFirstOrderAndIsShownOnce) {

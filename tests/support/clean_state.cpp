@@ -15,17 +15,15 @@
 
 #include "engine/audio/audio_settings.hpp"
 #include "engine/core/random.hpp"
-#include "engine/platform/advertising.hpp"
 #include "engine/platform/data_folder.hpp"
 #include "engine/platform/device.hpp"
+#include "engine/platform/display.hpp"
 #include "engine/platform/share.hpp"
 #include "engine/platform/vibration.hpp"
 #include "engine/platform/text_entry.hpp"
-#include "scores/score_client.hpp"
 #include "scores/score_settings.hpp"
 #include "progress/local_clock.hpp"
 #include "progress/player_progress.hpp"
-#include "progress/settings.hpp"
 
 namespace {
 
@@ -33,15 +31,14 @@ constexpr const char* kDataEnv = "BREWMIRE_DATA_DIR";
 
 void resetProcessState() {
     engine::setDataFolder(nullptr);  // resolves $BREWMIRE_DATA_DIR afresh
-    engine::setAdvertising(nullptr);
     engine::setShare(nullptr);
     engine::setVibration(nullptr);
-    engine::setDeviceClock(nullptr);
     engine::setLifecycle(nullptr);
     localClock::set({});
-    Settings::load({});
+    // The display outlives every world: no window wish or options listener carries over.
+    engine::display::setListener(nullptr);
+    engine::display::setFullScreen(false);
     scores::ScoreSettings::load({});
-    scores::ScoreClient::reset();
     engine::textEntry::key(engine::textEntry::Key::Escape);
     engine::textEntry::setKeyboard(false);
     engine::AudioSettings::reset();

@@ -67,7 +67,7 @@ class Stage {
     bool load(const std::string& scene) {
         if (!world_->loadSceneNow(scene)) return false;
         // After the scene's set-up, which reads the options of the fresh data folder.
-        if (calm) Settings::setReduceMotion(true);
+        if (calm) Settings::of(*world_).setReduceMotion(true);
         return true;
     }
     void run(float seconds) {

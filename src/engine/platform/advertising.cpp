@@ -1,6 +1,7 @@
 #include "engine/platform/advertising.hpp"
 
 #include "engine/core/log.hpp"
+#include "engine/scene/world.hpp"
 
 #include <cstdlib>
 
@@ -47,21 +48,25 @@ std::unique_ptr<Advertising> makeAdvertising(const std::string& setting) {
 }
 
 namespace {
-std::unique_ptr<Advertising>& slot() {
-    static std::unique_ptr<Advertising> ads;
-    return ads;
-}
+// The world's facility, among its services.
+struct AdvertisingSlot {
+    std::unique_ptr<Advertising> ads;
+};
 std::string setting() {
     const char* v = std::getenv("BREWMIRE_ADS");
     return v ? v : "";
 }
 }  // namespace
 
-Advertising& advertising() {
-    if (!slot()) slot() = makeAdvertising(setting());
-    return *slot();
+Advertising& advertising(World& world) {
+    AdvertisingSlot* slot = world.services().find<AdvertisingSlot>();
+    if (!slot) slot = &world.services().emplace<AdvertisingSlot>();
+    if (!slot->ads) slot->ads = makeAdvertising(setting());
+    return *slot->ads;
 }
 
-void setAdvertising(std::unique_ptr<Advertising> ads) { slot() = std::move(ads); }
+void setAdvertising(World& world, std::unique_ptr<Advertising> ads) {
+    world.services().emplace<AdvertisingSlot>(AdvertisingSlot{std::move(ads)});
+}
 
 }  // namespace engine

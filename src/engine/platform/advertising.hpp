@@ -1,8 +1,9 @@
 #pragma once
 // The advertising facility: a banner at an edge, and interstitial adverts that load, become
-// ready, show, and report completion (network, placement) on the frame loop. The desktop
-// default shows none (never ready); BREWMIRE_ADS=NAME picks a provider the game added under
-// that name (the game's "house" adverts show its own card, so the whole flow can be seen).
+// ready, show, and report completion (network, placement) on the frame loop. Each world has
+// its own, made on first use: the desktop default shows none (never ready); BREWMIRE_ADS=NAME
+// picks a provider the game added under that name (the game's "house" adverts show its own
+// card, so the whole flow can be seen).
 #include <functional>
 #include <map>
 #include <memory>
@@ -10,6 +11,8 @@
 #include <vector>
 
 namespace engine {
+
+class World;
 
 enum class BannerEdge { Top, Bottom };
 
@@ -83,9 +86,11 @@ public:
     int loads = 0, shows = 0;
 };
 
-Advertising& advertising();
-// Replaces the facility; nullptr restores the one the BREWMIRE_ADS setting picks.
-void setAdvertising(std::unique_ptr<Advertising> ads);
+// The world's facility, made on first use from the provider BREWMIRE_ADS names.
+Advertising& advertising(World& world);
+// Gives the world this facility (tests drive one by hand) before anything there asks for
+// one; nullptr: the one the BREWMIRE_ADS setting picks, on next use.
+void setAdvertising(World& world, std::unique_ptr<Advertising> ads);
 // A provider BREWMIRE_ADS can name.
 using AdvertisingFactory = std::function<std::unique_ptr<Advertising>()>;
 void addAdvertising(const std::string& setting, AdvertisingFactory make);

@@ -2,6 +2,7 @@
 
 #include "engine/core/run_control.hpp"
 #include "engine/core/log.hpp"
+#include "engine/scene/world.hpp"
 
 #include <chrono>
 #include <ctime>
@@ -33,10 +34,10 @@ public:
     }
 };
 
-std::unique_ptr<DeviceClock>& clockSlot() {
-    static std::unique_ptr<DeviceClock> c = std::make_unique<DesktopClock>();
-    return c;
-}
+// The world's clock, among its services.
+struct ClockSlot {
+    std::unique_ptr<DeviceClock> clock = std::make_unique<DesktopClock>();
+};
 
 std::unique_ptr<Lifecycle>& lifecycleSlot() {
     static std::unique_ptr<Lifecycle> l = std::make_unique<DesktopLifecycle>();
@@ -45,9 +46,13 @@ std::unique_ptr<Lifecycle>& lifecycleSlot() {
 
 }  // namespace
 
-DeviceClock& deviceClock() { return *clockSlot(); }
-void setDeviceClock(std::unique_ptr<DeviceClock> c) {
-    clockSlot() = c ? std::move(c) : std::make_unique<DesktopClock>();
+DeviceClock& deviceClock(World& world) {
+    ClockSlot* slot = world.services().find<ClockSlot>();
+    return *(slot ? slot : &world.services().emplace<ClockSlot>())->clock;
+}
+
+void setDeviceClock(World& world, std::unique_ptr<DeviceClock> c) {
+    world.services().emplace<ClockSlot>().clock = c ? std::move(c) : std::make_unique<DesktopClock>();
 }
 
 Lifecycle& lifecycle() { return *lifecycleSlot(); }

@@ -1,9 +1,12 @@
 #pragma once
-// Services of the device: local date and time, and leaving the application. Each is an
-// interface with the desktop implementation installed and a test one to swap in.
+// Services of the device: local date and time (each world's own clock), and leaving the
+// application. Each is an interface with the desktop implementation installed and a test
+// one to swap in.
 #include <memory>
 
 namespace engine {
+
+class World;
 
 struct LocalTime {
     int year = 1970, month = 1, day = 1;
@@ -24,9 +27,10 @@ public:
     LocalTime time;
 };
 
-DeviceClock& deviceClock();
-// Replaces the clock; nullptr restores the desktop one.
-void setDeviceClock(std::unique_ptr<DeviceClock> clock);
+// The world's clock: the desktop one unless the world was given another.
+DeviceClock& deviceClock(World& world);
+// Gives the world that clock (a test's fixed time); nullptr restores the desktop one.
+void setDeviceClock(World& world, std::unique_ptr<DeviceClock> clock);
 
 class Lifecycle {
 public:
