@@ -16,7 +16,7 @@ void BoardView::onEnable() {
     if (title) title->setText("Today's board");
     for (int i = 0; i < rows; ++i) setRow(i, "");
     ScoreClient* client = ScoreClient::of(world());
-    if (!client || !ServerBase(ScoreSettings::values().server)) {
+    if (!client || !ServerBase(ScoreSettings::of(world()).values().server)) {
         if (status) status->setText("No score server is set");
         return;
     }

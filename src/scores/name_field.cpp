@@ -10,21 +10,27 @@ namespace scores {
 
 namespace {
 constexpr const char* kNameHint = "Letters, digits, spaces, _ or -";
-bool gRefused = false;
 }  // namespace
 
-void askName(std::function<void(bool)> done) {
+void askName(engine::Component& asker, std::function<void(bool)> done) {
+    engine::Ref<engine::Component> self(&asker);
     engine::textEntry::ask("Your name on the boards (1 to 20 letters, digits, spaces, _ or -)",
-                           ScoreSettings::values().name, 20, [done](std::optional<std::string> name) {
-                               const bool kept = name && ScoreSettings::setName(*name);
-                               gRefused = name && !kept;
+                           ScoreSettings::of(asker.world()).values().name, 20,
+                           [self, done](std::optional<std::string> name) {
+                               if (!self) return;
+                               ScoreSettings& settings = ScoreSettings::of(self->world());
+                               const bool kept = name && settings.setName(*name);
+                               settings.nameRefused = name && !kept;
                                if (done) done(kept);
                            });
 }
 
 void NameField::awake() {
     auto* button = object().get<engine::Button>();
-    if (button) button->onClick = [] { askName(); };
+    engine::Ref<NameField> self(this);
+    if (button) button->onClick = [self] {
+        if (self) askName(*self);
+    };
 }
 
 void NameField::update(float) { show(); }
@@ -32,8 +38,11 @@ void NameField::update(float) { show(); }
 void NameField::show() {
     std::string now;
     if (engine::textEntry::active()) now = engine::textEntry::typing() + "_";
-    else if (gRefused) now = kNameHint;
-    else now = ScoreSettings::values().name.empty() ? "Tap to choose a name" : ScoreSettings::values().name;
+    else if (ScoreSettings::of(world()).nameRefused) now = kNameHint;
+    else {
+        const std::string& name = ScoreSettings::of(world()).values().name;
+        now = name.empty() ? "Tap to choose a name" : name;
+    }
     if (now == shown_ || !text) return;
     shown_ = now;
     text->setText(now);

@@ -9,8 +9,9 @@
 
 namespace scores {
 
-// Asks for a name and keeps it when the boards would take it; `done(true)` once one is kept.
-void askName(std::function<void(bool)> done = nullptr);
+// Asks for a name and keeps it in the asker's world's board settings when the boards would
+// take it; `done(true)` once one is kept. An answer after the asker has gone is dropped.
+void askName(engine::Component& asker, std::function<void(bool)> done = nullptr);
 
 class NameField : public engine::Component {
 public:

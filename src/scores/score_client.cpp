@@ -80,12 +80,12 @@ void answered(State& s, const OutboxEntry& entry, const HttpReply& reply) {
 
 }  // namespace
 
-ScoreClient::ScoreClient() : state_(std::make_shared<State>()) {}
+ScoreClient::ScoreClient(const ScoreSettings& settings) : settings_(settings), state_(std::make_shared<State>()) {}
 ScoreClient::~ScoreClient() = default;
 
 void ScoreClient::postFinishedGame(const std::string& replay) {
-    if (!ScoreSettings::posting() || replay.empty()) return;
-    if (!outbox().add(ScoreSettings::values().name, replay)) return;
+    if (!settings_.posting() || replay.empty()) return;
+    if (!outbox().add(settings_.values().name, replay)) return;
     PostOutcome waiting;
     waiting.state = PostOutcome::State::Waiting;
     changed(*state_, waiting);
@@ -101,10 +101,10 @@ bool ScoreClient::sending() const { return state_->sending; }
 void ScoreClient::pump() {
     pollHttp();
     State& s = *state_;
-    if (s.sending || Clock::now() < s.nextTry || !ScoreSettings::posting()) return;
+    if (s.sending || Clock::now() < s.nextTry || !settings_.posting()) return;
     const auto waiting = outbox().entries();
     if (waiting.empty()) return;
-    const auto base = ServerBase(ScoreSettings::values().server);
+    const auto base = ServerBase(settings_.values().server);
     s.sending = true;
     const OutboxEntry entry = waiting.front();
     httpRequest("POST", *base, "/api/runs?name=" + urlEncode(entry.name), entry.replay,
@@ -115,7 +115,7 @@ void ScoreClient::pump() {
 
 void ScoreClient::fetchDailyBoard(const std::string& date,
                                   std::function<void(std::optional<std::vector<BoardRow>>)> done) {
-    const auto base = ServerBase(ScoreSettings::values().server);
+    const auto base = ServerBase(settings_.values().server);
     if (!base) {
         done(std::nullopt);
         return;
@@ -142,13 +142,14 @@ namespace {
 // Each world's client, pumped every frame.
 class ScoreSystem : public engine::Subsystem {
 public:
+    explicit ScoreSystem(engine::World& world) : client(ScoreSettings::of(world)) {}
     void beforeUpdate(engine::World&, float) override { client.pump(); }
     ScoreClient client;
 };
 
 const bool registered = [] {
     engine::WorldSetups::add(960, [](engine::World& w, const engine::Options&) {
-        w.addSubsystem(std::make_unique<ScoreSystem>());
+        w.addSubsystem(std::make_unique<ScoreSystem>(w));
     });
     return true;
 }();

@@ -29,9 +29,12 @@ struct BoardRow {
     std::string date;
 };
 
+class ScoreSettings;
+
 class ScoreClient {
 public:
-    ScoreClient();
+    // Posts as these settings say (the world's, which outlive its subsystems).
+    explicit ScoreClient(const ScoreSettings& settings);
     ~ScoreClient();
     ScoreClient(const ScoreClient&) = delete;
     ScoreClient& operator=(const ScoreClient&) = delete;
@@ -60,6 +63,7 @@ public:
     struct State;
 
 private:
+    const ScoreSettings& settings_;
     // Shared with the answers still on their way, which hold it weakly.
     std::shared_ptr<State> state_;
 };

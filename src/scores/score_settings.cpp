@@ -7,32 +7,13 @@
 #include "engine/core/log.hpp"
 #include "engine/core/text_file.hpp"
 #include "engine/platform/data_folder.hpp"
+#include "engine/scene/world.hpp"
 #include "scores/atomic_file.hpp"
 #include "scores/player_name.hpp"
 #include "scores/server_address.hpp"
 
 namespace scores {
 namespace {
-
-struct State {
-    ScoreSettingsValues values;
-    std::filesystem::path file;
-    unsigned revision = 1;
-};
-
-State& state() {
-    static State s;
-    return s;
-}
-
-void changed() {
-    State& s = state();
-    ++s.revision;
-    if (s.file.empty()) return;
-    const nlohmann::json j{{"takePart", s.values.takePart}, {"name", s.values.name}, {"server", s.values.server}};
-    if (!WriteFileAtomically(s.file, j.dump(2) + "\n"))
-        engine::log::warn("Cannot save the board settings to {0}", s.file.string());
-}
 
 ScoreSettingsValues readFile(const std::filesystem::path& file) {
     ScoreSettingsValues v;
@@ -53,48 +34,55 @@ ScoreSettingsValues readFile(const std::filesystem::path& file) {
 
 }  // namespace
 
-const ScoreSettingsValues& ScoreSettings::values() { return state().values; }
+ScoreSettings& ScoreSettings::of(engine::World& world) {
+    if (auto* s = world.services().find<ScoreSettings>()) return *s;
+    return world.services().emplace<ScoreSettings>();
+}
+
+void ScoreSettings::changed() {
+    ++revision_;
+    if (file_.empty()) return;
+    const nlohmann::json j{{"takePart", values_.takePart}, {"name", values_.name}, {"server", values_.server}};
+    if (!WriteFileAtomically(file_, j.dump(2) + "\n"))
+        engine::log::warn("Cannot save the board settings to {0}", file_.string());
+}
 
 bool ScoreSettings::setTakePart(bool on) {
-    if (on && state().values.name.empty()) return false;
-    if (state().values.takePart == on) return true;
-    state().values.takePart = on;
+    if (on && values_.name.empty()) return false;
+    if (values_.takePart == on) return true;
+    values_.takePart = on;
     changed();
     return true;
 }
 
 bool ScoreSettings::setName(const std::string& name) {
     if (!ValidPlayerName(name)) return false;
-    if (state().values.name == name) return true;
-    state().values.name = name;
+    if (values_.name == name) return true;
+    values_.name = name;
     changed();
     return true;
 }
 
 void ScoreSettings::setServer(const std::string& address) {
-    if (state().values.server == address) return;
-    state().values.server = address;
+    if (values_.server == address) return;
+    values_.server = address;
     changed();
 }
 
-bool ScoreSettings::posting() {
-    const auto& v = values();
-    return v.takePart && !v.name.empty() && ServerBase(v.server).has_value();
+bool ScoreSettings::posting() const {
+    return values_.takePart && !values_.name.empty() && ServerBase(values_.server).has_value();
 }
 
 void ScoreSettings::load(const std::filesystem::path& folder) {
-    State& s = state();
-    s.file = folder.empty() ? std::filesystem::path() : folder / FILE_NAME;
-    s.values = s.file.empty() ? ScoreSettingsValues{} : readFile(s.file);
-    ++s.revision;
+    file_ = folder.empty() ? std::filesystem::path() : folder / FILE_NAME;
+    values_ = file_.empty() ? ScoreSettingsValues{} : readFile(file_);
+    ++revision_;
 }
-
-unsigned ScoreSettings::revision() { return state().revision; }
 
 namespace {
 const bool registered = [] {
-    engine::WorldSetups::add(15, [](engine::World&, const engine::Options& o) {
-        ScoreSettings::load(o.headless ? std::filesystem::path() : engine::dataFolder().path());
+    engine::WorldSetups::add(15, [](engine::World& w, const engine::Options& o) {
+        w.services().emplace<ScoreSettings>().load(o.headless ? std::filesystem::path() : engine::dataFolder().path());
     });
     return true;
 }();

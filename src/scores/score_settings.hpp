@@ -6,6 +6,10 @@
 #include <string>
 #include <string_view>
 
+namespace engine {
+class World;
+}
+
 namespace scores {
 
 struct ScoreSettingsValues {
@@ -16,23 +20,37 @@ struct ScoreSettingsValues {
     std::string server;
 };
 
+// One world's board settings: its setup reads them, its score client and screens ask it.
 class ScoreSettings {
 public:
     static constexpr std::string_view FILE_NAME = "scores.json";
 
-    static const ScoreSettingsValues& values();
+    // The world's; a world set up without them gets the defaults, not kept.
+    static ScoreSettings& of(engine::World& world);
+
+    const ScoreSettingsValues& values() const { return values_; }
     // Taking part needs a valid name; false (and nothing changes) without one.
-    static bool setTakePart(bool on);
+    bool setTakePart(bool on);
     // False for a name the boards would refuse (the old one stays).
-    static bool setName(const std::string& name);
-    static void setServer(const std::string& address);
+    bool setName(const std::string& name);
+    void setServer(const std::string& address);
     // True when a finished game would be posted.
-    static bool posting();
+    bool posting() const;
 
     // Reads the file in `folder` (missing or damaged: defaults, the latter with one line);
-    // empty: defaults, kept for the process only.
-    static void load(const std::filesystem::path& folder);
-    static unsigned revision();
+    // empty: defaults, kept for this world only.
+    void load(const std::filesystem::path& folder);
+    unsigned revision() const { return revision_; }
+
+    // The last name typed was one the boards would refuse (the name field says why).
+    bool nameRefused = false;
+
+private:
+    void changed();
+
+    ScoreSettingsValues values_;
+    std::filesystem::path file_;
+    unsigned revision_ = 1;
 };
 
 }  // namespace scores

@@ -64,7 +64,7 @@ void VolumeSlider::show() {
 // ------------------------------------------------------------------ on/off switch
 
 bool OptionToggle::value() const {
-    if (option == "dailyBoard") return scores::ScoreSettings::values().takePart;
+    if (option == "dailyBoard") return scores::ScoreSettings::of(world()).values().takePart;
     if (option == "fullScreen") return Settings::of(world()).fullScreen();
     if (option == "relaxedTimers") return Settings::of(world()).relaxedTimers();
     if (option == "vibration") return Settings::of(world()).vibration();
@@ -73,7 +73,7 @@ bool OptionToggle::value() const {
 
 // Either file's change may show on a switch.
 static unsigned revisions(engine::World& world) {
-    return Settings::of(world).revision() + scores::ScoreSettings::revision();
+    return Settings::of(world).revision() + scores::ScoreSettings::of(world).revision();
 }
 
 void OptionToggle::toggle() {
@@ -88,13 +88,15 @@ void OptionToggle::toggle() {
 
 // Taking part needs a name: without one, the switch asks for it first.
 void OptionToggle::toggleBoard() {
+    scores::ScoreSettings& board = scores::ScoreSettings::of(world());
     if (value()) {
-        scores::ScoreSettings::setTakePart(false);
+        board.setTakePart(false);
         return;
     }
-    if (scores::ScoreSettings::setTakePart(true)) return;
-    scores::askName([](bool named) {
-        if (named) scores::ScoreSettings::setTakePart(true);
+    if (board.setTakePart(true)) return;
+    engine::Ref<OptionToggle> self(this);
+    scores::askName(*this, [self](bool named) {
+        if (named && self) scores::ScoreSettings::of(self->world()).setTakePart(true);
     });
 }
 

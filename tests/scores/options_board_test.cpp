@@ -19,7 +19,7 @@ using scores::ScoreSettings;
 struct OptionsCard {
     OptionsCard() {
         engine::textEntry::setKeyboard(true);
-        ScoreSettings::load(engine::dataFolder().path());
+        board().load(engine::dataFolder().path());
         EXPECT_TRUE(h.load("Main Menu"));
         h.run(1.2f);
         tap("View Main/Options");
@@ -28,8 +28,9 @@ struct OptionsCard {
     ~OptionsCard() {
         engine::textEntry::key(engine::textEntry::Key::Escape);
         engine::textEntry::setKeyboard(false);
-        ScoreSettings::load({});
     }
+    // The world's board settings, as its switch and name field change them.
+    ScoreSettings& board() { return ScoreSettings::of(*h.world); }
     void tap(const char* path) {
         h.tap(h.world->find(path)->worldPosition().xy());
         h.step(2);
@@ -43,25 +44,26 @@ struct OptionsCard {
 
 TEST(OptionsBoard, TheSwitchAsksForANameFirstAndKeepsIt) {
     OptionsCard card;
-    EXPECT_FALSE(ScoreSettings::values().takePart);
+    EXPECT_FALSE(card.board().values().takePart);
     card.tap("Options Card/View Options/Daily Board");
     ASSERT_TRUE(engine::textEntry::active()) << "no name was asked for";
-    EXPECT_FALSE(ScoreSettings::values().takePart);
+    EXPECT_FALSE(card.board().values().takePart);
     card.type("Ann B");
     engine::textEntry::key(engine::textEntry::Key::Backspace);
     card.type("ee");
     engine::textEntry::key(engine::textEntry::Key::Enter);
     card.h.step(2);
-    EXPECT_TRUE(ScoreSettings::values().takePart);
-    EXPECT_EQ(ScoreSettings::values().name, "Ann ee");
+    EXPECT_TRUE(card.board().values().takePart);
+    EXPECT_EQ(card.board().values().name, "Ann ee");
     EXPECT_EQ(card.h.world->find("Options Card/View Options/Daily Board/State")->get<engine::Label>()->text, "On");
     EXPECT_EQ(card.h.world->find("Options Card/View Options/Name/Text")->get<engine::Label>()->text, "Ann ee");
     // Kept for the next session.
-    ScoreSettings::load(engine::dataFolder().path());
-    EXPECT_TRUE(ScoreSettings::values().takePart);
-    EXPECT_EQ(ScoreSettings::values().name, "Ann ee");
+    ScoreSettings next;
+    next.load(engine::dataFolder().path());
+    EXPECT_TRUE(next.values().takePart);
+    EXPECT_EQ(next.values().name, "Ann ee");
     card.tap("Options Card/View Options/Daily Board");
-    EXPECT_FALSE(ScoreSettings::values().takePart);
+    EXPECT_FALSE(card.board().values().takePart);
     EXPECT_FALSE(engine::textEntry::active());
 }
 
@@ -75,15 +77,15 @@ TEST(OptionsBoard, ARefusedOrCancelledNameLeavesItAsItWas) {
         card.type(c.typed);
         engine::textEntry::key(c.enter ? engine::textEntry::Key::Enter : engine::textEntry::Key::Escape);
         card.h.step(2);
-        EXPECT_EQ(ScoreSettings::values().name, "") << c.typed;
-        EXPECT_FALSE(ScoreSettings::values().takePart) << c.typed;
+        EXPECT_EQ(card.board().values().name, "") << c.typed;
+        EXPECT_FALSE(card.board().values().takePart) << c.typed;
     }
     // Typing stops at the longest name there is.
     card.tap("Options Card/View Options/Name");
     card.type(std::string(40, 'x'));
     EXPECT_EQ(engine::textEntry::typing().size(), 20u);
     engine::textEntry::key(engine::textEntry::Key::Enter);
-    EXPECT_EQ(ScoreSettings::values().name, std::string(20, 'x'));
+    EXPECT_EQ(card.board().values().name, std::string(20, 'x'));
 }
 
 TEST(OptionsBoard, ADamagedSettingsFileMeansNotTakingPart) {
@@ -92,11 +94,11 @@ TEST(OptionsBoard, ADamagedSettingsFileMeansNotTakingPart) {
                                    R"({"takePart": true, "name": "x'; --"})", R"([1, 2])"};
     for (const auto& text : damaged) {
         std::ofstream(file) << text;
-        ScoreSettings::load(engine::dataFolder().path());
-        EXPECT_FALSE(ScoreSettings::values().takePart) << text;
-        EXPECT_FALSE(ScoreSettings::posting()) << text;
+        ScoreSettings read;
+        read.load(engine::dataFolder().path());
+        EXPECT_FALSE(read.values().takePart) << text;
+        EXPECT_FALSE(read.posting()) << text;
     }
-    ScoreSettings::load({});
 }
 
 }  // namespace

@@ -45,16 +45,17 @@ int FreePort() {
 
 size_t Waiting() { return scores::Outbox(engine::dataFolder().path()).entries().size(); }
 
-void TakePart(int port) {
-    ScoreSettings::load(engine::dataFolder().path());
-    ASSERT_TRUE(ScoreSettings::setName("Ann"));
-    ASSERT_TRUE(ScoreSettings::setTakePart(true));
-    ScoreSettings::setServer("http://127.0.0.1:" + std::to_string(port));
+void TakePart(ScoreSettings& settings, int port) {
+    settings.load(engine::dataFolder().path());
+    ASSERT_TRUE(settings.setName("Ann"));
+    ASSERT_TRUE(settings.setTakePart(true));
+    settings.setServer("http://127.0.0.1:" + std::to_string(port));
 }
 
 TEST(ScoreClient, NothingIsPostedWithoutTakingPart) {
-    ScoreSettings::load(engine::dataFolder().path());
-    ScoreClient client;
+    ScoreSettings settings;
+    settings.load(engine::dataFolder().path());
+    ScoreClient client(settings);
     client.postFinishedGame("a finished game");
     EXPECT_EQ(Waiting(), 0u);
     EXPECT_EQ(client.last().state, PostOutcome::State::None);
@@ -62,9 +63,10 @@ TEST(ScoreClient, NothingIsPostedWithoutTakingPart) {
 
 TEST(ScoreClient, AGameNobodyAnsweredForWaitsAndGoesOutInTheNextSession) {
     TempDir dir;
-    TakePart(FreePort());
+    ScoreSettings settings;
+    TakePart(settings, FreePort());
     // Past what the server takes (413): an answer that it never will be accepted.
-    auto client = std::make_unique<ScoreClient>();
+    auto client = std::make_unique<ScoreClient>(settings);
     client->postFinishedGame(std::string(1024 * 1024 + 8, 'g'));
     EXPECT_EQ(client->last().state, PostOutcome::State::Waiting);
     // The request fails; the game stays, and is not tried again at once.
@@ -77,8 +79,8 @@ TEST(ScoreClient, AGameNobodyAnsweredForWaitsAndGoesOutInTheNextSession) {
     EXPECT_EQ(client->last().state, PostOutcome::State::Waiting);
     // Next session: a server is there now, and it says no for good.
     Server server(dir, (dir / "scores.sqlite").string());
-    client = std::make_unique<ScoreClient>();
-    ScoreSettings::setServer("http://127.0.0.1:" + std::to_string(server.port()));
+    client = std::make_unique<ScoreClient>(settings);
+    settings.setServer("http://127.0.0.1:" + std::to_string(server.port()));
     ASSERT_TRUE(PumpUntil(*client, [&] { return client->last().state == PostOutcome::State::Refused; }))
         << "state " << static_cast<int>(client->last().state);
     EXPECT_EQ(Waiting(), 0u);
@@ -106,8 +108,9 @@ TEST(ScoreClient, ATodaysDailyGameGoesOnTheBoardAndTheBoardReadsBack) {
     TempDir dir;
     const std::string game = RecordDaily(dir, daily::TodayUtc(), "0.8");
     Server server(dir, (dir / "scores.sqlite").string());
-    TakePart(server.port());
-    ScoreClient client;
+    ScoreSettings settings;
+    TakePart(settings, server.port());
+    ScoreClient client(settings);
     client.postFinishedGame(game);
     ASSERT_TRUE(PumpUntil(client, [&] { return client.last().state != PostOutcome::State::Waiting; }));
     EXPECT_EQ(client.last().state, PostOutcome::State::Accepted) << client.last().reason;

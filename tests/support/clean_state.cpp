@@ -21,7 +21,6 @@
 #include "engine/platform/share.hpp"
 #include "engine/platform/vibration.hpp"
 #include "engine/platform/text_entry.hpp"
-#include "scores/score_settings.hpp"
 #include "progress/local_clock.hpp"
 #include "progress/player_progress.hpp"
 
@@ -38,7 +37,6 @@ void resetProcessState() {
     // The display outlives every world: no window wish or options listener carries over.
     engine::display::setListener(nullptr);
     engine::display::setFullScreen(false);
-    scores::ScoreSettings::load({});
     engine::textEntry::key(engine::textEntry::Key::Escape);
     engine::textEntry::setKeyboard(false);
     engine::AudioSettings::reset();
