@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <random>
 
+#include "progress/broken_writes.hpp"
 #include "progress/save_fixture.hpp"
 #include "progress/nrbf_writer.hpp"
 #include "progress/system_manager.hpp"
@@ -169,38 +170,7 @@ TEST_F(SaveLoadTest, SaveInsideASaveIsRefused) {
 // Each step of a write can fail; none of them may cost the file already on disk.
 TEST_F(SaveLoadTest, FailedWriteKeepsThePreviousFile) {
     using Ops = saveFile::FileOps;
-    const auto failWith = [](int err) {
-        errno = err;
-        return -1;
-    };
-    const struct {
-        const char* step;
-        std::function<void(Ops&)> breakIt;
-    } cases[] = {
-        {"create", [&](Ops& o) { o.create = [&](const char*) { return failWith(ENOSPC); }; }},
-        {"write midway",
-         [&](Ops& o) {
-             o.write = [&, first = true](int fd, const void* data,
-                                         std::size_t size) mutable -> ssize_t {
-                 if (!first) return failWith(ENOSPC);
-                 first = false;
-                 return Ops::system().write(fd, data, size / 2);
-             };
-         }},
-        {"write makes no progress",
-         [](Ops& o) { o.write = [](int, const void*, std::size_t) { return ssize_t{0}; }; }},
-        {"flush", [&](Ops& o) { o.sync = [&](int) { return failWith(EIO); }; }},
-        {"close",
-         [&](Ops& o) {
-             o.close = [&](int fd) {
-                 Ops::system().close(fd);
-                 return failWith(EIO);
-             };
-         }},
-        {"replace",
-         [&](Ops& o) { o.rename = [&](const char*, const char*) { return failWith(EXDEV); }; }},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : brokenwrites::everyStep()) {
         writeGoodFile(41);
         const auto before = readBytes(savePath());
         Ops ops = Ops::system();

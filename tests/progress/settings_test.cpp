@@ -10,6 +10,7 @@
 #include "engine/platform/data_folder.hpp"
 #include "engine/platform/display.hpp"
 #include "progress/settings.hpp"
+#include "progress/broken_writes.hpp"
 #include "support/harness.hpp"
 
 using engine::AudioGroup;
@@ -102,28 +103,10 @@ TEST_F(SettingsTest, AFolderOrPipeInPlaceOfTheFileIsOneLineAndTheDefaults) {
     }
 }
 
-// A write that stops midway (a full disk, a crash) keeps the options already on disk and says so.
+// A write broken at any step (a full disk, a crash) keeps the options already on disk and says so.
 TEST_F(SettingsTest, AFailedWriteKeepsTheOldFileAndIsOneLine) {
     using Ops = saveFile::FileOps;
-    const auto failWith = [](int err) {
-        errno = err;
-        return -1;
-    };
-    const struct {
-        const char* step;
-        std::function<void(Ops&)> breakIt;
-    } cases[] = {
-        {"write midway",
-         [&](Ops& o) {
-             o.write = [&, first = true](int fd, const void* data, std::size_t size) mutable -> ssize_t {
-                 if (!first) return failWith(ENOSPC);
-                 first = false;
-                 return Ops::system().write(fd, data, size / 2);
-             };
-         }},
-        {"replace", [&](Ops& o) { o.rename = [&](const char*, const char*) { return failWith(EXDEV); }; }},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : brokenwrites::everyStep()) {
         SCOPED_TRACE(c.step);
         start(folder.path());
         settings->setMusicVolume(0.25f);
