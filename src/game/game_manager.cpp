@@ -246,6 +246,8 @@ void GameManager::Pause(bool b) {
     for (auto& w : waiting) w.resolve();
 }
 
+void GameManager::SetTimerScale(float scale) { session_.SetTimerScale(scale); }
+
 void GameManager::CleanOrder() {
     session_.CleanOrder();
     ApplyOrderUI();

@@ -65,6 +65,9 @@ class GameManager : public engine::Component {
     // The program ends during this game: what it earned is kept as a game over would.
     void KeepUnfinishedGame();
     void Pause(bool b);
+    // The assists the game is played with: order times are multiplied by this from the
+    // next order on (1 in an ordinary game).
+    void SetTimerScale(float scale);
     // Resolved at once, or when the running pause ends.
     engine::Promise WhenNotPaused();
     engine::Promise BeforeNewOrder();

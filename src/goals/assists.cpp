@@ -19,7 +19,7 @@ class AssistsSetup final : public engine::Subsystem {
   public:
     void componentAttached(engine::Component& c) override {
         if (auto* gm = engine::componentAs<GameManager>(c))
-            gm->session().timerScale = Settings::of(gm->world()).relaxedTimers() ? kRelaxedTimerScale : 1.0f;
+            gm->SetTimerScale(Settings::of(gm->world()).relaxedTimers() ? kRelaxedTimerScale : 1.0f);
     }
 };
 

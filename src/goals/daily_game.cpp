@@ -36,7 +36,7 @@ void DailyGame::componentAttached(engine::Component& c) {
     auto* gm = engine::componentAs<GameManager>(c);
     if (!gm || !current_) return;
     // Every player's daily game is the same: no assist.
-    gm->session().timerScale = 1.0f;
+    gm->SetTimerScale(1.0f);
 }
 
 }  // namespace goals

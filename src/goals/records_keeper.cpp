@@ -97,7 +97,7 @@ void RecordsKeeper::summarise(GameManager& gm) {
     game_.orders = result.ordersCompleted;
     game_.stones = result.stones;
     game_.rank = result.rank ? fmt::format("{}", result.rank->type) : "";
-    game_.relaxed = gm.session().timerScale != 1.0f;
+    game_.relaxed = gm.session().TimerScale() != 1.0f;
 }
 
 // The game so far counted into the records it began with: what it has reached already.

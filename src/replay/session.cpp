@@ -87,7 +87,7 @@ public:
         auto* gm = engine::componentAs<GameManager>(c);
         if (!gm || !playing_) return;
         const auto timers = playing_->assists.find("timers");
-        gm->session().timerScale = timers == playing_->assists.end() ? 1.0f : static_cast<float>(timers->second);
+        gm->SetTimerScale(timers == playing_->assists.end() ? 1.0f : static_cast<float>(timers->second));
     }
 
 private:

@@ -47,13 +47,13 @@ void GameSession::Pause(bool b) {
 
 void GameSession::SetOrder(std::unique_ptr<Order> order) {
     currentOrder = std::move(order);
-    currentTimer = maxTimer = currentOrder->timer * timerScale;
+    currentTimer = maxTimer = currentOrder->timer * timerScale_;
     TellClock();
 }
 
 void GameSession::StartOrder() {
     SetSequenceState(PLAY);
-    currentTimer = currentOrder->timer * timerScale;
+    currentTimer = currentOrder->timer * timerScale_;
     TellClock();
     orderStarted.emit(*currentOrder);
 }
@@ -73,6 +73,8 @@ void GameSession::EmptyClock() {
     currentTimer = 0;
     TellClock();
 }
+
+void GameSession::SetTimerScale(float scale) { timerScale_ = scale; }
 
 OrderClock GameSession::Clock() const {
     OrderClock c;

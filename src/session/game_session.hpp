@@ -56,8 +56,6 @@ class GameSession {
     const Rank* currentRank = nullptr;
     float currentTimer = 0;
     float maxTimer = 1;
-    // Order times are multiplied by this (the relaxed-timers assist); 1 in an ordinary game.
-    float timerScale = 1;
     // Percent of the way from the rank held to the next one (100 at the top rank).
     std::int32_t currentExp = 0;
     // The current order is the first game's guided one: its clock stands still and a wrong
@@ -120,6 +118,10 @@ class GameSession {
     void RefillClock();
     // The time is gone for good (the game ends on it).
     void EmptyClock();
+    // Order times are multiplied by this (the relaxed-timers assist); 1 in an ordinary game.
+    // It holds from the next order set.
+    void SetTimerScale(float scale);
+    float TimerScale() const { return timerScale_; }
 
     // --- lives
     void SetHP(std::int32_t c);
@@ -155,6 +157,7 @@ class GameSession {
 
   private:
     std::uint32_t clockTicks_ = 0;
+    float timerScale_ = 1;
 };
 
 BREW_ENUM_NAMES(GameSession::STATE, "PREPARE", "?", "INCOMING_QUEST", "?", "PLAY", "?", "REWARDING_QUEST", "PAUSE",
