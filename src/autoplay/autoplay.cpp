@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "conveyor/on_the_belt.hpp"
 #include "conveyor/ingredient_selector_trigger.hpp"
 #include "conveyor/ingredients_mover.hpp"
 #include "engine/app/app.hpp"
@@ -52,7 +53,8 @@ bool Autoplay::closePopup(engine::World& world, float dt) {
 void Autoplay::play(engine::World& world, GameManager& gm) {
     if (!gm.session().currentOrder || gm.session().currentOrder->ingredients.empty()) return;
     const Ingredient::TYPE needed = gm.session().currentOrder->ingredients.front();
-    const auto items = ridingOnScreen(gm.spawner.groupIngredientsMover.get(), world.screenSize().x, kEdge);
+    if (!gm.belt) return;
+    const auto items = onTheBelt::riding(*gm.belt, world.screenSize().x, kEdge);
     IngredientsMover* right = nullptr;
     IngredientsMover* wrong = nullptr;
     for (IngredientsMover* m : items) {
@@ -73,10 +75,9 @@ void Autoplay::play(engine::World& world, GameManager& gm) {
 
 bool Autoplay::takeRight(engine::World& world, GameManager& gm, IngredientsMover* right) {
     // The take control when the zone's oldest item is the one needed, half of the time.
-    if (gm.ingredientSelectorTrigger && chance() < 0.5f) {
-        IngredientsMover* oldest = gm.ingredientSelectorTrigger->SelectIngredient(false);
-        if (oldest && oldest->currentState() == IngredientsMover::MOVE_TO_RIGHT &&
-            oldest->carries(gm.session().currentOrder->ingredients.front())) {
+    if (gm.belt && gm.belt->takeZone && chance() < 0.5f) {
+        IngredientsMover* oldest = onTheBelt::nextTaken(*gm.belt);
+        if (oldest && oldest->carries(gm.session().currentOrder->ingredients.front())) {
             world.input().pushAction(engine::Action::Take, true);
             world.input().pushAction(engine::Action::Take, false);
             ++takes_;

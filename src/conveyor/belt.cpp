@@ -6,7 +6,7 @@
 #include "engine/ui/animator.hpp"
 #include "orders/game_utils.hpp"
 
-Belt* Belt::of(engine::World& world) {
+Belt* Belt::of(const engine::World& world) {
     engine::SceneObject* holder = world.findWithTag("GameController");
     return holder ? holder->get<Belt>() : nullptr;
 }

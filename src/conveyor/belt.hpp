@@ -16,6 +16,8 @@ class Animator;
 class World;
 }  // namespace engine
 
+class IngredientSelectorTrigger;
+
 class Belt : public engine::Component {
   public:
     // The cauldron's drop area (a scene object with a 2D zone).
@@ -29,6 +31,10 @@ class Belt : public engine::Component {
     // Set by the game: whether items may be taken now, and the judgement of one.
     std::function<bool()> accepting;
     std::function<bool(Ingredient::TYPE)> judge;
+    // Set by the game: the group its items ride in and the zone the take control picks from.
+    // Views ask about them through conveyor/on_the_belt.hpp, and move nothing.
+    engine::Ref<engine::SceneObject> riders;
+    engine::Ref<IngredientSelectorTrigger> takeZone;
 
     // An item was just judged, before its flight to the cauldron.
     engine::Signal<engine::SceneObject&, bool> judged;
@@ -36,7 +42,7 @@ class Belt : public engine::Component {
     engine::Signal<engine::Vec3, bool> landed;
 
     // The belt of the scene's game (on the object tagged "GameController"); null when none.
-    static Belt* of(engine::World& world);
+    static Belt* of(const engine::World& world);
 
     bool Accepting() const { return accepting && accepting(); }
     bool Judge(Ingredient::TYPE ingredient) const { return judge && judge(ingredient); }

@@ -1,24 +1,19 @@
 #include "feel/take_target.hpp"
 
-#include "conveyor/ingredient_selector_trigger.hpp"
+#include "conveyor/belt.hpp"
+#include "conveyor/on_the_belt.hpp"
 #include "conveyor/ingredients_mover.hpp"
 #include "engine/scene/registry.hpp"
 #include "engine/scene/world.hpp"
 #include "progress/motion.hpp"
-#include "game/game_manager.hpp"
 
 namespace feel {
 
 IngredientsMover* TakeTarget::targetOf(const engine::World& world) {
-    engine::SceneObject* holder = world.findWithTag("GameController");
-    GameManager* gm = holder ? holder->get<GameManager>() : nullptr;
+    const Belt* belt = Belt::of(world);
     // Outside play a press takes nothing, so nothing is marked.
-    if (!gm || gm->session().currentState != GameSession::PLAY) return nullptr;
-    IngredientSelectorTrigger* zone = gm->ingredientSelectorTrigger.get();
-    // Looking leaves the zone's list as the take control would find it.
-    IngredientsMover* oldest = zone ? zone->SelectIngredient(false) : nullptr;
-    if (!oldest || oldest->currentState() != IngredientsMover::MOVE_TO_RIGHT) return nullptr;
-    return oldest;
+    if (!belt || !belt->Accepting()) return nullptr;
+    return onTheBelt::nextTaken(*belt);
 }
 
 void TakeTarget::update(float) {

@@ -50,11 +50,13 @@ void GameManager::awake() {
     if (belt) takeFrom(*belt);
 }
 
-// The belt's items are taken in play only, and judged here.
+// The belt's items are taken in play only, and judged here; it shows views what rides on it.
 void GameManager::takeFrom(Belt& b) {
     engine::Ref<GameManager> self(this);
     b.accepting = [self] { return self && self->session_.currentState == PLAY; };
     b.judge = [self](Ingredient::TYPE type) { return self && self->PutIngredient(type); };
+    b.riders = spawner.groupIngredientsMover;
+    b.takeZone = ingredientSelectorTrigger;
 }
 
 void GameManager::attachView(engine::Component& owner, GameView& view) {

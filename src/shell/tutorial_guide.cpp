@@ -1,5 +1,6 @@
 #include "shell/tutorial_guide.hpp"
 
+#include "conveyor/on_the_belt.hpp"
 #include "conveyor/ingredients_mover.hpp"
 #include "engine/scene/registry.hpp"
 #include "engine/scene/world.hpp"
@@ -12,8 +13,8 @@ namespace tutorial {
 
 IngredientsMover* Guide::nextNeeded(const GameManager& gm, float screenWidth) {
     const Order* order = gm.session().currentOrder.get();
-    if (!order || order->ingredients.empty()) return nullptr;
-    for (IngredientsMover* m : ridingOnScreen(gm.spawner.groupIngredientsMover.get(), screenWidth))
+    if (!order || order->ingredients.empty() || !gm.belt) return nullptr;
+    for (IngredientsMover* m : onTheBelt::riding(*gm.belt, screenWidth))
         if (m->carries(order->ingredients.front())) return m;
     return nullptr;
 }
