@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "audio/music_mixer.hpp"
 #include "audio/music_data.hpp"
@@ -23,6 +24,8 @@
 #include "progress/settings.hpp"
 #include "shell/splash_manager.hpp"
 #include "engine/audio/audio_settings.hpp"
+#include "engine/scene/resources.hpp"
+#include "support/harness.hpp"
 
 namespace {
 
@@ -263,3 +266,20 @@ TEST_F(Flow, AutoplayRunsGameAfterGameFromTheSplashAndTheMenuShowsTheBestAfterAR
 }
 
 }  // namespace
+
+// Every scene we ship builds without one error line: a reference the data names but the scene
+// lacks (a path left behind when a card moved into a template) is an error the game only logs.
+TEST_F(Flow, EveryShippedSceneBuildsWithoutAnErrorLine) {
+    std::vector<std::string> scenes;
+    for (const auto& e : std::filesystem::directory_iterator(engine::Resources::root() + "/scenes"))
+        if (e.path().extension() == ".json") scenes.push_back(e.path().stem().string());
+    ASSERT_GE(scenes.size(), 4u);
+    for (const std::string& scene : scenes) {
+        SCOPED_TRACE(scene);
+        testing_support::Harness h;
+        ASSERT_TRUE(h.load(scene));
+        h.step(2);
+        for (const auto& line : h.log.lines())
+            EXPECT_LT(line.level, engine::LogLevel::Error) << line.text;
+    }
+}
