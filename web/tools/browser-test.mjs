@@ -263,6 +263,21 @@ const workerControls = (page) =>
 const soundsArrived = (page) =>
   page.waitForConsole((c) => c.some((l) => l.includes('every sound and picture has arrived')), 30000, 'the sounds and pictures to arrive');
 
+// What arrived before the game's first frame, by the page's own clock: the server's count is
+// taken when the test notices the frame, by when the picture worker (asked for right after
+// it) may be on its way too. The server's count stands in where the page keeps no timings.
+async function bytesBeforeFirstFrame(page, serverCount) {
+  const bytes = await page.eval(`(() => {
+    const at = window.brewmire.firstFrameMs;
+    const nav = performance.getEntriesByType('navigation')[0];
+    if (at == null || !nav || !nav.transferSize) return null;
+    let sum = nav.transferSize;
+    for (const r of performance.getEntriesByType('resource')) if (r.responseEnd <= at) sum += r.transferSize;
+    return sum;
+  })()`);
+  return bytes ?? serverCount;
+}
+
 // What the first visit downloads before its first frame, that the sounds follow and the
 // menu's music plays once there, and what a second visit downloads; the figures go into
 // the budgets.
@@ -271,7 +286,7 @@ async function smallFirstDownloadAndRepeatVisit(t) {
   const fresh = await Browser.launch({ binary: chromium() });
   try {
     const page = await openGame(fresh, `${own.base}/`, { screen: MEASURED_PHONE });
-    t.budgets.firstVisitBytesBeforeFirstFrame = own.server.bytesSent;
+    t.budgets.firstVisitBytesBeforeFirstFrame = await bytesBeforeFirstFrame(page, own.server.bytesSent);
     t.budgets.firstFrameMsFirstVisit = Math.round(await page.eval('window.brewmire.firstFrameMs'));
     await soundsArrived(page);
     await workerControls(page);
