@@ -161,11 +161,11 @@ TEST_F(Flow, TheSplashGoesToTheMenuWhenItsAnimationSaysSo) {
     testing_support::Harness h;
     testAdverts(*h.world);
     ASSERT_TRUE(h.load("Splash"));
-    h.run(2.0f);
+    h.run(1.0f);
     EXPECT_EQ(h.world->sceneName(), "Splash");
     EXPECT_EQ(ads->initializations, 1);
     EXPECT_TRUE(ads->consented("house"));
-    h.run(1.0f);
+    h.run(0.6f);
     EXPECT_EQ(h.world->sceneName(), "Main Menu");
 }
 
@@ -174,7 +174,7 @@ TEST_F(Flow, TheSplashOpensWithItsStingInBothCuts) {
         bool calm;
         const char* trigger;
         float switchAt;  // when the cut's last mark loads the menu
-    } cuts[] = {{false, "Start", 2.6f}, {true, "Start Calm", 1.6f}};
+    } cuts[] = {{false, "Start", 1.4f}, {true, "Start Calm", 1.2f}};
     for (const auto& cut : cuts) {
         SCOPED_TRACE(cut.trigger);
         testing_support::Harness h;
