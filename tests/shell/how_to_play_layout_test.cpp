@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/render/font_library.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/popup.hpp"
 #include "support/harness.hpp"
@@ -42,7 +43,7 @@ TEST(HowToPlayCard, ItsTextRowsTheTitleAndTheButtonDoNotOverlap) {
     }
     const Span title = textSpan(*panel.find("Title"));
     const engine::SceneObject& close = *panel.find("Close");
-    const float buttonTop = close.worldPosition().y + 70;  // half of the 140 px button
+    const float buttonTop = close.worldPosition().y + close.get<engine::Image>()->localRect().extents.y;
     std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return a.top > b.top; });
     EXPECT_LT(spans.front().top, title.bottom) << spans.front().name;
     for (std::size_t i = 1; i < spans.size(); ++i)
