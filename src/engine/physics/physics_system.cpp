@@ -56,6 +56,13 @@ struct BodyRec {
     std::size_t rank = 0;
 };
 
+// A fixture that a trigger may overlap this frame, with the box its shape lies in.
+struct Candidate {
+    b2AABB box;
+    b2Fixture* fixture;
+    const FixtureTag* tag;
+};
+
 // Where an object is in the world, worked out once a frame.
 struct Placement {
     Vec3 pos;
@@ -79,13 +86,6 @@ bool withinRange(float v) {
 bool placeable(const Placement& at) {
     return withinRange(at.pos.x) && withinRange(at.pos.y) && std::isfinite(at.rotation) &&
            withinRange(at.scale.x) && withinRange(at.scale.y);
-}
-
-// Inserts keeping the order of equal keys (the lists are a handful long; no allocation).
-template <class T, class Less>
-void insertionSort(std::vector<T>& v, Less less) {
-    for (std::size_t i = 1; i < v.size(); ++i)
-        for (std::size_t j = i; j > 0 && less(v[j], v[j - 1]); --j) std::swap(v[j], v[j - 1]);
 }
 
 b2BodyType toBox2d(BodyType t) {
@@ -141,7 +141,7 @@ struct Physics2D::Impl {
     std::uint64_t registryMoves = ~std::uint64_t(0);
     // Kept from frame to frame so a frame allocates nothing.
     std::vector<Zone2D*> zones;
-    std::vector<b2Fixture*> found;
+    std::vector<Candidate> candidates;
     std::vector<Pair> now, seen, sortedNow, sortedBefore;
 
     void enlist(Component& c);
@@ -367,37 +367,32 @@ void Physics2D::Impl::writeBack() {
 }
 
 void Physics2D::Impl::findOverlaps() {
-    struct Query : b2QueryCallback {
-        std::vector<b2Fixture*>& found;
-        explicit Query(std::vector<b2Fixture*>& into) : found(into) {}
-        bool ReportFixture(b2Fixture* f) override {
-            found.push_back(f);
-            return true;
-        }
-    };
-    // Tree order, not broadphase order, so events come out the same every run.
-    auto rankOf = [&](b2Fixture* f) {
-        auto* t = reinterpret_cast<FixtureTag*>(f->GetUserData().pointer);
-        return t && t->rec->seen == frame ? t->rec->rank : order.size();
-    };
+    // Every fixture of this frame in tree order, so events come out the same every run. A
+    // frame holds a handful, so each trigger looks through all of them instead of asking the
+    // broadphase: what the exact test passes lies within the box of each shape's last sync.
+    candidates.clear();
+    for (BodyRec* rec : order)
+        for (auto& fr : rec->fixtures) candidates.push_back({fr.fixture->GetAABB(0), fr.fixture, fr.tag.get()});
+    // Far wider than the exact test's own tolerance, so no touching pair is missed.
+    const b2Vec2 margin(1e-3f, 1e-3f);
     now.clear();
     seen.clear();
     for (BodyRec* rec : order) {
         const Key k = keyOf(*rec->obj);
         for (auto& fr : rec->fixtures) {
             if (!fr.tag->trigger) continue;
-            found.clear();
-            Query q(found);
-            world.QueryAABB(&q, fr.fixture->GetAABB(0));
-            insertionSort(found, [&](b2Fixture* a, b2Fixture* b) { return rankOf(a) < rankOf(b); });
-            for (b2Fixture* other : found) {
-                auto* tag = reinterpret_cast<FixtureTag*>(other->GetUserData().pointer);
-                if (!tag || tag->object == k || !(tag->hasBody || fr.tag->hasBody)) continue;
+            b2AABB reach = fr.fixture->GetAABB(0);
+            reach.lowerBound -= margin;
+            reach.upperBound += margin;
+            for (const Candidate& other : candidates) {
+                const FixtureTag* tag = other.tag;
+                if (tag->object == k || !(tag->hasBody || fr.tag->hasBody)) continue;
+                if (!b2TestOverlap(reach, other.box)) continue;
                 const Pair pair = std::minmax(k, tag->object);
                 auto at = std::lower_bound(seen.begin(), seen.end(), pair);
                 if (at != seen.end() && *at == pair) continue;
-                if (!b2TestOverlap(fr.fixture->GetShape(), 0, other->GetShape(), 0, rec->body->GetTransform(),
-                                   other->GetBody()->GetTransform()))
+                if (!b2TestOverlap(fr.fixture->GetShape(), 0, other.fixture->GetShape(), 0, rec->body->GetTransform(),
+                                   other.fixture->GetBody()->GetTransform()))
                     continue;
                 seen.insert(at, pair);
                 now.push_back(pair);
