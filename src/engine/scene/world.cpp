@@ -168,9 +168,10 @@ void World::updateComponents(float dt) {
     }
     for (auto& ref : updateList_) {
         Component* c = ref.get();
-        if (!c || !c->updates_ || !c->enabled || !c->awoken_ || c->object().destroyed() ||
-            !c->object().activeInHierarchy())
-            continue;
+        if (!c || !c->updates_ || !c->enabled || !c->awoken_ || c->object().destroyed()) continue;
+        // The list holds only objects active when it was collected; switching one off or
+        // moving one marks it stale, and only then is each object's chain asked again.
+        if (updateListStale_ && !c->object().activeInHierarchy()) continue;
         if (!c->started_) {
             c->started_ = true;
             c->start();
