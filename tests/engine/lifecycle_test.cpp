@@ -55,6 +55,38 @@ TEST_F(LifecycleTest, InactiveParentHidesTheSubtree) {
     EXPECT_TRUE(child.object().activeSelf());
 }
 
+// Switches an object off, or moves one under another, from its update on a chosen frame.
+struct Switcher : engine::Component {
+    Ref<SceneObject> target, under;
+    int frame = 0, frames = 0;
+    void update(float) override {
+        if (++frames != frame) return;
+        if (under) target->setParent(under.get());
+        else target->setActive(false);
+    }
+};
+
+TEST_F(LifecycleTest, AnObjectSwitchedOffMidFrameSkipsItsUpdateThatFrame) {
+    struct Case {
+        const char* what;
+        bool move;
+    };
+    for (const Case& c : {Case{"switched off", false}, Case{"moved under a switched-off parent", true}}) {
+        SCOPED_TRACE(c.what);
+        World w;
+        auto& switcher = w.create("s").add<Switcher>();
+        auto& holder = w.create("h");
+        auto& off = w.create("off");
+        off.setActive(false);
+        auto& late = w.create("late", &holder).add<Recorder>();
+        switcher.frame = 3;  // by then the update list has been the same for frames
+        switcher.target = c.move ? &late.object() : &holder;
+        if (c.move) switcher.under = &off;
+        for (int i = 0; i < 4; ++i) w.step(0.1f);
+        EXPECT_EQ(late.updates, 2);
+    }
+}
+
 TEST_F(LifecycleTest, AwakeRunsAtCreation) {
     auto& obj = world.create("x");
     obj.add<Recorder>();
