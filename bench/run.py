@@ -139,22 +139,28 @@ def memory(window, floor_kb):
     row(f"peak memory, {where}", spread(kb, mb), mb(floor_kb), [k / floor_kb for k in kb], "<= 1.5x", 1.5)
 
 
-def frame_times(cmd):
+def frame_times(cmd, floor=False):
     """The whole-frame times of one window run (its last column), after the first frame."""
     with tempfile.TemporaryDirectory() as tmp:
         trace = os.path.join(tmp, "frames.txt")
-        run(cmd + ["--frame-times", trace], env=WINDOW, window=True)
+        run(cmd + [trace] if floor else cmd + ["--frame-times", trace], env=WINDOW, window=True)
         return [float(l.split()[-1]) for l in open(trace) if not l.startswith("#")][1:-1]
 
 
 def longest_frame(figure, cmd):
-    worst, med = [], []
+    """The game's longest frame over its median frame, each run beside one of the bare window
+    (floor_frames: the same window presenting every frame, the display's own hitches)."""
+    worst, med, bare = [], [], []
     for _ in range(RUNS):
         frames = frame_times(cmd)
         worst.append(max(frames))
         med.append(statistics.median(frames))
+        floor = frame_times([os.path.join(BENCH, "floor_frames"), "40"], floor=True)
+        bare.append(max(floor) / statistics.median(floor))
     row(figure, spread(worst, lambda v: f"{v:.1f} ms"), spread(med, lambda v: f"{v:.1f} ms"),
         [w / m for w, m in zip(worst, med)], "<= 2x", 2)
+    rows.append(("  the same for a bare SDL2 window beside it", "-", "-", spread(bare, lambda r: f"{r:.2f}x"),
+                 "(the display's own)", "-"))
 
 
 def drawing():

@@ -1,10 +1,11 @@
-// Vector pictures are rasterised at the size they are shown, and an animation that scales
-// one scales that raster instead of making a new one every frame.
+// Vector pictures and text are rasterised at the size they are shown, and an animation that
+// scales one scales that raster instead of making a new one every frame.
 #include "support/harness.hpp"
 
 #include "engine/render/canvas.hpp"
 #include "engine/ui/draw_pass.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/label.hpp"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +73,37 @@ TEST_F(Rasters, ASettledSizeThatWouldBlurIsRasterisedAgain) {
     EXPECT_EQ(canvas.rastersMade(), before + 1) << "the new size held for a frame";
     engine::drawScene(canvas, *h.world);
     EXPECT_EQ(canvas.rastersMade(), before + 1);
+}
+
+// A popup's title growing in: its text is made as it appears (text and outline) and once
+// more where it settles, drawn there as sharp as a label that was never scaled.
+TEST_F(Rasters, ALabelGrowingInStretchesItsTextUntilItSettles) {
+    SceneObject& o = h.world->create("Title");
+    o.localPosition = {540, 960, 0};
+    auto& label = o.add<Label>();
+    label.text = "Thank you!";
+    label.fontSize = 60;
+    label.outlineWidth = 4;
+    label.color = {1, 1, 1, 1};
+    const std::size_t before = canvas.textsMade();
+    for (int i = 0; i < 15; ++i) {
+        const float s = 0.7f + 0.3f * static_cast<float>(i) / 14.0f;
+        o.localScale = {s, s, 1};
+        engine::drawScene(canvas, *h.world);
+    }
+    EXPECT_EQ(canvas.textsMade() - before, 2u) << "not a text a frame";
+    engine::drawScene(canvas, *h.world);
+    engine::drawScene(canvas, *h.world);
+    EXPECT_EQ(canvas.textsMade() - before, 4u) << "made again at the size it holds";
+    OffscreenTarget direct(540, 960);
+    Canvas fresh(direct.renderer());
+    engine::drawScene(fresh, *h.world);
+    EXPECT_TRUE(target.read().rgba == direct.read().rgba);
+    // A new text in the same label is its own, made at once.
+    label.text = "Thanks again!";
+    o.localScale = {0.9f, 0.9f, 1};
+    engine::drawScene(canvas, *h.world);
+    EXPECT_EQ(canvas.textsMade() - before, 6u);
 }
 
 // A picture of one colour is kept as a few pixels and stretched: on screen it is the same,

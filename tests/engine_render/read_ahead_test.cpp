@@ -1,4 +1,4 @@
-// A window makes the next scene's pictures while the current one shows, and a frame that
+// A window makes the next scene's pictures and texts while the current one shows, and a frame that
 // would look like the one on screen is neither drawn nor presented again.
 #include "support/harness.hpp"
 
@@ -53,7 +53,10 @@ public:
                 { "name": "Holder", "position": [0, 300, 0], "scale": 2, "children": [ { "prefab": "Prefabs/Badge" } ] },
                 { "name": "Hidden", "active": false, "components": [ { "type": "Image", "sprite": "Sprites/Disc", "size": [300, 300] } ] },
                 { "name": "Faded", "components": [ { "type": "Image", "sprite": "Sprites/Disc", "size": [200, 200], "opacity": 0 } ] },
-                { "name": "Odd", "components": [ { "type": "Image", "size": "wide" } ] }
+                { "name": "Odd", "components": [ { "type": "Image", "size": "wide" } ] },
+                { "name": "Title", "position": [0, -300, 0], "scale": 2, "components": [
+                    { "type": "Label", "text": "Welcome back", "fontSize": 40, "outlineWidth": 3 } ] },
+                { "name": "Unseen", "components": [ { "type": "Label", "text": "Later", "color": [1, 1, 1, 0] } ] }
               ] } ] })");
         saved_ = Resources::root();
         Resources::setRoot(root_.string());
@@ -83,13 +86,15 @@ TEST(ScenePictures, AreThoseOfTheFirstFrameAtTheSizeTheyAreShownWithNothingWoken
     };
     const auto before = nextHandle();
     log::Capture told;
-    auto pictures = scenePictures("Look");
-    EXPECT_TRUE(scenePictures("No Such Scene").empty());
+    const SceneLook look = scenePictures("Look");
+    const SceneLook none = scenePictures("No Such Scene");
+    EXPECT_TRUE(none.pictures.empty() && none.texts.empty());
     EXPECT_TRUE(told.lines().empty()) << "the scene's own load tells what is wrong, once";
     const auto after = nextHandle();
     EXPECT_EQ(after.first, before.first);
     EXPECT_EQ(after.second, before.second + 2) << "as if the scene had never been built";
 
+    const auto& pictures = look.pictures;
     ASSERT_EQ(pictures.size(), 2u) << "the inactive and the faded picture are left out";
     EXPECT_EQ(pictures[0].sprite.path(), "Sprites/White");
     EXPECT_FLOAT_EQ(pictures[0].width, 1080) << "stretched by its anchors";
@@ -97,6 +102,10 @@ TEST(ScenePictures, AreThoseOfTheFirstFrameAtTheSizeTheyAreShownWithNothingWoken
     EXPECT_EQ(pictures[1].sprite.path(), "Sprites/Triangle");
     EXPECT_FLOAT_EQ(pictures[1].width, 120 * 1.5f * 2) << "scaled by the prefab and its holder";
     EXPECT_FLOAT_EQ(pictures[1].height, 80 * 1.5f * 2);
+    ASSERT_EQ(look.texts.size(), 1u) << "an invisible label is left out";
+    EXPECT_EQ(look.texts[0].text, "Welcome back");
+    EXPECT_FLOAT_EQ(look.texts[0].scale, 2);
+    EXPECT_FLOAT_EQ(look.texts[0].style.outlineWidth, 3);
     ASSERT_TRUE(h.load("Look"));
     EXPECT_EQ(told.lines().size(), 1u) << "the odd field, told by the load";
 }
@@ -110,15 +119,17 @@ TEST(ReadAhead, ASceneReadAheadInTheBackgroundDrawsItsFirstFrameCompleteWithoutR
     frame(canvas, *h.world);
     canvas.prepare("Look", scenePictures("Look"));
     // The current scene goes on being drawn while the worker makes them.
-    for (int i = 0; i < 400 && canvas.rastersMade() < 2; ++i) {
+    for (int i = 0; i < 400 && (canvas.rastersMade() < 2 || canvas.textsMade() < 2); ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
         canvas.redrawNext();
         frame(canvas, *h.world);
     }
     ASSERT_EQ(canvas.rastersMade(), 2u);
+    ASSERT_EQ(canvas.textsMade(), 2u) << "the title and its outline";
     ASSERT_TRUE(h.load("Look"));
     ASSERT_TRUE(frame(canvas, *h.world));
     EXPECT_EQ(canvas.rastersMade(), 2u) << "nothing made on the scene's first frame";
+    EXPECT_EQ(canvas.textsMade(), 2u);
     OffscreenTarget reference(540, 960);
     Canvas synchronous(reference.renderer());
     frame(synchronous, *h.world);
@@ -133,7 +144,7 @@ TEST(ReadAhead, ASceneAskedForBeforeTheFirstFrameIsReadOnceOneIsOnScreen) {
     std::vector<std::string> read;
     render.setScenePictures([&](const std::string& scene) {
         read.push_back(scene);
-        return std::vector<PictureUse>{};
+        return SceneLook{};
     });
     h.world->prepareScene("Look");
     OffscreenTarget window(270, 480);

@@ -8,6 +8,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -20,6 +21,27 @@ constexpr float kDegPerRad = 57.2957795f;
 SDL_Color toSdl(Color c, float alpha) {
     auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
     return {byte(c.r), byte(c.g), byte(c.b), byte(c.a * alpha)};
+}
+
+// The size a line of text is rendered at for a vertical scale from its style to the output:
+// glyphs at a few sizes only (a growing label would open a font per pixel), stretched the
+// last bit to the size shown.
+struct TextSize {
+    float exact;  // the size shown, in output pixels
+    int px;       // the size rendered
+};
+
+TextSize textSize(float fontSize, float scaleY) {
+    float exact = fontSize * scaleY;
+    exact = exact >= 1.0f ? std::min(exact, 1024.0f) : 1.0f;  // the font sizes there are; NaN too
+    float step = exact > 96 ? 8.0f : exact > 48 ? 4.0f : exact > 24 ? 2.0f : 1.0f;
+    return {exact, std::max(1, static_cast<int>(std::lround(exact / step) * step))};
+}
+
+// The outline that goes with glyphs stretched by `stretch` to the size shown.
+int outlineFor(const TextStyle& style, float scaleY, float stretch) {
+    float outlinePx = style.outlineWidth * scaleY / stretch;
+    return outlinePx > 0 ? static_cast<int>(std::lround(std::min(outlinePx, 64.0f))) : 0;
 }
 
 SDL_Texture* textureFrom(SDL_Renderer* r, const Pixels& px) {
@@ -84,6 +106,7 @@ bool Canvas::begin(const World& world, Color background, Vec2 shake) {
     ++frame_;
     takeBackgroundRasters();
     rasteriseAhead();
+    makeTextsAhead();
     if (worker_ && frame_ > requestAfter_) {
         for (const TextureKey& key : toRequest_)
             if (waiting_.count(key)) worker_->request(key);
@@ -202,7 +225,7 @@ void Canvas::takeBackgroundRasters() {
     }
 }
 
-void Canvas::prepare(const std::string& scene, const std::vector<PictureUse>& pictures) {
+void Canvas::prepare(const std::string& scene, const SceneLook& look) {
     preparedScenes_.insert(scene);
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
@@ -213,7 +236,7 @@ void Canvas::prepare(const std::string& scene, const std::vector<PictureUse>& pi
     requestAfter_ = frame_ + 1;
     // Kept a while even if the scene takes its time to come (a player resting on the menu).
     constexpr std::uint64_t kPreparedFrames = 60 * 60 * 10;
-    for (const PictureUse& p : pictures) {
+    for (const PictureUse& p : look.pictures) {
         const Sprite& s = p.sprite;
         TextureKey key{s.file(), 0, 0};
         if (s.isVector()) key = {s.file(), pixelsOf(p.width * scale), pixelsOf(p.height * scale)};
@@ -224,6 +247,30 @@ void Canvas::prepare(const std::string& scene, const std::vector<PictureUse>& pi
         } else if (waiting_.emplace(key, s).second) {
             toRequest_.push_back(key);
         }
+    }
+    for (const TextUse& t : look.texts) {
+        const float scaleY = t.scale * scale;
+        if (!(scaleY > 0)) continue;
+        const TextSize size = textSize(t.style.fontSize, scaleY);
+        const int outline = outlineFor(t.style, scaleY, size.exact / static_cast<float>(size.px));
+        auto ahead = [&](int withOutline) {
+            TextKey key{t.text, t.style.font, size.px, t.style.bold, withOutline};
+            preparedTexts_[key] = frame_ + kPreparedFrames;
+            if (!texts_.count(key)) textsAhead_.push_back(std::move(key));
+        };
+        ahead(0);
+        if (outline > 0) ahead(outline);
+    }
+}
+
+void Canvas::makeTextsAhead() {
+    if (frame_ <= requestAfter_) return;
+    // A few milliseconds a frame: the scene on screen keeps its pace.
+    constexpr auto kBudget = std::chrono::milliseconds(3);
+    const auto start = std::chrono::steady_clock::now();
+    while (!textsAhead_.empty() && std::chrono::steady_clock::now() - start < kBudget) {
+        textTexture(textsAhead_.front());
+        textsAhead_.pop_front();
     }
 }
 
@@ -382,12 +429,12 @@ void Canvas::drawRadial(const PictureDraw& img, const CachedTexture* tex, const 
                    static_cast<int>(idx.size()));
 }
 
-const Canvas::CachedTexture* Canvas::textTexture(const std::string& text, const std::string& family, int px, bool bold,
-                                                 int outline) {
-    auto key = std::make_tuple(text, family, px, bold, outline);
+const Canvas::CachedTexture* Canvas::textTexture(const TextKey& key) {
     auto it = texts_.find(key);
     if (it == texts_.end()) {
+        const auto& [text, family, px, bold, outline] = key;
         CachedTexture t;
+        ++textsMade_;
         if (TTF_Font* font = FontLibrary::instance().font({family, px, bold}, outline)) {
             SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
             if (s) {
@@ -402,21 +449,31 @@ const Canvas::CachedTexture* Canvas::textTexture(const std::string& text, const 
     return it->second.texture ? &it->second : nullptr;
 }
 
+int Canvas::shownTextPx(std::uint64_t shower, int line, const TextStyle& style, const std::string& text, float wantSize,
+                        int wantPx) {
+    ShownText& shown = shownTexts_[{shower, line}];
+    // By the size before rounding: an animation often asks for the same rounded size twice.
+    const bool moving = wantSize != shown.wantSize;
+    shown.wantSize = wantSize, shown.lastUsed = frame_;
+    const bool same = shown.text == text && shown.family == style.font && shown.bold == style.bold &&
+                      texts_.count({text, style.font, shown.px, style.bold, 0});
+    // Stretched by at most twice either way, and only while the size keeps changing: once it
+    // holds still the text is made at its own size.
+    if (same && moving && wantPx <= 2 * shown.px && shown.px <= 2 * wantPx) return shown.px;
+    shown.text = text, shown.family = style.font, shown.bold = style.bold, shown.px = wantPx;
+    return wantPx;
+}
+
 void Canvas::drawTextLine(const TextStyle& style, const std::string& text, Vec2 local, const Affine2& m,
-                          float opacity) {
+                          float opacity, std::uint64_t shower, int line) {
     float scaleY = std::hypot(m.c, m.d) * viewport_.scale;
     if (scaleY <= 0) return;
-    // Glyphs are rendered at a few sizes only (a growing label would open a font per
-    // pixel) and stretched the last bit to the size shown.
-    float exact = style.fontSize * scaleY;
-    exact = exact >= 1.0f ? std::min(exact, 1024.0f) : 1.0f;  // the font sizes there are; NaN too
-    float step = exact > 96 ? 8.0f : exact > 48 ? 4.0f : exact > 24 ? 2.0f : 1.0f;
-    int px = std::max(1, static_cast<int>(std::lround(exact / step) * step));
-    float stretch = exact / static_cast<float>(px);
-    float outlinePx = style.outlineWidth * scaleY / stretch;
-    int outline = outlinePx > 0 ? static_cast<int>(std::lround(std::min(outlinePx, 64.0f))) : 0;
+    const TextSize size = textSize(style.fontSize, scaleY);
+    const int px = shownTextPx(shower, line, style, text, size.exact, size.px);
+    float stretch = size.exact / static_cast<float>(px);
+    int outline = outlineFor(style, scaleY, stretch);
     float angle = -std::atan2(m.b, m.a) * kDegPerRad;
-    const CachedTexture* tex = textTexture(text, style.font, px, style.bold, 0);
+    const CachedTexture* tex = textTexture({text, style.font, px, style.bold, 0});
     if (!tex) return;
     auto at = [&](Vec2 offset) { return viewport_.toOutput(m.apply({local.x + offset.x, local.y + offset.y, 0}).xy()); };
     float w = static_cast<float>(tex->width) * stretch, h = static_cast<float>(tex->height) * stretch;
@@ -424,7 +481,7 @@ void Canvas::drawTextLine(const TextStyle& style, const std::string& text, Vec2 
         blit(list_, tex->texture, nullptr, at(style.shadowOffset), w, h, angle, false, false,
              toSdl(style.shadowColor, opacity * style.color.a));
     if (outline > 0)
-        if (const CachedTexture* o = textTexture(text, style.font, px, style.bold, outline))
+        if (const CachedTexture* o = textTexture({text, style.font, px, style.bold, outline}))
             blit(list_, o->texture, nullptr, at({0, 0}), static_cast<float>(o->width) * stretch,
                  static_cast<float>(o->height) * stretch, angle, false, false,
                  toSdl(style.outlineColor, opacity * style.color.a));
@@ -442,6 +499,7 @@ Pixels Canvas::readOutput() const {
 
 void Canvas::evict() {
     std::erase_if(prepared_, [&](auto& entry) { return entry.second < frame_; });
+    std::erase_if(preparedTexts_, [&](auto& entry) { return entry.second < frame_; });
     // Rasters not drawn for two seconds (the last scene's, a card shown now and then) keep
     // this much memory between them, pictures and texts alike; the ones drawn longest ago
     // go first. Kept rasters spare the next scene and card their making; the software
@@ -464,7 +522,7 @@ void Canvas::evict() {
                                 }});
     };
     gather(textures_, [&](const TextureKey& key) { return prepared_.count(key) > 0; });
-    gather(texts_, [](const auto&) { return false; });
+    gather(texts_, [&](const TextKey& key) { return preparedTexts_.count(key) > 0; });
     std::sort(idle.begin(), idle.end(), [](const Idle& a, const Idle& b) { return a.lastUsed > b.lastUsed; });
     long kept = 0;
     for (std::size_t i = 0; i < idle.size(); ++i) {
@@ -472,6 +530,7 @@ void Canvas::evict() {
         if (kept > kIdleBytes || i >= kIdleRasters) idle[i].drop();
     }
     std::erase_if(shown_, [&](auto& entry) { return frame_ - entry.second.lastUsed > kIdleFrames; });
+    std::erase_if(shownTexts_, [&](auto& entry) { return frame_ - entry.second.lastUsed > kIdleFrames; });
 }
 
 OffscreenTarget::OffscreenTarget(int width, int height) {

@@ -40,8 +40,10 @@ public:
     bool begin(const World& world, Color background, Vec2 shake);
     // `world` places the local rectangle (or the line's centre) on the screen.
     void drawPicture(const PictureDraw& picture, const Affine2& world, float opacity);
+    // `shower` and `line` name the line of a label: while its size keeps changing (a label
+    // scaled by an animation) the text it has is stretched instead of made at every size.
     void drawTextLine(const TextStyle& style, const std::string& text, Vec2 localCentre, const Affine2& world,
-                      float opacity);
+                      float opacity, std::uint64_t shower, int line);
     // Draws what was asked since begin(); false when that is the frame drawn last time, which
     // is then left as it is (a still screen is neither drawn nor presented again).
     bool end();
@@ -50,14 +52,17 @@ public:
     // The next frame draws even when unchanged (the window was uncovered, a screenshot).
     void redrawNext() { redrawNext_ = true; }
     // Makes these pictures ahead of their scene, at the sizes they will be shown: on the
-    // worker thread where there is one, else one a frame on this thread.
-    void prepare(const std::string& scene, const std::vector<PictureUse>& pictures);
+    // worker thread where there is one, else one a frame on this thread; and the texts, a
+    // few milliseconds' worth a frame on this thread.
+    void prepare(const std::string& scene, const SceneLook& look);
     const Viewport& viewport() const { return viewport_; }
     SDL_Renderer* renderer() const { return renderer_; }
     // What the renderer's output holds now (before it is presented), bars included.
     Pixels readOutput() const;
     // Pictures rasterised so far (an animation that scales one must not make one a frame).
     std::size_t rastersMade() const { return rastersMade_; }
+    // Text lines rendered so far, outlines included.
+    std::size_t textsMade() const { return textsMade_; }
     // A window's canvas rasterises new pictures off the frame thread (where there is one)
     // and draws what it has meanwhile: the picture at another size, or nothing for a frame.
     void rasteriseInBackground();
@@ -77,6 +82,15 @@ private:
         int wantW = 0, wantH = 0;  // the size asked for in the frame before
         std::uint64_t lastUsed = 0;
     };
+    using TextKey = std::tuple<std::string, std::string, int, bool, int>;  // text, family, px, bold, outline
+    // The size a label's line is drawn at, held while the size asked for keeps changing.
+    struct ShownText {
+        std::string text, family;
+        bool bold = false;
+        int px = 0;
+        float wantSize = 0;  // the size asked for in the frame before, before rounding
+        std::uint64_t lastUsed = 0;
+    };
     const CachedTexture* raster(const Sprite& sprite, const TextureKey& key);
     CachedTexture makeTexture(const Sprite& sprite, const std::optional<Pixels>& px);
     void takeBackgroundRasters();
@@ -86,7 +100,10 @@ private:
     bool rasterKnown(const TextureKey& key) const;
     void drawRadial(const PictureDraw& picture, const CachedTexture* tex, const Affine2& m, SDL_Color c);
     const CachedTexture* spriteTexture(const PictureDraw& picture, float shownWidth, float shownHeight);
-    const CachedTexture* textTexture(const std::string& text, const std::string& family, int px, bool bold, int outline);
+    const CachedTexture* textTexture(const TextKey& key);
+    int shownTextPx(std::uint64_t shower, int line, const TextStyle& style, const std::string& text, float wantSize,
+                    int wantPx);
+    void makeTextsAhead();
     void evict();
 
     SDL_Renderer* renderer_;
@@ -102,7 +119,11 @@ private:
     std::uint64_t scene_ = ~std::uint64_t(0);  // none drawn yet
     std::map<TextureKey, Sprite> waiting_;  // what the worker is rasterising, for its messages
     std::deque<RasterWorker::Done> arrived_;  // rasterised, waiting for their upload
-    std::map<std::tuple<std::string, std::string, int, bool, int>, CachedTexture> texts_;
+    std::map<TextKey, CachedTexture> texts_;
+    std::map<std::pair<std::uint64_t, int>, ShownText> shownTexts_;  // by shower and line
+    std::deque<TextKey> textsAhead_;  // read ahead, made a few a frame
+    std::map<TextKey, std::uint64_t> preparedTexts_;  // kept from eviction until that frame
+    std::size_t textsMade_ = 0;
     std::deque<std::pair<TextureKey, Sprite>> ahead_;  // without a worker: made one a frame
     std::vector<TextureKey> toRequest_;  // read ahead, for the worker once requestAfter_ has passed
     std::uint64_t requestAfter_ = 0;

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -45,6 +46,19 @@ struct TextStyle {
     Color outlineColor;
     Vec2 shadowOffset;
     Color shadowColor;
+};
+
+// A line of text a scene will show, and the scale from its label to the logical screen.
+struct TextUse {
+    TextStyle style;
+    std::string text;
+    float scale = 1;
+};
+
+// What a scene's first frame shows: what a window makes ahead of the scene.
+struct SceneLook {
+    std::vector<PictureUse> pictures;
+    std::vector<TextUse> texts;
 };
 
 }  // namespace engine

@@ -42,9 +42,9 @@ public:
     // What a frame shows: the scene's draw pass (ui/draw_pass.hpp) plugs itself in here.
     using DrawPass = std::function<void(Canvas&, const World&)>;
     void setDrawPass(DrawPass pass) { drawPass_ = std::move(pass); }
-    // Which pictures a scene's first frame shows (ui/scene_pictures.hpp plugs itself in), so
-    // a window can make them while the scene before still shows.
-    using ScenePictures = std::function<std::vector<PictureUse>(const std::string& scene)>;
+    // Which pictures and texts a scene's first frame shows (ui/scene_pictures.hpp plugs itself
+    // in), so a window can make them while the scene before still shows.
+    using ScenePictures = std::function<SceneLook(const std::string& scene)>;
     void setScenePictures(ScenePictures reader) { scenePictures_ = std::move(reader); }
 
 private:

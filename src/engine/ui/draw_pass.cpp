@@ -27,8 +27,7 @@ void drawImage(Canvas& canvas, const Image& img, const SceneObject& obj, float o
 
 void drawLabel(Canvas& canvas, const Label& label, const SceneObject& obj, float opacity) {
     if (label.text.empty() || label.color.a * opacity <= 0.002f) return;
-    const TextStyle style{label.font,         label.fontSize,     label.bold,         label.color,
-                          label.outlineWidth, label.outlineColor, label.shadowOffset, label.shadowColor};
+    const TextStyle style = label.style();
     auto lines = label.lines();
     Bounds2 rect = label.localRect();
     float lh = label.lineHeight(), total = lh * static_cast<float>(lines.size());
@@ -36,6 +35,7 @@ void drawLabel(Canvas& canvas, const Label& label, const SceneObject& obj, float
                 : label.valign == TextVAlign::Bottom ? rect.min().y + total
                                                      : rect.center.y + total * 0.5f;
     const Affine2 m = obj.worldMatrix();
+    const std::uint64_t shower = (std::uint64_t(label.handleIndex()) << 32) | label.handleGeneration();
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const TextLine& line = lines[i];
         if (line.text.empty()) continue;
@@ -43,7 +43,7 @@ void drawLabel(Canvas& canvas, const Label& label, const SceneObject& obj, float
                    : label.align == TextAlign::Right ? rect.max().x - line.width
                                                      : rect.center.x - line.width * 0.5f;
         Vec2 centre{lx + line.width * 0.5f, top - lh * (static_cast<float>(i) + 0.5f)};
-        canvas.drawTextLine(style, line.text, centre, m, opacity);
+        canvas.drawTextLine(style, line.text, centre, m, opacity, shower, static_cast<int>(i));
     }
 }
 

@@ -14,6 +14,10 @@ FontKey Label::fontKey() const {
     return {font, std::max(1, static_cast<int>(std::lround(fontSize))), bold};
 }
 
+TextStyle Label::style() const {
+    return {font, fontSize, bold, color, outlineWidth, outlineColor, shadowOffset, shadowColor};
+}
+
 float Label::lineHeight() const { return textMetrics().lineHeight(fontKey()) * lineSpacing; }
 
 Vec2 Label::preferredSize(Vec2 available) const {

@@ -5,6 +5,7 @@
 #include "engine/core/math.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/scene/fadeable.hpp"
+#include "engine/render/draw_items.hpp"
 #include "engine/render/text_metrics.hpp"
 
 #include <string>
@@ -51,6 +52,8 @@ public:
     // Lines as drawn in the current box.
     std::vector<TextLine> lines() const;
     float lineHeight() const;
+    // How its lines are drawn.
+    TextStyle style() const;
 };
 
 }  // namespace engine
