@@ -66,7 +66,7 @@ void Juice::update(float dt) {
 }
 
 void Juice::buzz(const std::vector<int>& pattern) {
-    if (vibrationOn(world())) engine::vibration().pulse(pattern);
+    if (vibrationOn(world())) engine::vibration(world()).pulse(pattern);
 }
 
 void Juice::judged(engine::SceneObject& item, bool right) {

@@ -36,10 +36,10 @@ void ShareControl::shareNow(engine::World& world) {
     engine::SceneObject* holder = world.find("Share Picture");
     SharePresenter* picture = holder ? holder->get<SharePresenter>() : nullptr;
     if (picture) picture->present(true);
-    engine::share().shareScreenshot(fmt::format("brewmire-{0}", ms),
+    engine::share(world).shareScreenshot(fmt::format("brewmire-{0}", ms),
                                     fmt::format("{0} {1}", kShareMessage, shareLink), kShareSubject);
     if (picture) picture->present(false);
-    const std::string saved = engine::share().savedTo();
+    const std::string saved = engine::share(world).savedTo();
     if (saved.empty()) return;
     if (NotificationInGameScript* banner = NotificationInGameScript::Create()) {
         const char* home = std::getenv("HOME");

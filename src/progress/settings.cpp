@@ -60,23 +60,24 @@ SettingsValues readFile(const std::filesystem::path& file) {
 
 }  // namespace
 
-Settings::Settings(const std::filesystem::path& folder)
-    : values_(folder.empty() ? SettingsValues{} : readFile(folder / FILE_NAME)),
+Settings::Settings(engine::World& world, const std::filesystem::path& folder)
+    : world_(world),
+      values_(folder.empty() ? SettingsValues{} : readFile(folder / FILE_NAME)),
       file_(folder.empty() ? std::filesystem::path() : folder / FILE_NAME) {
     applyVolumes();
-    engine::display::setListener([this](bool on) { keepFullScreen(on); });
-    listening_ = true;
-    engine::display::setFullScreen(values_.fullScreen);
+    hearFullScreen();
+    engine::display(world).setFullScreen(values_.fullScreen);
 }
 
-// The display outlives the world: it tells no one once these options have gone.
-Settings::~Settings() {
-    if (listening_) engine::display::setListener(nullptr);
+Settings::Settings(engine::World& world, Unset) : world_(world) { hearFullScreen(); }
+
+void Settings::hearFullScreen() {
+    fullScreenHeard_ = engine::display(world_).changed.connect([this](bool on) { keepFullScreen(on); });
 }
 
 Settings& Settings::of(engine::World& world) {
     if (auto* s = world.services().find<Settings>()) return *s;
-    return world.services().add(std::unique_ptr<Settings>(new Settings(Unset{})));
+    return world.services().add(std::unique_ptr<Settings>(new Settings(world, Unset{})));
 }
 
 void Settings::save() const {
@@ -102,8 +103,9 @@ void Settings::save() const {
 }
 
 void Settings::applyVolumes() const {
-    engine::AudioSettings::setVolume(engine::AudioGroup::Music, values_.musicVolume);
-    engine::AudioSettings::setVolume(engine::AudioGroup::Effects, values_.effectsVolume);
+    engine::AudioSettings& volumes = engine::AudioSettings::of(world_);
+    volumes.setVolume(engine::AudioGroup::Music, values_.musicVolume);
+    volumes.setVolume(engine::AudioGroup::Effects, values_.effectsVolume);
 }
 
 void Settings::keepFullScreen(bool on) {
@@ -145,14 +147,14 @@ void Settings::setVibration(bool on) {
 }
 
 void Settings::setFullScreen(bool on) {
-    engine::display::setFullScreen(on);  // its listener keeps and saves it
+    engine::display(world_).setFullScreen(on);  // heard back by keepFullScreen, which saves it
 }
 
 namespace {
 [[maybe_unused]] const bool registered = [] {
     // A player's run uses their options; a headless run (tests, recordings) the defaults.
     engine::WorldSetups::add(40, [](engine::World& w, const engine::Options& o) {
-        w.services().emplace<Settings>(o.headless ? std::filesystem::path() : engine::dataFolder().path());
+        w.services().emplace<Settings>(w, o.headless ? std::filesystem::path() : engine::dataFolder().path());
     });
     return true;
 }();

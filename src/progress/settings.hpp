@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string_view>
 
+#include "engine/core/signal.hpp"
+
 #include "progress/save_file.hpp"
 
 struct SettingsValues {
@@ -30,11 +32,10 @@ class Settings {
   public:
     static constexpr std::string_view FILE_NAME = "settings.json";
 
-    // Reads the file in this folder (missing: defaults; damaged: defaults and one log
-    // line), applies it and saves every later change there. An empty folder: defaults,
-    // kept for this world only.
-    explicit Settings(const std::filesystem::path& folder);
-    ~Settings();
+    // `world`'s options: reads the file in this folder (missing: defaults; damaged: defaults
+    // and one log line), applies it to the world's volumes and display, and saves every
+    // later change there. An empty folder: defaults, kept for this world only.
+    Settings(engine::World& world, const std::filesystem::path& folder);
     Settings(const Settings&) = delete;
     Settings& operator=(const Settings&) = delete;
 
@@ -69,14 +70,16 @@ class Settings {
     void save() const;
     void changed();
     void applyVolumes() const;
-    // Also reached from the F11 key through the display's listener.
+    // Also reached from the world's F11 key through its display.
     void keepFullScreen(bool on);
     // The defaults of a world set up without options: neither applied nor kept.
     struct Unset {};
-    explicit Settings(Unset) {}
+    Settings(engine::World& world, Unset);
+    void hearFullScreen();
 
+    engine::World& world_;
     SettingsValues values_;
     std::filesystem::path file_;
     unsigned revision_ = 1;
-    bool listening_ = false;
+    engine::Connection fullScreenHeard_;
 };

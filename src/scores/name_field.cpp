@@ -14,15 +14,15 @@ constexpr const char* kNameHint = "Letters, digits, spaces, _ or -";
 
 void askName(engine::Component& asker, std::function<void(bool)> done) {
     engine::Ref<engine::Component> self(&asker);
-    engine::textEntry::ask("Your name on the boards (1 to 20 letters, digits, spaces, _ or -)",
-                           ScoreSettings::of(asker.world()).values().name, 20,
-                           [self, done](std::optional<std::string> name) {
-                               if (!self) return;
-                               ScoreSettings& settings = ScoreSettings::of(self->world());
-                               const bool kept = name && settings.setName(*name);
-                               settings.nameRefused = name && !kept;
-                               if (done) done(kept);
-                           });
+    engine::textEntry(asker.world())
+        .ask("Your name on the boards (1 to 20 letters, digits, spaces, _ or -)",
+             ScoreSettings::of(asker.world()).values().name, 20, [self, done](std::optional<std::string> name) {
+                 if (!self) return;
+                 ScoreSettings& settings = ScoreSettings::of(self->world());
+                 const bool kept = name && settings.setName(*name);
+                 settings.nameRefused = name && !kept;
+                 if (done) done(kept);
+             });
 }
 
 void NameField::awake() {
@@ -37,7 +37,7 @@ void NameField::update(float) { show(); }
 
 void NameField::show() {
     std::string now;
-    if (engine::textEntry::active()) now = engine::textEntry::typing() + "_";
+    if (const engine::TextEntry& entry = engine::textEntry(world()); entry.active()) now = entry.typing() + "_";
     else if (ScoreSettings::of(world()).nameRefused) now = kNameHint;
     else {
         const std::string& name = ScoreSettings::of(world()).values().name;

@@ -8,7 +8,7 @@
 #include "engine/ui/label.hpp"
 
 void PlatformVariant::awake() {
-    if ((needsShare && !engine::share().available()) || (needsVibration && !engine::vibration().available())) {
+    if ((needsShare && !engine::share(world()).available()) || (needsVibration && !engine::vibration(world()).available())) {
         object().setActive(false);
         return;
     }

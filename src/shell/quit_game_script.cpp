@@ -64,8 +64,8 @@ void QuitGameScript::windowFrame(float dt, bool backCounts) {
 }
 
 void QuitGameScript::Quit() {
-    engine::lifecycle().quit();
-    engine::lifecycle().terminate();
+    engine::lifecycle(world()).quit();
+    engine::lifecycle(world()).terminate();
 }
 
 bool QuitGameScript::onHook(std::string_view name, const engine::HookArg&) {

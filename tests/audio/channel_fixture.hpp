@@ -17,7 +17,6 @@ class ChannelFixture : public ::testing::Test {
     ChannelFixture() {
         using testing_support::audio::sine;
         engine::audio::clearClipCache();
-        engine::AudioSettings::reset();
         assets.wav(std::string(MusicData::RESOURCE_BGM_MAINMENU), sine(440, 1));
         assets.wav("Sounds/BGM/Other", sine(660, 1));
         assets.wav("Sounds/BGM/Third", sine(880, 1));

@@ -20,8 +20,8 @@ struct Leaver : engine::Component {
     int frames = 0;
     void update(float) override {
         if (++frames < 30) return;
-        engine::lifecycle().quit();
-        engine::lifecycle().terminate();
+        engine::lifecycle(world()).quit();
+        engine::lifecycle(world()).terminate();
     }
 };
 
@@ -35,7 +35,6 @@ TEST(AppTerminate, EndsWithTheFrameAndKeepsTheRecordingAndTheScreenshot) {
     // In a child process: an exit in the middle of a frame would end it with code 0, not 3.
     EXPECT_EXIT(
         {
-            engine::setLifecycle(nullptr);  // the desktop's own
             engine::log::setQuiet(true);
             {
                 engine::App app(parsed.options);

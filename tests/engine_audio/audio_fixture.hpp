@@ -11,13 +11,11 @@
 class AudioFixture : public ::testing::Test {
   protected:
     AudioFixture() {
-        engine::AudioSettings::reset();
         engine::Sounds::forget();
         audio().setCapture(true);
     }
-    ~AudioFixture() override { engine::AudioSettings::reset(); }
-
     engine::Audio& audio() { return *h.world->subsystem<engine::Audio>(); }
+    engine::AudioSettings& volumes() { return engine::AudioSettings::of(*h.world); }
 
     engine::AudioSource& speaker(engine::AudioClipPtr clip, bool loop = true) {
         auto& s = h.world->create("Speaker").add<engine::AudioSource>();

@@ -39,7 +39,7 @@ void playLoudMix(engine::World& world) {
 }
 
 engine::Audio& addAudio(engine::World& world, bool live, const std::string& recordTo = "") {
-    return static_cast<engine::Audio&>(world.addSubsystem(std::make_unique<engine::Audio>(live, recordTo)));
+    return static_cast<engine::Audio&>(world.addSubsystem(std::make_unique<engine::Audio>(world, live, recordTo)));
 }
 
 std::vector<float> readWav(const std::filesystem::path& file) {
@@ -77,8 +77,6 @@ struct PullByHand {
 
 class LiveOutput : public ::testing::Test {
   protected:
-    LiveOutput() { engine::AudioSettings::reset(); }
-    ~LiveOutput() override { engine::AudioSettings::reset(); }
     engine::TestDataFolder files;
 };
 

@@ -41,14 +41,14 @@ TEST_F(AudioFixture, VolumeGroupsAndMasterScaleTheLevel) {
     for (Case c : {Case{0.5f, 1, 1, 1, 0.5f}, Case{1, 0.25f, 1, 1, 0.25f}, Case{1, 1, 0, 1, 1},
                    Case{1, 1, 1, 0.5f, 0.5f}, Case{0.5f, 0.5f, 1, 0, 0}}) {
         s.setVolume(c.source);
-        engine::AudioSettings::setVolume(engine::AudioGroup::Effects, c.effects);
-        engine::AudioSettings::setVolume(engine::AudioGroup::Music, c.music);
-        engine::AudioSettings::setMaster(c.master);
+        volumes().setVolume(engine::AudioGroup::Effects, c.effects);
+        volumes().setVolume(engine::AudioGroup::Music, c.music);
+        volumes().setMaster(c.master);
         EXPECT_NEAR(rms(window(record(0.3f), 0.1, 0.3)), full * c.factor, full * 0.02);
     }
     // The music group does not touch effects, but does touch a source moved onto it.
-    engine::AudioSettings::reset();
-    engine::AudioSettings::setVolume(engine::AudioGroup::Music, 0);
+    volumes().reset();
+    volumes().setVolume(engine::AudioGroup::Music, 0);
     s.setVolume(1);
     s.setGroup(engine::AudioGroup::Music);
     EXPECT_LT(peak(record(0.2f)), 1e-4);

@@ -101,7 +101,7 @@ TEST(Share, SavesThePictureWithoutOverwritingAndHandsItToTheMailProgramAsArgumen
     fs::permissions(bin / "xdg-email", fs::perms::owner_all);
     setenv("PATH", (bin.string() + ":" + std::getenv("PATH")).c_str(), 1);
 
-    DesktopShare share(true);
+    DesktopShare share(*h.world, true);
     std::string message = "Lets play brewmire and show me how big your score is! $(touch /tmp/x) 'q'";
     EXPECT_TRUE(share.shareScreenshot("brewmire-42", message, "Trick or Treat!"));
     const fs::path png = scratch.home() / "Pictures" / "brewmire-42.png";
@@ -127,7 +127,7 @@ TEST(Share, WithoutAMailProgramThePictureIsSavedAndLogged) {
     testing_support::Harness h;
     ScratchHome scratch;
     setenv("PATH", scratch.home().c_str(), 1);
-    EXPECT_TRUE(DesktopShare(true).shareScreenshot("brewmire-7", "m", "s"));
+    EXPECT_TRUE(DesktopShare(*h.world, true).shareScreenshot("brewmire-7", "m", "s"));
     EXPECT_TRUE(h.logged("Share: picture saved to " + (scratch.home() / "Pictures" / "brewmire-7.png").string()));
 }
 

@@ -63,10 +63,7 @@ engine::Ref<IngredientsMover> tapWrong(GameScene& s) {
     return item;
 }
 
-class JuiceTest : public ::testing::Test {
-  protected:
-    ~JuiceTest() override { engine::setVibration(nullptr); }
-};
+class JuiceTest : public ::testing::Test {};
 
 TEST_F(JuiceTest, ARightIngredientPopsAndSparklesAndCountsTheStreak) {
     GameScene s;
@@ -127,8 +124,8 @@ TEST_F(JuiceTest, AMistakeAndTheGameEndBuzzThePhoneUnlessTheOptionIsOff) {
     for (bool on : {true, false}) {
         auto motor = std::make_unique<engine::TestVibration>();
         engine::TestVibration& buzzed = *motor;
-        engine::setVibration(std::move(motor));
         GameScene s;
+        engine::setVibration(s.world(), std::move(motor));
         Settings::of(s.world()).setVibration(on);
         ASSERT_TRUE(s.startFirstOrder());
         s.gm().session().activeBuffs.Apply(guardOf(1));

@@ -24,13 +24,19 @@ class WindowKeys : public ::testing::Test {
     explicit WindowKeys(std::vector<std::string> args) : app_(makeApp(std::move(args))) {}
     ~WindowKeys() override {
         app_.reset();
-        engine::setLifecycle(nullptr);
         engine::setDataFolder(nullptr);
         engine::log::setQuiet(false);
     }
 
     engine::World& world() { return *app_->world(); }
-    bool start() { return app_->start(); }
+    // The run leaves through a stand-in, counted in `lifecycle`.
+    bool start() {
+        if (!app_->start()) return false;
+        auto life = std::make_unique<engine::TestLifecycle>();
+        lifecycle = life.get();
+        engine::setLifecycle(world(), std::move(life));
+        return true;
+    }
     // One frame that ran at least one step (a window frame shorter than a step runs none).
     void frame() {
         const auto before = world().frameCount();
@@ -100,9 +106,6 @@ class WindowKeys : public ::testing::Test {
     std::unique_ptr<engine::App> makeApp(std::vector<std::string> args) {
         engine::log::setQuiet(true);
         engine::setDataFolder(std::make_unique<engine::TestDataFolder>());
-        auto life = std::make_unique<engine::TestLifecycle>();
-        lifecycle = life.get();
-        engine::setLifecycle(std::move(life));
         return std::make_unique<engine::App>(engine::parseOptions(args).options);
     }
     std::unique_ptr<engine::App> app_;

@@ -165,7 +165,7 @@ TEST_F(GameOverFixture, TheShareControlSharesTheResultPictureNamedByTheMilliseco
         engine::LocalTime{2026, 10, 31, 12, 0, 5, 42}));
     auto share = std::make_unique<engine::TestShare>();
     engine::TestShare& shared = *share;
-    engine::setShare(std::move(share));
+    engine::setShare(s->world(), std::move(share));
     const char* home = std::getenv("HOME");
     ASSERT_TRUE(home);
     shared.saved = std::string(home) + "/Pictures/brewmire-42.png";
@@ -204,7 +204,6 @@ TEST_F(GameOverFixture, TheShareControlSharesTheResultPictureNamedByTheMilliseco
     });
     EXPECT_EQ(banner, "Saved to ~/Pictures/brewmire-42.png");
     EXPECT_TRUE(gm);
-    engine::setShare(nullptr);
 }
 
 TEST_F(GameOverFixture, TheNewBestMarkWaitsForTheShell) {
@@ -218,9 +217,11 @@ TEST_F(GameOverFixture, TheNewBestMarkWaitsForTheShell) {
 // Back held to close the house advert card leads to the menu with the key still down: there
 // it is no press (else the menu's quit window opens and one more press quits the game).
 TEST(AdvertCard, ABackHeldWhileItClosesIsNoPressOnTheMenu) {
-    engine::setLifecycle(std::make_unique<engine::TestLifecycle>());
     {
-        GameScene s(5, [](engine::World& w) { engine::setAdvertising(w, engine::makeAdvertising("house")); });
+        GameScene s(5, [](engine::World& w) {
+            engine::setAdvertising(w, engine::makeAdvertising("house"));
+            engine::setLifecycle(w, std::make_unique<engine::TestLifecycle>());
+        });
         ASSERT_TRUE(s.startFirstOrder());
         UiManager* ui = UiManager::of(s.world());
         s.gm().GameOver();
@@ -232,7 +233,6 @@ TEST(AdvertCard, ABackHeldWhileItClosesIsNoPressOnTheMenu) {
         ASSERT_TRUE(s.runUntil([&] { return s.world().sceneName() == "Main Menu"; }, 2));
         testing_support::expectHeldBackIsNoPressOnTheMenu(s.h);
     }
-    engine::setLifecycle(nullptr);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/core/text_file.hpp"
 #include "engine/platform/data_folder.hpp"
 #include "engine/platform/display.hpp"
+#include "engine/scene/world.hpp"
 #include "progress/settings.hpp"
 #include "progress/broken_writes.hpp"
 #include "support/harness.hpp"
@@ -21,10 +22,15 @@ class SettingsTest : public ::testing::Test {
     // The options as a new run reads them from that folder (empty: the defaults, not kept).
     Settings& start(const std::filesystem::path& from) {
         settings.reset();
-        return settings.emplace(from);
+        world.reset();
+        world.emplace();
+        return settings.emplace(*world, from);
     }
+    AudioSettings& volumes() { return AudioSettings::of(*world); }
+    engine::Display& display() { return engine::display(*world); }
     engine::TestDataFolder folder;
     std::filesystem::path file = folder.path() / "settings.json";
+    std::optional<engine::World> world;
     std::optional<Settings> settings;
 };
 
@@ -38,29 +44,29 @@ TEST_F(SettingsTest, ChangesApplyAtOnceAndSurviveARestart) {
     settings->setEffectsVolume(1.7f);
     settings->setReduceMotion(true);
     settings->setFullScreen(true);
-    EXPECT_FLOAT_EQ(AudioSettings::volume(AudioGroup::Music), 0.3f);
-    EXPECT_FLOAT_EQ(AudioSettings::volume(AudioGroup::Effects), 1);
-    EXPECT_TRUE(engine::display::fullScreen());
+    EXPECT_FLOAT_EQ(volumes().volume(AudioGroup::Music), 0.3f);
+    EXPECT_FLOAT_EQ(volumes().volume(AudioGroup::Effects), 1);
+    EXPECT_TRUE(display().fullScreen());
 
     // Written as people write it, not as the double nearest the float.
     EXPECT_NE(engine::readTextFile(folder.path() / "settings.json").text.find("\"musicVolume\": 0.3,"),
               std::string::npos);
     start({});  // another process: defaults until the file is read
-    EXPECT_FLOAT_EQ(AudioSettings::volume(AudioGroup::Music), 1);
-    EXPECT_FALSE(engine::display::fullScreen());
+    EXPECT_FLOAT_EQ(volumes().volume(AudioGroup::Music), 1);
+    EXPECT_FALSE(display().fullScreen());
     start(folder.path());
     EXPECT_FLOAT_EQ(settings->musicVolume(), 0.3f);
     EXPECT_FLOAT_EQ(settings->effectsVolume(), 1);
     EXPECT_TRUE(settings->reduceMotion());
     EXPECT_TRUE(settings->fullScreen());
     EXPECT_FALSE(settings->vibration());
-    EXPECT_FLOAT_EQ(AudioSettings::volume(AudioGroup::Music), 0.3f);
-    EXPECT_TRUE(engine::display::fullScreen());
+    EXPECT_FLOAT_EQ(volumes().volume(AudioGroup::Music), 0.3f);
+    EXPECT_TRUE(display().fullScreen());
 }
 
 TEST_F(SettingsTest, TheFullScreenKeyIsKeptLikeTheOption) {
     start(folder.path());
-    engine::display::toggleFullScreen();  // what F11 does
+    display().toggleFullScreen();  // what F11 does
     EXPECT_TRUE(settings->fullScreen());
     start(folder.path());
     EXPECT_TRUE(settings->fullScreen());
@@ -135,6 +141,11 @@ TEST(SettingsOfAWorld, AChangeInOneWorldIsNotAnothers) {
     Settings::of(*a.world).setReduceMotion(true);
     EXPECT_TRUE(Settings::of(*a.world).reduceMotion());
     EXPECT_FALSE(Settings::of(*b.world).reduceMotion());
+    // F11 in one world's window is heard by that world's options only, whichever came last.
+    engine::display(*a.world).toggleFullScreen();
+    EXPECT_TRUE(Settings::of(*a.world).fullScreen());
+    EXPECT_FALSE(Settings::of(*b.world).fullScreen());
+    EXPECT_FALSE(engine::display(*b.world).fullScreen());
     testing_support::Harness bare(1, false);
     EXPECT_FLOAT_EQ(Settings::of(*bare.world).musicVolume(), 1);
     EXPECT_FALSE(Settings::of(*bare.world).reduceMotion());

@@ -18,17 +18,14 @@ using scores::ScoreSettings;
 
 struct OptionsCard {
     OptionsCard() {
-        engine::textEntry::setKeyboard(true);
+        entry().setKeyboard(true);
         board().load(engine::dataFolder().path());
         EXPECT_TRUE(h.load("Main Menu"));
         h.run(1.2f);
         tap("View Main/Options");
         h.run(1.0f);
     }
-    ~OptionsCard() {
-        engine::textEntry::key(engine::textEntry::Key::Escape);
-        engine::textEntry::setKeyboard(false);
-    }
+    engine::TextEntry& entry() { return engine::textEntry(*h.world); }
     // The world's board settings, as its switch and name field change them.
     ScoreSettings& board() { return ScoreSettings::of(*h.world); }
     void tap(const char* path) {
@@ -36,7 +33,7 @@ struct OptionsCard {
         h.step(2);
     }
     void type(const std::string& text) {
-        engine::textEntry::typed(text.c_str());
+        entry().typed(text.c_str());
         h.step();
     }
     testing_support::Harness h;
@@ -46,12 +43,12 @@ TEST(OptionsBoard, TheSwitchAsksForANameFirstAndKeepsIt) {
     OptionsCard card;
     EXPECT_FALSE(card.board().values().takePart);
     card.tap("Options Card/View Options/Daily Board");
-    ASSERT_TRUE(engine::textEntry::active()) << "no name was asked for";
+    ASSERT_TRUE(card.entry().active()) << "no name was asked for";
     EXPECT_FALSE(card.board().values().takePart);
     card.type("Ann B");
-    engine::textEntry::key(engine::textEntry::Key::Backspace);
+    card.entry().key(engine::TextEntry::Key::Backspace);
     card.type("ee");
-    engine::textEntry::key(engine::textEntry::Key::Enter);
+    card.entry().key(engine::TextEntry::Key::Enter);
     card.h.step(2);
     EXPECT_TRUE(card.board().values().takePart);
     EXPECT_EQ(card.board().values().name, "Ann ee");
@@ -64,7 +61,7 @@ TEST(OptionsBoard, TheSwitchAsksForANameFirstAndKeepsIt) {
     EXPECT_EQ(next.values().name, "Ann ee");
     card.tap("Options Card/View Options/Daily Board");
     EXPECT_FALSE(card.board().values().takePart);
-    EXPECT_FALSE(engine::textEntry::active());
+    EXPECT_FALSE(card.entry().active());
 }
 
 TEST(OptionsBoard, ARefusedOrCancelledNameLeavesItAsItWas) {
@@ -73,9 +70,9 @@ TEST(OptionsBoard, ARefusedOrCancelledNameLeavesItAsItWas) {
     const Case cases[] = {{"Robert'); DROP TABLE", true}, {"caf\xc3\xa9", true}, {"   ", true}, {"Fine", false}};
     for (const auto& c : cases) {
         card.tap("Options Card/View Options/Name");
-        ASSERT_TRUE(engine::textEntry::active());
+        ASSERT_TRUE(card.entry().active());
         card.type(c.typed);
-        engine::textEntry::key(c.enter ? engine::textEntry::Key::Enter : engine::textEntry::Key::Escape);
+        card.entry().key(c.enter ? engine::TextEntry::Key::Enter : engine::TextEntry::Key::Escape);
         card.h.step(2);
         EXPECT_EQ(card.board().values().name, "") << c.typed;
         EXPECT_FALSE(card.board().values().takePart) << c.typed;
@@ -83,8 +80,8 @@ TEST(OptionsBoard, ARefusedOrCancelledNameLeavesItAsItWas) {
     // Typing stops at the longest name there is.
     card.tap("Options Card/View Options/Name");
     card.type(std::string(40, 'x'));
-    EXPECT_EQ(engine::textEntry::typing().size(), 20u);
-    engine::textEntry::key(engine::textEntry::Key::Enter);
+    EXPECT_EQ(card.entry().typing().size(), 20u);
+    card.entry().key(engine::TextEntry::Key::Enter);
     EXPECT_EQ(card.board().values().name, std::string(20, 'x'));
 }
 

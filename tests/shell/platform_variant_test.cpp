@@ -48,12 +48,11 @@ TEST(PlatformVariant, TheShareControlShowsOnlyWhereTheDeviceCanShare) {
     for (bool canShare : {true, false}) {
         auto share = std::make_unique<engine::TestShare>();
         share->canShare = canShare;
-        engine::setShare(std::move(share));
         gametest::TempDataFolder data;
         testing_support::Harness h;
+        engine::setShare(*h.world, std::move(share));
         ASSERT_TRUE(h.load("Game"));
         EXPECT_EQ(h.world->find("Canvas UI/Game Over Panel/Share")->activeSelf(), canShare) << canShare;
-        engine::setShare(nullptr);
     }
 }
 
@@ -65,10 +64,10 @@ namespace {
 // buzz (a phone's browser with the API; no desktop, no iPhone).
 TEST(PlatformVariant, TheVibrationSwitchShowsOnlyWhereTheDeviceCanBuzz) {
     for (bool canBuzz : {true, false}) {
-        if (canBuzz) engine::setVibration(std::make_unique<engine::TestVibration>());
         for (const char* scene : {"Main Menu", "Game"}) {
             gametest::TempDataFolder data;
             testing_support::Harness h;
+            if (canBuzz) engine::setVibration(*h.world, std::make_unique<engine::TestVibration>());
             ASSERT_TRUE(h.load(scene));
             const std::string view = std::string(scene) == "Game" ? "Canvas UI/Options Card/View Options/" : "Options Card/View Options/";
             for (const char* name : {"Vibration", "Vibration Caption"}) {
@@ -77,7 +76,6 @@ TEST(PlatformVariant, TheVibrationSwitchShowsOnlyWhereTheDeviceCanBuzz) {
                 EXPECT_EQ(o->activeSelf(), canBuzz) << scene << " " << name;
             }
         }
-        engine::setVibration(nullptr);
     }
 }
 

@@ -15,17 +15,14 @@ class QuitWidget : public ::testing::Test {
         engine::setDataFolder(std::make_unique<engine::TestDataFolder>());
         auto life = std::make_unique<engine::TestLifecycle>();
         lifecycle = life.get();
-        engine::setLifecycle(std::move(life));
+        engine::setLifecycle(*h.world, std::move(life));
         EXPECT_TRUE(h.load("Main Menu"));
         h.world->forEachObject([&](engine::SceneObject& o) {
             if (!quit) quit = o.get<QuitGameScript>();
         });
         h.step();
     }
-    ~QuitWidget() override {
-        engine::setLifecycle(nullptr);
-        engine::setDataFolder(nullptr);
-    }
+    ~QuitWidget() override { engine::setDataFolder(nullptr); }
     float notice() const { return quit->quitGameNotification->opacity(); }
     void backDown() { h.world->input().pushAction(engine::Action::Back, true); }
     void backUp() { h.world->input().pushAction(engine::Action::Back, false); }
@@ -137,7 +134,7 @@ TEST(QuitWidgetSetUp, WithoutANoticeItSaysSoAndDoesNothing) {
     testing_support::Harness h;
     auto life = std::make_unique<engine::TestLifecycle>();
     engine::TestLifecycle& lifecycle = *life;
-    engine::setLifecycle(std::move(life));
+    engine::setLifecycle(*h.world, std::move(life));
     auto& quit = h.world->create("Quit").add<QuitGameScript>();
     h.step();
     EXPECT_TRUE(h.logged("Quit Game Canvas must provided!"));
@@ -147,7 +144,6 @@ TEST(QuitWidgetSetUp, WithoutANoticeItSaysSoAndDoesNothing) {
     }
     EXPECT_FALSE(quit.isPressEscapedOnce);
     EXPECT_EQ(lifecycle.quits, 0);
-    engine::setLifecycle(nullptr);
 }
 
 }  // namespace

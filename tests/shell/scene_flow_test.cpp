@@ -140,7 +140,7 @@ TEST_F(Flow, TheOptionsViewChangesTheSettingsAtOnce) {
     h.tap({bar.x - 150, bar.y});
     h.step(2);
     EXPECT_NEAR(Settings::of(w).musicVolume(), 0.25f, 0.01f);
-    EXPECT_NEAR(engine::AudioSettings::volume(engine::AudioGroup::Music), 0.25f, 0.01f);
+    EXPECT_NEAR(engine::AudioSettings::of(w).volume(engine::AudioGroup::Music), 0.25f, 0.01f);
     EXPECT_EQ(w.find("Options Card/View Options/Music Value")->get<engine::Label>()->text, "25%");
     engine::SceneObject& logo = *w.find("Logo");
     h.tap(at("Options Card/View Options/Reduce Motion"));

@@ -236,14 +236,13 @@ TEST(ShooterSceneExit, TheBackKeyGoesToTheMainMenu) {
 // Back still held when the menu comes must not open the menu's quit window, or one more
 // press would quit the game.
 TEST(ShooterSceneExit, ABackHeldIntoTheMenuIsNoPressThere) {
-    engine::setLifecycle(std::make_unique<engine::TestLifecycle>());
     testing_support::Harness h(5);
+    engine::setLifecycle(*h.world, std::make_unique<engine::TestLifecycle>());
     ASSERT_TRUE(h.load("Shooter"));
     h.step(3);
     h.world->input().pushAction(engine::Action::Back, true);
     h.step(2);
     testing_support::expectHeldBackIsNoPressOnTheMenu(h);
-    engine::setLifecycle(nullptr);
 }
 
 }  // namespace

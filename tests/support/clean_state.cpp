@@ -13,14 +13,8 @@
 #include <system_error>
 #include <unistd.h>
 
-#include "engine/audio/audio_settings.hpp"
 #include "engine/core/random.hpp"
 #include "engine/platform/data_folder.hpp"
-#include "engine/platform/device.hpp"
-#include "engine/platform/display.hpp"
-#include "engine/platform/share.hpp"
-#include "engine/platform/vibration.hpp"
-#include "engine/platform/text_entry.hpp"
 #include "progress/local_clock.hpp"
 #include "progress/player_progress.hpp"
 
@@ -30,16 +24,7 @@ constexpr const char* kDataEnv = "BREWMIRE_DATA_DIR";
 
 void resetProcessState() {
     engine::setDataFolder(nullptr);  // resolves $BREWMIRE_DATA_DIR afresh
-    engine::setShare(nullptr);
-    engine::setVibration(nullptr);
-    engine::setLifecycle(nullptr);
     localClock::set({});
-    // The display outlives every world: no window wish or options listener carries over.
-    engine::display::setListener(nullptr);
-    engine::display::setFullScreen(false);
-    engine::textEntry::key(engine::textEntry::Key::Escape);
-    engine::textEntry::setKeyboard(false);
-    engine::AudioSettings::reset();
     PlayerProgress::currentPlayerProgress() = std::make_unique<PlayerProgress>();
     engine::random::seed(0x5eedb1e55ull);
 }

@@ -35,7 +35,7 @@ bool noSpeakersSaid = false;
 bool noMixerSaid = false;
 }  // namespace
 
-Audio::Audio(bool live, const std::string& recordTo) {
+Audio::Audio(World& world, bool live, const std::string& recordTo) : settings_(AudioSettings::of(world)) {
     // A player's ears (speakers or a recording) get the game's mix; tests measure raw.
     const bool listened = live || !recordTo.empty();
     const auto levels =
@@ -56,6 +56,7 @@ Audio::Audio(bool live, const std::string& recordTo) {
     // that only a mixer would need.
     audio::decodeOnFirstUse(output_ == Output::Loopback && !wav_);
     updateSilence();
+    if (device_) applySettings();
 }
 
 void Audio::openSpeakers(const audio_detail::MixLevels& levels) {
@@ -149,8 +150,8 @@ void Audio::setOneShotPitch(const Component& owner, float pitch) {
 
 // Every voice on the device, the sources' and the one-shots' alike.
 void Audio::applySettings() {
-    settingsRevision_ = AudioSettings::revision();
-    device_->applyGains();
+    settingsRevision_ = settings_.revision();
+    device_->applyGains(settings_);
 }
 
 void Audio::mix(long frames) {
@@ -171,7 +172,7 @@ void Audio::render(World& world, float dt) {
         audio::decodeNextQueued();
     }
     device_->topUpVoices();
-    if (settingsRevision_ != AudioSettings::revision()) applySettings();
+    if (settingsRevision_ != settings_.revision()) applySettings();
     std::erase_if(oneShots_, [](auto& s) { return s->owned && s->owner.empty(); });
     if (output_ == Output::Loopback) {
         if (!started_) startTime_ = world.time() - dt, started_ = true;

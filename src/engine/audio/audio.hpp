@@ -35,9 +35,9 @@ class Audio : public Subsystem {
     // rounding stays below.
     static constexpr float kCeilingDb = -1.2f;
 
-    // live: try the system's device first (a window run); else mix frame by frame.
-    // recordTo: a WAV file of everything mixed (implies mixing frame by frame).
-    Audio(bool live, const std::string& recordTo);
+    // Plays at `world`'s volumes. live: try the system's device first (a window run); else
+    // mix frame by frame. recordTo: a WAV file of everything mixed (implies mixing frame by frame).
+    Audio(World& world, bool live, const std::string& recordTo);
     ~Audio() override;
 
     // The service of the running world; null when none.
@@ -94,6 +94,7 @@ class Audio : public Subsystem {
     long rendered_ = 0;
     double startTime_ = 0;
     bool started_ = false;
+    const AudioSettings& settings_;
     unsigned settingsRevision_ = 0;
     std::mt19937 variation_{20240611u};
 };

@@ -1,54 +1,28 @@
 #include "engine/audio/audio_settings.hpp"
 
 #include "engine/core/math.hpp"
-
+#include "engine/scene/world.hpp"
 
 namespace engine {
-namespace {
 
-struct State {
-    float master = 1, music = 1, effects = 1;
-    unsigned revision = 1;
-};
-
-State& state() {
-    static State s;
-    return s;
-}
-
-float& slot(AudioGroup g) {
-    return g == AudioGroup::Music ? state().music : state().effects;
-}
-
-}  // namespace
-
-float AudioSettings::master() {
-    return state().master;
-}
-float AudioSettings::volume(AudioGroup group) {
-    return slot(group);
-}
-float AudioSettings::gain(AudioGroup group) {
-    return slot(group) * state().master;
-}
-unsigned AudioSettings::revision() {
-    return state().revision;
+AudioSettings& AudioSettings::of(World& world) {
+    if (auto* s = world.services().find<AudioSettings>()) return *s;
+    return world.services().emplace<AudioSettings>();
 }
 
 void AudioSettings::setMaster(float v) {
-    state().master = clamp01(v);
-    ++state().revision;
+    master_ = clamp01(v);
+    ++revision_;
 }
 
 void AudioSettings::setVolume(AudioGroup group, float v) {
-    slot(group) = clamp01(v);
-    ++state().revision;
+    (group == AudioGroup::Music ? music_ : effects_) = clamp01(v);
+    ++revision_;
 }
 
 void AudioSettings::reset() {
-    State& s = state();
-    s.master = s.music = s.effects = 1;
-    ++s.revision;
+    master_ = music_ = effects_ = 1;
+    ++revision_;
 }
 
 }  // namespace engine

@@ -6,7 +6,7 @@ namespace engine {
 namespace {
 
 void setUpAudio(World& world, const Options& options) {
-    world.addSubsystem(std::make_unique<Audio>(!options.headless, options.audioOut));
+    world.addSubsystem(std::make_unique<Audio>(world, !options.headless, options.audioOut));
 }
 
 [[maybe_unused]] const bool registered = [] {

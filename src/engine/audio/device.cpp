@@ -207,7 +207,9 @@ void Device::topUpVoices() {
     for (DeviceVoice* v : voices_) v->topUp();
 }
 
-void Device::applyGains() {
+void Device::applyGains(const AudioSettings& settings) {
+    musicGain_ = settings.gain(AudioGroup::Music);
+    effectsGain_ = settings.gain(AudioGroup::Effects);
     for (DeviceVoice* v : voices_) v->applyGain();
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.hpp"
+#include "engine/audio/audio_settings.hpp"
 #include "engine/audio/master_bus.hpp"
 
 namespace engine::audio_detail {
@@ -70,8 +71,10 @@ class Device {
     void dropBlocks(const AudioClip& clip);
     // Lets every voice queue the blocks decoded since the last frame.
     void topUpVoices();
-    // Every voice re-reads the volume settings.
-    void applyGains();
+    // Takes the player's volumes, and every voice plays by them from now on.
+    void applyGains(const AudioSettings& settings);
+    // The player's volume of a group (group times master), as last applied.
+    float playerGain(AudioGroup group) const { return group == AudioGroup::Music ? musicGain_ : effectsGain_; }
     // A new source; 0 when the device has no more.
     unsigned newSource();
     void deleteSource(unsigned source);
@@ -87,6 +90,7 @@ class Device {
     int sampleRate_ = 0;
     std::vector<DeviceVoice*> voices_;
     MixLevels levels_;
+    float musicGain_ = 1, effectsGain_ = 1;
     unsigned upload(const AudioClip& clip, const std::vector<std::int16_t>& pcm);
 
     // Clips are kept alive while their buffers exist, so the pointer stays a valid key

@@ -147,7 +147,7 @@ void Voice::setGain(float gain) {
 
 void Voice::applyGain() {
     withSource([&](Device& d) {
-        alSourcef(source_, AL_GAIN, gain_ * AudioSettings::gain(group_) * d.levels().bus(group_));
+        alSourcef(source_, AL_GAIN, gain_ * d.playerGain(group_) * d.levels().bus(group_));
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/run_control.hpp"
 #include "engine/core/log.hpp"
+#include "engine/platform/facility.hpp"
 #include "engine/scene/world.hpp"
 
 #include <chrono>
@@ -39,11 +40,6 @@ struct ClockSlot {
     std::unique_ptr<DeviceClock> clock = std::make_unique<DesktopClock>();
 };
 
-std::unique_ptr<Lifecycle>& lifecycleSlot() {
-    static std::unique_ptr<Lifecycle> l = std::make_unique<DesktopLifecycle>();
-    return l;
-}
-
 }  // namespace
 
 DeviceClock& deviceClock(World& world) {
@@ -55,9 +51,9 @@ void setDeviceClock(World& world, std::unique_ptr<DeviceClock> c) {
     world.services().emplace<ClockSlot>().clock = c ? std::move(c) : std::make_unique<DesktopClock>();
 }
 
-Lifecycle& lifecycle() { return *lifecycleSlot(); }
-void setLifecycle(std::unique_ptr<Lifecycle> l) {
-    lifecycleSlot() = l ? std::move(l) : std::make_unique<DesktopLifecycle>();
+Lifecycle& lifecycle(World& world) {
+    return heldFacility<Lifecycle>(world, [] { return std::make_unique<DesktopLifecycle>(); });
 }
+void setLifecycle(World& world, std::unique_ptr<Lifecycle> l) { giveFacility(world, std::move(l)); }
 
 }  // namespace engine

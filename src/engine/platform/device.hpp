@@ -50,7 +50,9 @@ public:
     int terminations = 0;
 };
 
-Lifecycle& lifecycle();
-void setLifecycle(std::unique_ptr<Lifecycle> l);
+// The world's way to leave: the one it was given, else the desktop's (the run's orderly end).
+Lifecycle& lifecycle(World& world);
+// Null puts the desktop's back.
+void setLifecycle(World& world, std::unique_ptr<Lifecycle> l);
 
 }  // namespace engine

@@ -1,37 +1,23 @@
 #include "engine/platform/display.hpp"
 
-namespace engine::display {
-namespace {
+#include "engine/scene/world.hpp"
 
-struct State {
-    bool fullScreen = false;
-    std::function<void(bool)> apply;
-    std::function<void(bool)> listener;
-};
+namespace engine {
 
-State& state() {
-    static State s;
-    return s;
+void Display::setFullScreen(bool on) {
+    fullScreen_ = on;
+    if (apply_) apply_(on);
+    changed.emit(on);
 }
 
-}  // namespace
-
-bool fullScreen() { return state().fullScreen; }
-
-void setFullScreen(bool on) {
-    State& s = state();
-    s.fullScreen = on;
-    if (s.apply) s.apply(on);
-    if (s.listener) s.listener(on);
+void Display::setApplier(std::function<void(bool)> apply) {
+    apply_ = std::move(apply);
+    if (apply_) apply_(fullScreen_);
 }
 
-void toggleFullScreen() { setFullScreen(!fullScreen()); }
-
-void setApplier(std::function<void(bool)> apply) {
-    state().apply = std::move(apply);
-    if (state().apply) state().apply(state().fullScreen);
+Display& display(World& world) {
+    if (auto* d = world.services().find<Display>()) return *d;
+    return world.services().emplace<Display>();
 }
 
-void setListener(std::function<void(bool)> listener) { state().listener = std::move(listener); }
-
-}  // namespace engine::display
+}  // namespace engine

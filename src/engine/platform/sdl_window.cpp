@@ -62,9 +62,10 @@ bool drawsUnseen(const char* driver) {
 class SdlWindowBackend : public Backend {
 public:
     SdlWindowBackend(World& world, SDL_Window* window, SDL_Renderer* renderer)
-        : world_(world), window_(window), renderer_(renderer), fit_(window, renderer), last_(SDL_GetPerformanceCounter()) {
+        : world_(world), window_(window), renderer_(renderer), fit_(window, renderer, display(world)),
+          last_(SDL_GetPerformanceCounter()) {
         x11_guard::watch(window_);
-        display::setApplier([this](bool on) {
+        display(world_).setApplier([this](bool on) {
             SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
             fit_.expectChange();
         });
@@ -72,7 +73,7 @@ public:
 
     ~SdlWindowBackend() override {
         // The canvas's textures belong to this renderer: they go first.
-        display::setApplier(nullptr);
+        display(world_).setApplier(nullptr);
         if (auto* rs = world_.subsystem<RenderSystem>()) rs->useWindow(nullptr);
         for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad);
         SDL_DestroyRenderer(renderer_);
@@ -136,10 +137,11 @@ private:
         return Viewport::fit(pixels.width, pixels.height).toWorld(static_cast<float>(x) * sx, static_cast<float>(y) * sy);
     }
 
-    static void typingKey(SDL_Keycode key) {
-        if (key == SDLK_BACKSPACE) textEntry::key(textEntry::Key::Backspace);
-        if (key == SDLK_RETURN || key == SDLK_KP_ENTER) textEntry::key(textEntry::Key::Enter);
-        if (key == SDLK_ESCAPE) textEntry::key(textEntry::Key::Escape);
+    void typingKey(SDL_Keycode key) {
+        TextEntry& entry = textEntry(world_);
+        if (key == SDLK_BACKSPACE) entry.key(TextEntry::Key::Backspace);
+        if (key == SDLK_RETURN || key == SDLK_KP_ENTER) entry.key(TextEntry::Key::Enter);
+        if (key == SDLK_ESCAPE) entry.key(TextEntry::Key::Escape);
     }
 
     void pushActions(Input& in, const std::vector<Action>& actions, bool down) {
@@ -188,12 +190,12 @@ private:
                     if (auto* rs = world_.subsystem<RenderSystem>()) rs->redrawNext();
                 break;
             case SDL_TEXTINPUT:
-                textEntry::typed(e.text.text);
+                textEntry(world_).typed(e.text.text);
                 break;
             case SDL_KEYDOWN:
             case SDL_KEYUP:
                 // While the player types a name, keys edit it and play nothing.
-                if (textEntry::active()) {
+                if (textEntry(world_).active()) {
                     if (e.type == SDL_KEYDOWN) typingKey(e.key.keysym.sym);
                     break;
                 }
@@ -203,7 +205,7 @@ private:
                     break;
                 }
                 if (e.key.keysym.sym == SDLK_F11) {
-                    if (e.type == SDL_KEYDOWN) display::toggleFullScreen();
+                    if (e.type == SDL_KEYDOWN) display(world_).toggleFullScreen();  // this window's world
                     break;
                 }
                 pushActions(in, actionsForKey(e.key.keysym.sym, (e.key.keysym.mod & KMOD_SHIFT) != 0),
@@ -303,7 +305,7 @@ std::unique_ptr<Backend> openWindow(World& world, const Options&) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer, &info) == 0) log::info("Window {0}x{1}, renderer {2}", w, h, info.name);
     // A window has a keyboard to type a name on (SDL hands typed text to every window).
-    textEntry::setKeyboard(true);
+    textEntry(world).setKeyboard(true);
     return std::make_unique<SdlWindowBackend>(world, window, renderer);
 }
 

@@ -1,5 +1,7 @@
 #include "engine/platform/share.hpp"
 
+#include "engine/platform/facility.hpp"
+
 #include "engine/core/log.hpp"
 #include "engine/render/render_system.hpp"
 #include "engine/scene/world.hpp"
@@ -88,13 +90,12 @@ bool DesktopShare::shareScreenshot(const std::string& fileName, const std::strin
         log::error("Share: no pictures folder to write \"{0}.png\" into", fileName);
         return false;
     }
-    World* world = World::current();
-    RenderSystem* rs = world ? world->subsystem<RenderSystem>() : nullptr;
+    RenderSystem* rs = world_.subsystem<RenderSystem>();
     if (!rs) {
         log::error("Share: nothing to capture");
         return false;
     }
-    if (!rs->saveScreenshot(*world, file)) return false;
+    if (!rs->saveScreenshot(world_, file)) return false;
     savedTo_ = file;
     log::info("Share: picture saved to {0}", file);
     handOff(file, message, subject);
@@ -125,14 +126,9 @@ void DesktopShare::handOff(const std::string& file, const std::string& message, 
     }
 }
 
-namespace {
-std::unique_ptr<Share>& slot() {
-    static std::unique_ptr<Share> s = std::make_unique<DesktopShare>();
-    return s;
+Share& share(World& world) {
+    return heldFacility<Share>(world, [&world] { return std::make_unique<DesktopShare>(world); });
 }
-}  // namespace
-
-Share& share() { return *slot(); }
-void setShare(std::unique_ptr<Share> s) { slot() = s ? std::move(s) : std::make_unique<DesktopShare>(); }
+void setShare(World& world, std::unique_ptr<Share> s) { giveFacility(world, std::move(s)); }
 
 }  // namespace engine

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class World;
+
 class Share {
 public:
     virtual ~Share() = default;
@@ -26,13 +28,15 @@ public:
 // (as an argument vector, never through a shell); savedTo() names the file.
 class DesktopShare final : public Share {
 public:
-    // waitForHandOff: wait for the mail program to return (tests); else it runs on its own.
-    explicit DesktopShare(bool waitForHandOff = false) : wait_(waitForHandOff) {}
+    // Captures `world`'s frame. waitForHandOff: wait for the mail program to return (tests);
+    // else it runs on its own.
+    explicit DesktopShare(World& world, bool waitForHandOff = false) : world_(world), wait_(waitForHandOff) {}
     bool shareScreenshot(const std::string& fileName, const std::string& message, const std::string& subject) override;
     std::string savedTo() const override { return savedTo_; }
 
 private:
     void handOff(const std::string& file, const std::string& message, const std::string& subject);
+    World& world_;
     bool wait_;
     std::string savedTo_;
 };
@@ -65,7 +69,9 @@ std::string shareFilePath(const std::string& fileName);
 // Finds a program on the PATH; empty when absent.
 std::string findProgram(const std::string& name);
 
-Share& share();
-void setShare(std::unique_ptr<Share> s);
+// The world's share: the one it was given, else the desktop's.
+Share& share(World& world);
+// Null puts the desktop's back.
+void setShare(World& world, std::unique_ptr<Share> s);
 
 }  // namespace engine

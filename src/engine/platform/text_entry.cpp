@@ -7,29 +7,10 @@
 #include <cstdint>
 #include <cstdlib>
 
-namespace engine::textEntry {
+#include "engine/scene/world.hpp"
+
+namespace engine {
 namespace {
-
-struct State {
-    bool keyboard = false;
-    bool active = false;
-    std::size_t maxLength = 0;
-    std::string text;
-    Done done;
-};
-
-State& state() {
-    static State s;
-    return s;
-}
-
-void finish(std::optional<std::string> answer) {
-    State& s = state();
-    s.active = false;
-    Done done = std::move(s.done);
-    s.done = nullptr;
-    if (done) done(std::move(answer));
-}
 
 #ifdef __EMSCRIPTEN__
 std::optional<std::string> pagePrompt(const std::string& prompt, const std::string& initial) {
@@ -53,43 +34,47 @@ std::optional<std::string> pagePrompt(const std::string& prompt, const std::stri
 
 }  // namespace
 
-void ask(const std::string& prompt, const std::string& initial, std::size_t maxLength, Done done) {
-    if (state().active) finish(std::nullopt);
+void TextEntry::finish(std::optional<std::string> answer) {
+    active_ = false;
+    Done done = std::move(done_);
+    done_ = nullptr;
+    if (done) done(std::move(answer));
+}
+
+void TextEntry::ask(const std::string& prompt, const std::string& initial, std::size_t maxLength, Done done) {
+    if (active_) finish(std::nullopt);
 #ifdef __EMSCRIPTEN__
     (void)maxLength;
     done(pagePrompt(prompt, initial));
 #else
     (void)prompt;
-    if (!state().keyboard) return done(std::nullopt);
-    State& s = state();
-    s.active = true;
-    s.maxLength = maxLength;
-    s.text = initial.substr(0, maxLength);
-    s.done = std::move(done);
+    if (!keyboard_) return done(std::nullopt);
+    active_ = true;
+    maxLength_ = maxLength;
+    text_ = initial.substr(0, maxLength);
+    done_ = std::move(done);
 #endif
 }
 
-bool active() { return state().active; }
-const std::string& typing() { return state().text; }
-
-void typed(const char* utf8) {
-    State& s = state();
-    if (!s.active) return;
-    for (const char* c = utf8; *c && s.text.size() < s.maxLength; ++c) s.text += *c;
+void TextEntry::typed(const char* utf8) {
+    if (!active_) return;
+    for (const char* c = utf8; *c && text_.size() < maxLength_; ++c) text_ += *c;
 }
 
-void key(Key k) {
-    State& s = state();
-    if (!s.active) return;
-    if (k == Key::Backspace && !s.text.empty()) {
+void TextEntry::key(Key k) {
+    if (!active_) return;
+    if (k == Key::Backspace && !text_.empty()) {
         // Whole UTF-8 characters: continuation bytes go with their lead byte.
-        while (!s.text.empty() && (static_cast<unsigned char>(s.text.back()) & 0xC0) == 0x80) s.text.pop_back();
-        if (!s.text.empty()) s.text.pop_back();
+        while (!text_.empty() && (static_cast<unsigned char>(text_.back()) & 0xC0) == 0x80) text_.pop_back();
+        if (!text_.empty()) text_.pop_back();
     }
-    if (k == Key::Enter) finish(s.text);
+    if (k == Key::Enter) finish(text_);
     if (k == Key::Escape) finish(std::nullopt);
 }
 
-void setKeyboard(bool available) { state().keyboard = available; }
+TextEntry& textEntry(World& world) {
+    if (auto* t = world.services().find<TextEntry>()) return *t;
+    return world.services().emplace<TextEntry>();
+}
 
-}  // namespace engine::textEntry
+}  // namespace engine

@@ -1,17 +1,13 @@
 #include "engine/platform/vibration.hpp"
 
-namespace engine {
-namespace {
+#include "engine/platform/facility.hpp"
 
-std::unique_ptr<Vibration>& current() {
-    static std::unique_ptr<Vibration> v = std::make_unique<Vibration>();
-    return v;
+namespace engine {
+
+Vibration& vibration(World& world) {
+    return heldFacility<Vibration>(world, [] { return std::make_unique<Vibration>(); });
 }
 
-}  // namespace
-
-Vibration& vibration() { return *current(); }
-
-void setVibration(std::unique_ptr<Vibration> v) { current() = v ? std::move(v) : std::make_unique<Vibration>(); }
+void setVibration(World& world, std::unique_ptr<Vibration> v) { giveFacility(world, std::move(v)); }
 
 }  // namespace engine

@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class World;
+
 class Vibration {
 public:
     virtual ~Vibration() = default;
@@ -23,8 +25,9 @@ public:
     std::vector<std::vector<int>> pulses;
 };
 
-Vibration& vibration();
+// The world's motor: the one it was given, else one that cannot buzz.
+Vibration& vibration(World& world);
 // Null puts back the device that cannot buzz.
-void setVibration(std::unique_ptr<Vibration> v);
+void setVibration(World& world, std::unique_ptr<Vibration> v);
 
 }  // namespace engine

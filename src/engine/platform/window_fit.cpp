@@ -27,7 +27,7 @@ std::optional<WindowSize> onScreen([[maybe_unused]] SDL_Window* window) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return std::nullopt;
-    using GetAttributesFn = Status (*)(Display*, Window, XWindowAttributes*);
+    using GetAttributesFn = Status (*)(::Display*, Window, XWindowAttributes*);
     auto get = reinterpret_cast<GetAttributesFn>(x11_guard::xlibFunction("XGetWindowAttributes"));
     XWindowAttributes a{};
     if (!get || !get(info.info.x11.display, info.info.x11.window, &a) || a.width <= 0 || a.height <= 0)
@@ -46,7 +46,8 @@ WindowSize believed(SDL_Window* window) {
 
 }  // namespace
 
-WindowFit::WindowFit(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {
+WindowFit::WindowFit(SDL_Window* window, SDL_Renderer* renderer, Display& display)
+    : window_(window), renderer_(renderer), display_(display) {
     read();
 }
 
@@ -78,7 +79,7 @@ void WindowFit::settle() {
     if (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) {
         log::warn("The desktop did not make the window full screen; it stays a {0}x{1} window", real.width,
                   real.height);
-        display::setFullScreen(false);
+        display_.setFullScreen(false);
     }
     // SDL takes the size as its own and tells the renderer (a size-changed event).
     SDL_SetWindowSize(window_, real.width, real.height);

@@ -15,9 +15,12 @@ struct WindowSize {
     bool operator==(const WindowSize&) const = default;
 };
 
+class Display;
+
 class WindowFit {
 public:
-    WindowFit(SDL_Window* window, SDL_Renderer* renderer);
+    // A full-screen wish the desktop refuses goes back to `display` as a window.
+    WindowFit(SDL_Window* window, SDL_Renderer* renderer, Display& display);
 
     // The window's size may be changing: a window event or a full-screen request.
     void expectChange();
@@ -35,6 +38,7 @@ private:
 
     SDL_Window* window_;
     SDL_Renderer* renderer_;
+    Display& display_;
     WindowSize points_, pixels_;
     std::uint64_t awaitUntil_ = 0;  // SDL ticks; 0 when no change is awaited
 };

@@ -14,6 +14,7 @@
 #include "engine/platform/data_folder.hpp"
 #include "engine/scene/resources.hpp"
 #include "engine/scene/world.hpp"
+#include "engine/scene/world_setups.hpp"
 #include "engine/ui/draw_order.hpp"
 #include "engine/ui/hit_area.hpp"
 #include "engine/ui/ui_system.hpp"
@@ -120,8 +121,6 @@ void frame() {
 int hostApp(std::unique_ptr<FrameLoop> app) {
     host().app = std::move(app);
     setDataFolder(std::make_unique<BrowserDataFolder>());
-    useBrowserShare();
-    useBrowserVibration();
     Resources::setOnTheWay([](const std::string& file) { return fileOnTheWay(file.c_str()) != 0; });
     // 0 fps: the browser's animation frames pace the loop; the call never returns.
     emscripten_set_main_loop(frame, 0, 1);
@@ -130,6 +129,11 @@ int hostApp(std::unique_ptr<FrameLoop> app) {
 
 [[maybe_unused]] const bool registered = [] {
     setFrameHost(hostApp);
+    // Every world the page runs shares and buzzes through the page, before anything asks.
+    WorldSetups::add(-2000, [](World& w, const Options&) {
+        useBrowserShare(w);
+        useBrowserVibration(w);
+    });
     return true;
 }();
 

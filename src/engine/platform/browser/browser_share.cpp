@@ -31,6 +31,7 @@ EM_JS(void, shareWithPage, (const char* file, const char* name, const char* mess
 
 class BrowserShare final : public Share {
 public:
+    explicit BrowserShare(World& world) : world_(world) {}
     bool available() const override { return pageCanShare() != 0; }
 
     bool shareScreenshot(const std::string& fileName, const std::string& message, const std::string& subject) override {
@@ -38,17 +39,19 @@ public:
             log::warn("Share: this browser has no share dialog");
             return false;
         }
-        World* world = World::current();
-        RenderSystem* rs = world ? world->subsystem<RenderSystem>() : nullptr;
+        RenderSystem* rs = world_.subsystem<RenderSystem>();
         std::string file = "/tmp/" + fileName + ".png";
-        if (fileName.find('/') != std::string::npos || !rs || !rs->saveScreenshot(*world, file)) file.clear();
+        if (fileName.find('/') != std::string::npos || !rs || !rs->saveScreenshot(world_, file)) file.clear();
         shareWithPage(file.c_str(), (fileName + ".png").c_str(), message.c_str(), subject.c_str());
         return true;
     }
+
+private:
+    World& world_;
 };
 
 }  // namespace
 
-void useBrowserShare() { setShare(std::make_unique<BrowserShare>()); }
+void useBrowserShare(World& world) { setShare(world, std::make_unique<BrowserShare>(world)); }
 
 }  // namespace engine

@@ -25,6 +25,6 @@ public:
 
 }  // namespace
 
-void useBrowserVibration() { setVibration(std::make_unique<BrowserVibration>()); }
+void useBrowserVibration(World& world) { setVibration(world, std::make_unique<BrowserVibration>()); }
 
 }  // namespace engine

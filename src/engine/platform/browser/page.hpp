@@ -4,12 +4,14 @@
 
 namespace engine {
 
+class World;
+
 // The CSS size of the page's canvas, in CSS pixels (the page sizes it to the screen).
 std::pair<int, int> browserCanvasSize();
 
-// Makes the Web Share API the share facility.
-void useBrowserShare();
-// Makes the page's navigator.vibrate the device's vibration.
-void useBrowserVibration();
+// Makes the Web Share API the world's share facility.
+void useBrowserShare(World& world);
+// Makes the page's navigator.vibrate the world's vibration.
+void useBrowserVibration(World& world);
 
 }  // namespace engine
