@@ -42,6 +42,9 @@ int main(int argc, char** argv) {
     if (parsed.options.value("--daily") && parsed.options.scene.empty()) parsed.options.scene = "Game";
     // A player starts at the splash; --scene NAME starts anywhere.
     if (parsed.options.scene.empty()) parsed.options.scene = "Splash";
-    if (auto code = replay::prepare(replays, parsed.options)) return *code;
-    return engine::App(parsed.options).run();
+    replay::Plan plan;
+    if (auto code = replay::prepare(replays, parsed.options, plan)) return *code;
+    engine::App app(parsed.options);
+    replay::usePlan(app, std::move(plan));
+    return app.run();
 }

@@ -26,7 +26,6 @@ replay::Replay recordLongGame() {
     replay::Plan plan;
     plan.recordFile = file.string();
     plan.keepGames = false;
-    replay::setPlan(plan);
     engine::Options o;
     o.headless = true;
     o.scene = "Game";
@@ -35,6 +34,7 @@ replay::Replay recordLongGame() {
     o.extra["--autoplay"] = "0.98";
     o.seconds = 1500;
     engine::App app(o);
+    replay::usePlan(app, plan);
     if (app.start())
         while (!std::filesystem::exists(file) && app.tick()) {
         }

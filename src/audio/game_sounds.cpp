@@ -2,23 +2,22 @@
 
 #include "engine/scene/world_setups.hpp"
 #include "engine/audio/sounds.hpp"
+#include "engine/scene/world.hpp"
 
 namespace game_sounds {
 namespace {
-Listener& listener() {
-    static Listener l;
-    return l;
-}
+// The world's listener, among its services.
+struct Heard {
+    Listener listener;
+};
 }  // namespace
 
-void play(std::string_view database, std::string_view name) {
-    if (listener()) listener()(database, name);
-    engine::Sounds::play(database, name);
+void play(engine::World& world, std::string_view database, std::string_view name) {
+    if (const Heard* heard = world.services().find<Heard>(); heard && heard->listener) heard->listener(database, name);
+    engine::Sounds::play(world, database, name);
 }
 
-void setListener(Listener l) {
-    listener() = std::move(l);
-}
+void setListener(engine::World& world, Listener l) { world.services().emplace<Heard>().listener = std::move(l); }
 
 namespace {
 // The game's effects decode in the first frames, before anything plays them.

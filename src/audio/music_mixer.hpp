@@ -1,6 +1,6 @@
 #pragma once
 // The pool of audio channels by type; each channel is a MusicPlayer on a host object that
-// is made on first use and kept across scenes.
+// is made on first use and kept across scenes. Each world has its own pool.
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -16,13 +16,14 @@ class MusicMixer : public MixerChannels {
   public:
     MusicMixer() = delete;
 
-    // Host object of each channel; a destroyed one reads empty and is made anew.
-    inline static std::array<engine::Ref<engine::SceneObject>, MAX_MIXER_I + 1> go;
-    // The channel at that index (clamped to 0..13), made on first use; null when no world runs.
-    static MusicPlayer* getMusicPlayer(std::int32_t mix);
-    // Plays the clip at a resource path once on channel SFX at volume scale vol.
-    static void playSfx(std::string_view name, float vol);
-    static void playSfx(const engine::AudioClipPtr& a, float vol);
-    // The first effect channel (2..12) that is not sounding, else channel 2.
-    static MusicPlayer* getMusicPlayerSfxNotPlaying();
+    using Hosts = std::array<engine::Ref<engine::SceneObject>, MAX_MIXER_I + 1>;
+    // Host object of each of the world's channels; a destroyed one reads empty and is made anew.
+    static Hosts& go(engine::World& world);
+    // The world's channel at that index (clamped to 0..13), made on first use.
+    static MusicPlayer* getMusicPlayer(engine::World& world, std::int32_t mix);
+    // Plays the clip at a resource path once on the world's channel SFX at volume scale vol.
+    static void playSfx(engine::World& world, std::string_view name, float vol);
+    static void playSfx(engine::World& world, const engine::AudioClipPtr& a, float vol);
+    // The world's first effect channel (2..12) that is not sounding, else channel 2.
+    static MusicPlayer* getMusicPlayerSfxNotPlaying(engine::World& world);
 };

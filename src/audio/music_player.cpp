@@ -27,10 +27,8 @@ bool fading(MusicPlayer::MusicPlayerStatus s) {
 
 }  // namespace
 
-MusicPlayer* MusicPlayer::getNewMusicPlayer(MixerChannels::MIXER_TYPE mixerType) {
-    engine::World* world = engine::World::current();
-    if (!world) return nullptr;
-    engine::SceneObject& host = world->create("New Game Object");
+MusicPlayer* MusicPlayer::getNewMusicPlayer(engine::World& world, MixerChannels::MIXER_TYPE mixerType) {
+    engine::SceneObject& host = world.create("New Game Object");
     auto& src = host.add<engine::AudioSource>();
     src.setLoop(true);
     src.setGroup(groupOf(mixerType));

@@ -31,8 +31,9 @@ class MusicPlayer : public engine::Component {
     float smoothVolumeStart = 0;
     MixerChannels::MIXER_TYPE mixerType = MixerChannels::MUSIC_1;
 
-    // A new host object named "Music" with a looping audio source and a player of that type.
-    static MusicPlayer* getNewMusicPlayer(MixerChannels::MIXER_TYPE mixerType);
+    // A new host object in `world` named "Music" with a looping audio source and a player of
+    // that type.
+    static MusicPlayer* getNewMusicPlayer(engine::World& world, MixerChannels::MIXER_TYPE mixerType);
 
     // Fades out what sounds (if anything), then fades clip a in.
     void play(const engine::AudioClipPtr& a, float fadeOut, float fadeIn);

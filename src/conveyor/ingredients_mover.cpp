@@ -28,7 +28,7 @@ void IngredientsMover::onPointerDown() {
 void IngredientsMover::SelectIngredient() {
     if (!belt) belt = Belt::of(world());
     if (!belt || !belt->Accepting() || state != MOVE_TO_RIGHT) return;
-    game_sounds::playSfx(MusicData::SFX_INGREDIENT_CLICK);
+    game_sounds::playSfx(world(), MusicData::SFX_INGREDIENT_CLICK);
     state = NO_MOVE;
     ChangeToWorldSpace();
     const bool right = ingredientScript && belt->Judge(ingredientScript->type);
@@ -52,11 +52,11 @@ void IngredientsMover::MoveToCauldron(bool isRightIngredient) {
         .setEase(engine::Ease::InOutCirc)
         .setOnComplete([self, isRightIngredient] {
             if (!self) return;
-            game_sounds::playSfx(MusicData::SFX_INGREDIENT_DROP);
+            game_sounds::playSfx(self->world(), MusicData::SFX_INGREDIENT_DROP);
             Belt* belt = self->belt.get();
             if (belt) belt->landed.emit(self->object().worldPosition(), isRightIngredient);
-            game_sounds::playSfx(isRightIngredient ? MusicData::SFX_INGREDIENT_RIGHT
-                                                   : MusicData::SFX_INGREDIENT_WRONG);
+            game_sounds::playSfx(self->world(), isRightIngredient ? MusicData::SFX_INGREDIENT_RIGHT
+                                                         : MusicData::SFX_INGREDIENT_WRONG);
             if (belt) belt->React(isRightIngredient);
             self->StartDestroy();
         });

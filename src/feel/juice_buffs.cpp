@@ -64,7 +64,7 @@ void Juice::makeLayers() {
 
 void Juice::shieldBreaks() {
     const bool calm = reduceMotion(world());
-    engine::Sounds::play("Feel", "shield-break");
+    engine::Sounds::play(world(), "Feel", "shield-break");
     const engine::Vec3 at = cauldronMouth() + engine::Vec3{0, 90, 0};
     if (calm) {
         auto& shield = picture(object(), "Shield", "Sprites/Feel/Shield", {240, 240}, at);

@@ -53,10 +53,10 @@ void Juice::rightLanded(engine::Vec3 where, int streak) {
     // A longer streak throws more sparkles further.
     const int extra = std::min(streak - 1, 5);
     sparkles(scatter_, object(), where, 6 + extra, 150 + 20.0f * extra);
-    engine::Sounds::play("Feel", "pop");
+    engine::Sounds::play(world(), "Feel", "pop");
     if (streak < 2) return;
     const int step = kScale[std::min<int>(streak - 2, std::size(kScale) - 1)];
-    engine::Sounds::play("Feel", "streak", 1, std::pow(2.0f, step / 12.0f));
+    engine::Sounds::play(world(), "Feel", "streak", 1, std::pow(2.0f, step / 12.0f));
 }
 
 void Juice::wrongLanded(engine::Vec3 where) {

@@ -77,7 +77,7 @@ void Juice::orderCompleted() {
 void Juice::rankWon() {
     if (!rank) return;
     const bool calm = reduceMotion(world());
-    engine::Sounds::play("Feel", "rank-up");
+    engine::Sounds::play(world(), "Feel", "rank-up");
     auto& rays = picture(*rank, "Rays", "Sprites/Feel/Rank Rays", {340, 340});
     rays.object().sortOrder = -1;
     Flight r;
@@ -125,7 +125,7 @@ void Juice::gameEnded() {
     engine::Ref<Juice> self(this);
     world().tweens().wait(kBedDelay, &object()).setOnComplete([self] {
         if (!self) return;
-        MusicPlayer* bed = MusicMixer::getMusicPlayer(MusicMixer::MUSIC_2);
+        MusicPlayer* bed = MusicMixer::getMusicPlayer(self->world(), MusicMixer::MUSIC_2);
         if (!bed) return;
         bed->setVolume(kBedVolume, 0);
         bed->play(kBed, 0, kBedFadeIn);
@@ -139,7 +139,7 @@ void Juice::gameEnded() {
 }
 
 void Juice::celebrateNewBest() {
-    engine::Sounds::play("Feel", "new-best");
+    engine::Sounds::play(world(), "Feel", "new-best");
     if (auto* animator = newBest->get<engine::Animator>()) animator->setTrigger("In");
     if (reduceMotion(world())) return;
     engine::SceneObject* card = newBest->parent();
@@ -164,7 +164,7 @@ void Juice::celebrateNewBest() {
 void Juice::stopBed() {
     bedPlaying_ = false;
     // The channel outlives the scene, so the bed fades under the menu's own music.
-    if (MusicPlayer* bed = MusicMixer::getMusicPlayer(MusicMixer::MUSIC_2)) bed->stop(kBedFadeOut);
+    if (MusicPlayer* bed = MusicMixer::getMusicPlayer(world(), MusicMixer::MUSIC_2)) bed->stop(kBedFadeOut);
 }
 
 }  // namespace feel

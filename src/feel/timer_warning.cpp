@@ -34,7 +34,7 @@ void TimerWarning::update(float) {
     if (round.currentState != GameSession::PLAY || second >= second_ || second <= 0) return;
     second_ = second;
     ++ticks_;
-    engine::Sounds::play("Feel", "tick");
+    engine::Sounds::play(world(), "Feel", "tick");
 }
 
 BREW_COMPONENT(TimerWarning, "TimerWarning") {

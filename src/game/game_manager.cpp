@@ -31,8 +31,8 @@ void GameManager::awake() {
     FileResult loaded = SaveLoad::Load();
     // A save folder we cannot use costs the progress record, never the game.
     if (!loaded.ok()) engine::log::error("Player progress not loaded: {0}", loaded.message());
-    MusicPlayer* music1 = MusicMixer::getMusicPlayer(MusicMixer::MUSIC_1);
-    MusicPlayer* music2 = MusicMixer::getMusicPlayer(MusicMixer::MUSIC_2);
+    MusicPlayer* music1 = MusicMixer::getMusicPlayer(world(), MusicMixer::MUSIC_1);
+    MusicPlayer* music2 = MusicMixer::getMusicPlayer(world(), MusicMixer::MUSIC_2);
     if (music1) music1->setVolume(0.9f, 0);
     if (music2) music2->setVolume(0.9f, 0);
     if (music1) music1->play(MusicData::RESOURCE_BGM_GAMEPLAY, 0.25f, 0.25f);
@@ -74,7 +74,7 @@ void GameManager::onDestroy() {
 }
 
 void GameManager::start() {
-    if (MusicPlayer* music1 = MusicMixer::getMusicPlayer(MusicMixer::MUSIC_1))
+    if (MusicPlayer* music1 = MusicMixer::getMusicPlayer(world(), MusicMixer::MUSIC_1))
         music1->play(MusicData::RESOURCE_BGM_GAMEPLAY, 0, 0.25f);
     session_.Begin();
     SetHP(1);
@@ -138,7 +138,7 @@ engine::Promise GameManager::BeforeNewOrder() {
 engine::Promise GameManager::NewOrder() {
     engine::Promise c;
     engine::log::info("New Order");
-    game_sounds::playSfx(MusicData::SFX_NEW_QUEST_ORDER);
+    game_sounds::playSfx(world(), MusicData::SFX_NEW_QUEST_ORDER);
     SetSequenceState(INCOMING_QUEST);
     if (levelManager) {
         session_.SetOrder(std::make_unique<Order>(Order::Generate(*levelManager)));
@@ -201,7 +201,7 @@ void GameManager::SetHP(int c) {
 }
 
 void GameManager::DecreaseHP() {
-    game_sounds::play("Example Alerts", "Cartoon Blooper");
+    game_sounds::play(world(), "Example Alerts", "Cartoon Blooper");
     // A life lost shows on the pips; an absorbed hit changes none.
     if (!session_.TakeHit()) SetHP(session_.currentChance);
 }

@@ -5,5 +5,5 @@
 void GameManager::ApplyBuff(const ActiveBuff* aBuff) {
     if (!session_.ApplyBuff(aBuff)) return;
     const std::string& sound = Buff::Get(aBuff->buff).traits.appliedSound;
-    if (!sound.empty()) game_sounds::playSfx(sound);
+    if (!sound.empty()) game_sounds::playSfx(world(), sound);
 }

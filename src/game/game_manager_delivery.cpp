@@ -40,7 +40,7 @@ void GameManager::TakeIngredientOnSelector() {
 }
 
 void GameManager::OrderComplete() {
-    game_sounds::playSfx(MusicData::SFX_QUEST_ORDER_CLEARED);
+    game_sounds::playSfx(world(), MusicData::SFX_QUEST_ORDER_CLEARED);
     session_.CloseOrder();
     view().NormalizedBGM();
     CleanOrder();

@@ -68,7 +68,7 @@ void AchievementCards::show(const records::Achievement& a) {
     panel_ = panel;
     age_ = 0;
     place();
-    engine::Sounds::play("Feel", "achievement");
+    engine::Sounds::play(world(), "Feel", "achievement");
 }
 
 // Drops in from above with a little overshoot, holds, and rises away; with reduced motion

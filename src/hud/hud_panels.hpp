@@ -19,8 +19,8 @@ inline void setLabel(const engine::Ref<engine::Label>& label, std::string text) 
     if (label) label->setText(std::move(text));
 }
 
-inline MusicPlayer* music1() {
-    return MusicMixer::getMusicPlayer(MusicMixer::MUSIC_1);
+inline MusicPlayer* music1(engine::World& world) {
+    return MusicMixer::getMusicPlayer(world, MusicMixer::MUSIC_1);
 }
 
 }  // namespace hud_panels

@@ -14,7 +14,7 @@ namespace new_candy_card {
 
 engine::Promise show(engine::World& world, const Candy& candy) {
     engine::Promise p;
-    engine::Popup* popup = engine::Popup::create("New Item", &world);
+    engine::Popup* popup = engine::Popup::create("New Item", world);
     // Without its popup the game must still go on to the next order.
     if (!popup) {
         p.resolve();
@@ -42,7 +42,7 @@ engine::Promise show(engine::World& world, const Candy& candy) {
     }
     popup->hidden().then([p] { p.resolve(); });
     popup->show();
-    game_sounds::playSfx(MusicData::SFX_WINDOW_UI_SHOW);
+    game_sounds::playSfx(world, MusicData::SFX_WINDOW_UI_SHOW);
     return p;
 }
 

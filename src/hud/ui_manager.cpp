@@ -68,13 +68,13 @@ void UiManager::ApplyRealtimeUI() {
 }
 
 void UiManager::SpeedUpBGM() {
-    tempo.SpeedUp();
+    tempo.SpeedUp(world());
 }
 void UiManager::SlowDownBGM() {
-    tempo.SlowDown();
+    tempo.SlowDown(world());
 }
 void UiManager::NormalizedBGM() {
-    tempo.Normalize();
+    tempo.Normalize(world());
 }
 
 BREW_COMPONENT(UiManager, "UiManager") {

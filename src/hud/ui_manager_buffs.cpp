@@ -34,7 +34,7 @@ void UiManager::RefreshBuffIndicators(const ActiveBuffs& buffs) {
         const BuffTraits& traits = Buff::Get(type).traits;
         if (setStatus(indicator, on)) {
             if (traits.slowsMusic) on ? SlowDownBGM() : NormalizedBGM();
-            if (!on && buff && !traits.usedUpSound.empty()) game_sounds::playSfx(traits.usedUpSound);
+            if (!on && buff && !traits.usedUpSound.empty()) game_sounds::playSfx(world(), traits.usedUpSound);
         }
         showStrength(indicator, buff);
     }

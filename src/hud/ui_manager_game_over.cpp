@@ -40,8 +40,8 @@ void UiManager::ShowGameOver() {
     if (gameOver.gameOverNewBest) gameOver.gameOverNewBest->setActive(false);
     if (gameOver.gameOverRankIcon) gameOver.gameOverRankIcon->SetRank(nullptr);
     NormalizedBGM();
-    if (MusicPlayer* music = hud_panels::music1()) music->stop(0.25f);
-    game_sounds::playSfx(MusicData::SFX_SFX_GAMEOVER);
+    if (MusicPlayer* music = hud_panels::music1(world())) music->stop(0.25f);
+    game_sounds::playSfx(world(), MusicData::SFX_SFX_GAMEOVER);
     if (overlay.blackUI) world().tweens().cancelAll(overlay.blackUI->object());
     setPanel(overlay.blackUI, true, 0);
     setPanel(gameOver.canvasUIGameOver, true, 0);

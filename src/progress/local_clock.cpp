@@ -3,6 +3,7 @@
 namespace localClock {
 namespace {
 
+// One per process, like the class-wide save and record it stamps.
 Source& source() {
     static Source s;
     return s;

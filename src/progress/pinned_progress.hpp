@@ -14,7 +14,8 @@ void pin(engine::World& world, const ProgressFields& fields);
 void unpin(engine::World& world);
 // The progress pinned in that world, or null.
 const ProgressFields* pinned(const engine::World& world);
-// The same for the world the game runs in (none: null).
+// The same for the world the game runs in (none: null). For the save alone: it is class-wide
+// and is handed no world, so it asks the running one.
 const ProgressFields* pinnedNow();
 
 }  // namespace pinnedProgress

@@ -10,6 +10,7 @@ engine::Ref<SystemManager> SystemManager::instance;
 SystemManager* SystemManager::getInstance() {
     // One marked for destruction is as good as gone.
     if (instance && !instance->object().destroyed()) return instance.get();
+    // Asked by the class-wide save, which is handed no world: it lives in the running one.
     engine::World* world = engine::World::current();
     if (!world) return nullptr;
     engine::SceneObject& holder = world->create(std::string(OBJECT_NAME));

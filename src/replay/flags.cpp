@@ -30,13 +30,16 @@ std::string unwritable(const std::string& file) {
     return {};
 }
 
-int playHeadless(const Replay& r, engine::Options& options) {
-    const int code = engine::App(options).run();
-    const Playback& pb = lastPlayback();
+int playHeadless(Plan plan, const engine::Options& options) {
+    auto outcome = std::make_shared<Playback>();
+    plan.outcome = outcome;
+    engine::App app(options);
+    usePlan(app, std::move(plan));
+    const int code = app.run();
+    const Playback& pb = *outcome;
     if (!pb.ended) return failLine(pb.difference.empty() ? "the replayed game did not come to its end" : pb.difference);
     std::printf("Result: %s\n", pb.result.line().c_str());
     if (!pb.reproduced) return failLine("the replay does not reproduce: " + pb.difference);
-    (void)r;
     return code;
 }
 
@@ -62,7 +65,7 @@ Flags flagsOf(const engine::Options& options, std::string& error) {
     return f;
 }
 
-std::optional<int> prepare(const Flags& flags, engine::Options& options) {
+std::optional<int> prepare(const Flags& flags, engine::Options& options, Plan& plan) {
     if (flags.verify && !options.headless) return failLine("--verify needs --headless");
     if (!flags.record.empty() || !flags.replay.empty()) {
         // A replay is a game of 1/60 s steps; another step would be another game.
@@ -71,9 +74,8 @@ std::optional<int> prepare(const Flags& flags, engine::Options& options) {
     }
     if (!flags.record.empty()) {
         if (auto why = unwritable(flags.record); !why.empty()) return failLine(why);
-        Plan p;
-        p.recordFile = flags.record;
-        setPlan(std::move(p));
+        plan = Plan{};
+        plan.recordFile = flags.record;
         return std::nullopt;
     }
     if (flags.replay.empty()) return std::nullopt;
@@ -82,12 +84,11 @@ std::optional<int> prepare(const Flags& flags, engine::Options& options) {
     if (flags.verify) return verify(*read.replay, options);
     options.scene = "Game";
     options.seed = read.replay->seed;
-    Plan p;
-    p.watch = *read.replay;
-    p.keepGames = false;
-    p.quitAtEnd = options.headless;
-    setPlan(std::move(p));
-    if (options.headless) return playHeadless(*read.replay, options);
+    plan = Plan{};
+    plan.watch = *read.replay;
+    plan.keepGames = false;
+    plan.quitAtEnd = options.headless;
+    if (options.headless) return playHeadless(std::move(plan), options);
     return std::nullopt;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/options.hpp"
+#include "replay/session.hpp"
 
 namespace replay {
 
@@ -18,7 +19,8 @@ struct Flags {
 Flags flagsOf(const engine::Options& options, std::string& error);
 
 // Readies the run the flags ask for. A playback headless (and a verification) runs here and
-// gives the exit code; otherwise nullopt, and the run goes on as usual with `options`.
-std::optional<int> prepare(const Flags& flags, engine::Options& options);
+// gives the exit code; otherwise nullopt, and the run goes on as usual with `options` and
+// the app's world following `plan` (replay::usePlan).
+std::optional<int> prepare(const Flags& flags, engine::Options& options, Plan& plan);
 
 }  // namespace replay

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/app/app.hpp"
 #include "engine/scene/world_setups.hpp"
 #include "engine/core/run_control.hpp"
 #include "engine/core/log.hpp"
@@ -26,15 +27,10 @@ namespace {
 
 constexpr const char* kGameScene = "Game";
 
-Plan& plan() {
-    static Plan p;
-    return p;
-}
-
-Playback& playback() {
-    static Playback p;
-    return p;
-}
+// The plan an app gave its world, until the world's session takes it.
+struct GivenPlan {
+    Plan plan;
+};
 
 Progress progressNow(const engine::World& world) {
     Progress p;
@@ -69,7 +65,8 @@ std::string difference(const Result& got, const Result& want) {
 class Session : public engine::Subsystem {
 public:
     Session(engine::World& world, Plan p, bool window)
-        : world_(world), plan_(std::move(p)), watch_(std::move(plan_.watch)) {
+        : world_(world), plan_(std::move(p)), watch_(std::move(plan_.watch)),
+          playback_(plan_.outcome ? plan_.outcome : std::make_shared<Playback>()) {
         controls_.setShown(window);
         sceneLoads_ = world.sceneLoading.connect([this](const std::string& name) { sceneLoading(name); });
         gameEnded_ = game_result::recorded(world).connect([this](const game_result::Outcome& o) { ended(o); });
@@ -81,6 +78,7 @@ public:
     }
 
     void watchNext(Replay r) { watch_ = std::move(r); }
+    const Playback& playback() const { return *playback_; }
 
     // A game played back runs with the assists it was recorded with, whatever the options say.
     void componentAttached(engine::Component& c) override {
@@ -112,14 +110,14 @@ private:
         playing_ = std::move(watch_);
         watch_.reset();
         next_ = 0;
-        playback() = Playback{};
+        *playback_ = Playback{};
         engine::random::restore(playing_->seed, playing_->draws);
         pinnedProgress::pin(world_, fieldsOf(playing_->progress));
         controls_.start(world_);
     }
 
     void stopPlaying(std::string why) {
-        Playback& pb = playback();
+        Playback& pb = *playback_;
         if (!why.empty() && pb.difference.empty()) pb.difference = std::move(why);
         playing_.reset();
         pinnedProgress::unpin(world_);
@@ -185,7 +183,7 @@ private:
 
     void ended(const game_result::Outcome& o) {
         if (playing_) {
-            Playback& pb = playback();
+            Playback& pb = *playback_;
             pb.ended = true;
             pb.result = resultOf(o);
             pb.difference = difference(pb.result, playing_->result);
@@ -222,23 +220,31 @@ private:
     // playing back
     std::optional<Replay> watch_, playing_;
     std::size_t next_ = 0;
+    std::shared_ptr<Playback> playback_;
 };
 
 [[maybe_unused]] const bool registered = [] {
     // Before the first scene loads, after the services the game's scene uses.
     engine::WorldSetups::add(850, [](engine::World& w, const engine::Options& o) {
-        w.addSubsystem(std::make_unique<Session>(w, std::exchange(plan(), Plan{}), !o.headless));
+        GivenPlan* given = w.services().find<GivenPlan>();
+        Plan plan = given ? std::move(given->plan) : Plan{};
+        w.services().remove<GivenPlan>();
+        w.addSubsystem(std::make_unique<Session>(w, std::move(plan), !o.headless));
     });
     return true;
 }();
 
 }  // namespace
 
-void setPlan(Plan p) {
-    if (p.watch) playback() = Playback{};
-    plan() = std::move(p);
+void usePlan(engine::App& app, Plan p) {
+    app.prepareWorld([p = std::move(p)](engine::World& w) { w.services().emplace<GivenPlan>().plan = p; });
 }
-const Playback& lastPlayback() { return playback(); }
+
+const Playback& lastPlayback(engine::World& world) {
+    static const Playback none;
+    const Session* session = world.subsystem<Session>();
+    return session ? session->playback() : none;
+}
 
 void watchNext(engine::World& world, Replay r) {
     if (auto* s = world.subsystem<Session>()) s->watchNext(std::move(r));

@@ -43,8 +43,9 @@ Verdict Verify(const Replay& replay, const Limits& limits) {
     o.seed = replay.seed;
     // One step past the recorded end tells a game that goes on from one that ended.
     o.frames = static_cast<long>(replay.result.endStep) + 2;
-    setPlan(Plan{{}, replay, false, true});
+    auto outcome = std::make_shared<Playback>();
     auto app = std::make_unique<engine::App>(o);
+    usePlan(*app, Plan{{}, replay, false, true, outcome});
     const auto began = std::chrono::steady_clock::now();
     const bool started = app->start();
     meter.add(v.cost.start);
@@ -58,7 +59,7 @@ Verdict Verify(const Replay& replay, const Limits& limits) {
     app.reset();
     meter.add(v.cost.finish);
     if (!inTime) return v.reason = fmt::format("it took longer than {0:g} s to verify", limits.maxSeconds), v;
-    const Playback& pb = lastPlayback();
+    const Playback& pb = *outcome;
     v.result = pb.result;
     if (!started) return v.reason = "the game could not start", v;
     v.ok = pb.ended && pb.reproduced;

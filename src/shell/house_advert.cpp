@@ -4,8 +4,9 @@
 
 namespace {
 [[maybe_unused]] const bool registered = [] {
-    engine::addAdvertising("house", [] {
-        return std::make_unique<engine::CardAdvertising>("house", "Prefabs/Ads/House Banner", "Prefabs/Ads/House Card");
+    engine::addAdvertising("house", [](engine::World& world) {
+        return std::make_unique<engine::CardAdvertising>(world, "house", "Prefabs/Ads/House Banner",
+                                                         "Prefabs/Ads/House Card");
     });
     return true;
 }();

@@ -10,14 +10,14 @@
 #include "engine/tween/tween.hpp"
 
 namespace {
-MusicPlayer* music1() {
-    return MusicMixer::getMusicPlayer(MusicMixer::MUSIC_1);
+MusicPlayer* music1(engine::World& world) {
+    return MusicMixer::getMusicPlayer(world, MusicMixer::MUSIC_1);
 }
 }  // namespace
 
 void MainMenuManager::start() {
     engine::advertising(world()).hideBanner();
-    if (MusicPlayer* music = music1()) music->play(MENU_MUSIC, 0, 0.25f);
+    if (MusicPlayer* music = music1(world())) music->play(MENU_MUSIC, 0, 0.25f);
     // A game is the likely next scene: its pictures are made while the menu shows.
     world().prepareScene(GAME_SCENE);
     if (!blackOverlay) return;
@@ -47,7 +47,7 @@ void MainMenuManager::leaveFor(const char* scene) {
     engine::Ref<MainMenuManager> self(this);
     auto go = [self, scene] {
         if (!self) return;
-        if (MusicPlayer* music = music1()) music->stop(0.25f);
+        if (MusicPlayer* music = music1(self->world())) music->stop(0.25f);
         self->world().loadScene(scene);
     };
     if (!blackOverlay) return go();

@@ -6,7 +6,7 @@
 bool SoundMarks::onHook(std::string_view name, const engine::HookArg& arg) {
     if (name != "playSound") return false;
     // A missing sound logs once in Sounds; the animation goes on either way.
-    engine::Sounds::play(database, arg.text);
+    engine::Sounds::play(world(), database, arg.text);
     return true;
 }
 

@@ -28,7 +28,7 @@ void guide(GameManager& gm) {
 
 engine::Promise offerIfDue(GameManager& gm) {
     if (!firstRun::due(gm.world())) return engine::Promise::resolved();
-    engine::Popup* popup = engine::Popup::create(WELCOME, &gm.world());
+    engine::Popup* popup = engine::Popup::create(WELCOME, gm.world());
     if (!popup) return engine::Promise::resolved();
     auto chosen = std::make_shared<bool>(false);
     engine::SceneObject* showMe = popup->object().find(SHOW_ME);

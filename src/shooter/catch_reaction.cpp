@@ -8,7 +8,7 @@
 void CatchReaction::onTriggerEnter2D(engine::SceneObject& other) {
     if (!other.get<Ammo>()) return;
     if (animator) animator->setTrigger(trigger);
-    if (!sound.empty()) game_sounds::playSfx(sound);
+    if (!sound.empty()) game_sounds::playSfx(world(), sound);
 }
 
 BREW_COMPONENT(CatchReaction, "CatchReaction") {

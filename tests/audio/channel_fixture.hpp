@@ -28,7 +28,7 @@ class ChannelFixture : public ::testing::Test {
 
     engine::Audio& audio() { return *h.world->subsystem<engine::Audio>(); }
     MusicPlayer& channel(std::int32_t i = MusicMixer::MUSIC_1) {
-        return *MusicMixer::getMusicPlayer(i);
+        return *MusicMixer::getMusicPlayer(*h.world, i);
     }
     float sourceVolume(MusicPlayer& p) { return p.source()->volume(); }
     void run(float seconds) { h.step(static_cast<int>(seconds / kDt + 0.5f), kDt); }

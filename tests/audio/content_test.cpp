@@ -91,7 +91,7 @@ TEST(GameSounds, EveryEffectIsHeardUnclippedAndDistinct) {
         testing_support::Harness h;
         auto& audio = *h.world->subsystem<engine::Audio>();
         audio.setCapture(true);
-        EXPECT_TRUE(engine::Sounds::play(database, name));
+        EXPECT_TRUE(engine::Sounds::play(*h.world, database, name));
         for (int frame = 0; frame < 60 * 10 && audio.oneShotsPlaying() > 0; ++frame) h.step();
         EXPECT_EQ(audio.oneShotsPlaying(), 0) << "an effect longer than 10 s";
         Level l = level(audio.captured());
@@ -113,7 +113,7 @@ TEST(GameSounds, BothMusicTracksLastHalfAMinuteAndPlayCleanly) {
         testing_support::Harness h;
         auto& audio = *h.world->subsystem<engine::Audio>();
         audio.setCapture(true);
-        MusicPlayer* music = MusicMixer::getMusicPlayer(MusicMixer::MUSIC_1);
+        MusicPlayer* music = MusicMixer::getMusicPlayer(*h.world, MusicMixer::MUSIC_1);
         music->setVolume(0.9f, 0);
         music->play(path, 0, 0.25f);
         // Across the loop point, so the wrap is rendered too.

@@ -186,7 +186,7 @@ TEST_F(ChannelFixture, AMissingClipIsAWarningOnceAndChangesNothing) {
     engine::log::Capture log;
     p.play("Sounds/BGM/None", 0.25f, 0.25f);
     p.playOneShot("Sounds/SFX/None", 1);
-    MusicMixer::playSfx("Sounds/SFX/Gone", 1);
+    MusicMixer::playSfx(*h.world, "Sounds/SFX/Gone", 1);
     p.play("Sounds/BGM/None", 0.25f, 0.25f);  // told once
     ASSERT_EQ(log.lines().size(), 3u);
     EXPECT_EQ(log.lines()[0].level, engine::LogLevel::Warning);
@@ -209,7 +209,7 @@ TEST_F(ChannelFixture, OneShotsPlayOverTheChannelWhateverItsFades) {
     p.play(menu, 0, 0.2f);
     // At the start of the fade-in the channel is silent; its one-shot is not.
     p.playOneShot(other, 1);
-    MusicMixer::playSfx(third, 1);
+    MusicMixer::playSfx(*h.world, third, 1);
     run(0.2f);
     auto heard = record(0.2f);
     auto both = window(heard, 0.0, 0.2);

@@ -28,7 +28,7 @@ class SoundDatabaseTest : public AudioFixture {
     // Plays one sound alone and returns what was heard.
     std::vector<float> hear(std::string_view name, float scale = 1) {
         audio().clearCaptured();
-        EXPECT_TRUE(engine::Sounds::play("SFX", name, scale));
+        EXPECT_TRUE(engine::Sounds::play(*h.world, "SFX", name, scale));
         return record(0.4f);
     }
 
@@ -63,10 +63,10 @@ TEST_F(SoundDatabaseTest, ClipsAndPitchesVaryWithinTheEntry) {
 TEST_F(SoundDatabaseTest, MissesAreToldOnceAndStaySilent) {
     engine::log::Capture log;
     for (int i = 0; i < 2; ++i) {
-        EXPECT_FALSE(engine::Sounds::play("SFX", "Nobody"));
-        EXPECT_FALSE(engine::Sounds::play("SFX", "Lost"));
-        EXPECT_FALSE(engine::Sounds::play("Nowhere", "Plain"));
-        EXPECT_FALSE(engine::Sounds::play("SFX", "Bad"));
+        EXPECT_FALSE(engine::Sounds::play(*h.world, "SFX", "Nobody"));
+        EXPECT_FALSE(engine::Sounds::play(*h.world, "SFX", "Lost"));
+        EXPECT_FALSE(engine::Sounds::play(*h.world, "Nowhere", "Plain"));
+        EXPECT_FALSE(engine::Sounds::play(*h.world, "SFX", "Bad"));
     }
     EXPECT_EQ(
         log.texts(),
@@ -80,20 +80,21 @@ TEST_F(SoundDatabaseTest, MissesAreToldOnceAndStaySilent) {
         }));
     EXPECT_LT(peak(record(0.2f)), 1e-4);
     // The good entries of the same file still play.
-    EXPECT_TRUE(engine::Sounds::play("SFX", "Plain"));
+    EXPECT_TRUE(engine::Sounds::play(*h.world, "SFX", "Plain"));
 }
 
 TEST_F(SoundDatabaseTest, AMalformedFileIsSilence) {
     assets.text("Sounds/Broken.json", "{ not json");
     assets.text("Sounds/List.json", "[1, 2]");
     engine::log::Capture log;
-    EXPECT_FALSE(engine::Sounds::play("Broken", "Plain"));
-    EXPECT_FALSE(engine::Sounds::play("List", "Plain"));
+    EXPECT_FALSE(engine::Sounds::play(*h.world, "Broken", "Plain"));
+    EXPECT_FALSE(engine::Sounds::play(*h.world, "List", "Plain"));
     EXPECT_EQ(log.lines().size(), 2u) << ::testing::PrintToString(log.texts());
 }
 
-TEST(SoundsWithoutWorld, PlayIsANoOp) {
-    EXPECT_FALSE(engine::Sounds::play("SFX", "Plain"));
+TEST(SoundsWithoutAudio, PlayIsANoOp) {
+    engine::World world;  // no audio service in it
+    EXPECT_FALSE(engine::Sounds::play(world, "SFX", "Plain"));
 }
 
 // The browser's sounds arrive after the first frame: one prefetched while on its way is
@@ -110,7 +111,7 @@ TEST_F(SoundDatabaseTest, APrefetchedSoundOnItsWayIsDecodedOnceItArrives) {
     engine::Resources::setOnTheWay(nullptr);
     std::filesystem::remove(assets.root() / "Sounds/SFX/later.wav");
     audio().clearCaptured();
-    EXPECT_TRUE(engine::Sounds::play("Later", "Chime"));
+    EXPECT_TRUE(engine::Sounds::play(*h.world, "Later", "Chime"));
     EXPECT_GT(toneLevel(window(record(0.4f), 0.05, 0.25), 450), 0.2) << "decoded ahead, not at its first play";
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 TEST(Popups, FilledShownAndClosedByTheirOwnControl) {
     testing_support::Harness h;
-    Popup* popup = Popup::create("Message");
+    Popup* popup = Popup::create("Message", *h.world);
     ASSERT_NE(popup, nullptr);
     Ref<SceneObject> obj(&popup->object());
     EXPECT_FALSE(obj->activeSelf()) << "hidden until shown";
@@ -48,7 +48,7 @@ TEST(Popups, FilledShownAndClosedByTheirOwnControl) {
 
 TEST(Popups, KeyboardClosesAndUnknownDesignsAreLogged) {
     testing_support::Harness h;
-    Popup* popup = Popup::create("Message");
+    Popup* popup = Popup::create("Message", *h.world);
     ASSERT_NE(popup, nullptr);
     popup->show();
     h.run(0.3f);
@@ -56,7 +56,7 @@ TEST(Popups, KeyboardClosesAndUnknownDesignsAreLogged) {
     h.step();
     EXPECT_TRUE(popup->isHiding());
     // Back closes the card on top too, and counts as taken (no first press of a quit).
-    Popup* second = Popup::create("Message");
+    Popup* second = Popup::create("Message", *h.world);
     ASSERT_NE(second, nullptr);
     second->show();
     h.run(0.3f);
@@ -64,7 +64,7 @@ TEST(Popups, KeyboardClosesAndUnknownDesignsAreLogged) {
     h.step();
     EXPECT_TRUE(second->isHiding());
     EXPECT_TRUE(h.world->subsystem<UiSystem>()->actionTaken(Action::Back));
-    EXPECT_EQ(Popup::create("No Such Popup"), nullptr);
+    EXPECT_EQ(Popup::create("No Such Popup", *h.world), nullptr);
     EXPECT_TRUE(h.logged("Popup \"No Such Popup\": no design at Prefabs/Popups/No Such Popup"));
 }
 
@@ -75,7 +75,7 @@ TEST(Popups, PopupsDrawAboveTheScene) {
     auto& b = scene.add<Button>();
     b.size = {1080, 1920};
     scene.sortOrder = 999;
-    Popup* popup = Popup::create("Message");
+    Popup* popup = Popup::create("Message", *h.world);
     popup->show();
     h.run(0.3f);
     h.tap({540, 400});

@@ -22,7 +22,8 @@ namespace fs = std::filesystem;
 namespace {
 
 TEST(Advertising, DesktopDefaultIsNeverReady) {
-    auto ads = makeAdvertising("");
+    World world;
+    auto ads = makeAdvertising(world, "");
     ads->loadInterstitial();
     EXPECT_FALSE(ads->isInterstitialReady());
     ads->showBanner(BannerEdge::Top);

@@ -193,7 +193,7 @@ TEST_F(JuiceTest, TheGameEndsInSmokeAndTheCardGetsAQuietBedThatFadesWhenTheScene
     ASSERT_EQ(s.gm().session().currentState, GameManager::GAMEOVER);
     s.h.step();
     EXPECT_EQ(childrenNamed(juiceOf(s).object(), "Smoke"), 3) << "the brew goes out";
-    MusicPlayer* bed = MusicMixer::getMusicPlayer(MusicMixer::MUSIC_2);
+    MusicPlayer* bed = MusicMixer::getMusicPlayer(s.world(), MusicMixer::MUSIC_2);
     ASSERT_NE(bed, nullptr);
     s.h.run(2.5f);
     EXPECT_TRUE(bed->isPlaying());

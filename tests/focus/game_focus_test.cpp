@@ -97,7 +97,7 @@ TEST_F(Game, TheGameOverCardAndTheAdvertsCardByKeys) {
     for (const auto& path : round) EXPECT_EQ(path.rfind("Canvas UI/Game Over Panel/", 0), 0u) << path;
 
     // The advert's own card takes the focus while it is up; its close control is all it has.
-    engine::setAdvertising(world(), engine::makeAdvertising("house"));
+    engine::setAdvertising(world(), engine::makeAdvertising(world(), "house"));
     engine::advertising(world()).loadInterstitial("test");
     engine::advertising(world()).showInterstitial("test");
     frames(2);

@@ -27,11 +27,10 @@ class Controller : public ::testing::Test {
         obj.add<Belt>();
         gm = &obj.add<GameManager>();
         ui = &obj.add<UiManager>();
-        game_sounds::setListener([this](std::string_view db, std::string_view name) {
+        game_sounds::setListener(*h.world, [this](std::string_view db, std::string_view name) {
             sounds.push_back(std::string(db) + "/" + std::string(name));
         });
     }
-    void TearDown() override { game_sounds::setListener(nullptr); }
 
     void play(std::vector<I::TYPE> recipe, float timer = 10) {
         gm->session().currentOrder = std::make_unique<Order>();

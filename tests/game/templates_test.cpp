@@ -76,7 +76,7 @@ TEST(Templates, TheGameScenesOwnTemplates) {
     EXPECT_TRUE(item->get<engine::Zone2D>()->isTrigger);
     EXPECT_NE(item->get<engine::Body2D>(), nullptr);
 
-    engine::Popup* popup = engine::Popup::create("New Item", h.world.get());
+    engine::Popup* popup = engine::Popup::create("New Item", *h.world);
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->closeButton);
     auto* content = popup->content<UIPopupNewItem>();

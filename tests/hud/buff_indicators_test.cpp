@@ -20,11 +20,10 @@ constexpr const char* kSlowEnded = "SFX/sfx-freeza-time-ended";
 // A running order with time to spare, the sounds asked for, and the music channel's pitch.
 struct BuffHud {
     BuffHud() {
-        game_sounds::setListener([this](std::string_view db, std::string_view name) {
+        game_sounds::setListener(s.world(), [this](std::string_view db, std::string_view name) {
             sounds.push_back(std::string(db) + "/" + std::string(name));
         });
     }
-    ~BuffHud() { game_sounds::setListener(nullptr); }
     bool start() {
         if (!s.startFirstOrder()) return false;
         gm().session().currentTimer = gm().session().maxTimer = 600;
@@ -34,7 +33,7 @@ struct BuffHud {
     }
     GameManager& gm() { return s.gm(); }
     UiManager& ui() { return *UiManager::of(gm().world()); }
-    float pitch() { return MusicMixer::getMusicPlayer(MusicMixer::MUSIC_1)->source()->pitch(); }
+    float pitch() { return MusicMixer::getMusicPlayer(s.world(), MusicMixer::MUSIC_1)->source()->pitch(); }
     ActiveBuff& give(Buff::TYPE t, int stack, float stackTime) {
         ActiveBuff b(t);
         b.stack = stack;

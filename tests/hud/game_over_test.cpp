@@ -219,7 +219,7 @@ TEST_F(GameOverFixture, TheNewBestMarkWaitsForTheShell) {
 TEST(AdvertCard, ABackHeldWhileItClosesIsNoPressOnTheMenu) {
     {
         GameScene s(5, [](engine::World& w) {
-            engine::setAdvertising(w, engine::makeAdvertising("house"));
+            engine::setAdvertising(w, engine::makeAdvertising(w, "house"));
             engine::setLifecycle(w, std::make_unique<engine::TestLifecycle>());
         });
         ASSERT_TRUE(s.startFirstOrder());

@@ -43,11 +43,11 @@ TEST(WatchBestGame, PlaysTheKeptGameAgainAndLeavesTheSaveAlone) {
         engine::SceneObject* button = watchButton(h);
         ASSERT_TRUE(button && button->activeInHierarchy());
         button->get<engine::Button>()->click();
-        for (std::uint32_t i = 0; i < best.replay->result.endStep + 200 && !replay::lastPlayback().ended; ++i) h.step();
+        for (std::uint32_t i = 0; i < best.replay->result.endStep + 200 && !replay::lastPlayback(*h.world).ended; ++i) h.step();
         EXPECT_EQ(h.world->sceneName(), "Game");
-        ASSERT_TRUE(replay::lastPlayback().ended);
-        EXPECT_TRUE(replay::lastPlayback().reproduced) << replay::lastPlayback().difference;
-        EXPECT_EQ(replay::lastPlayback().result, best.replay->result);
+        ASSERT_TRUE(replay::lastPlayback(*h.world).ended);
+        EXPECT_TRUE(replay::lastPlayback(*h.world).reproduced) << replay::lastPlayback(*h.world).difference;
+        EXPECT_EQ(replay::lastPlayback(*h.world).result, best.replay->result);
     }
     engine::setDataFolder(nullptr);
     EXPECT_EQ(readText(data / "playerProgress.sav"), save);

@@ -15,7 +15,7 @@ namespace {
 
 TEST(HouseAdvert, TheCardShowsClosesByItsControlAndReportsCompletion) {
     testing_support::Harness h;
-    auto made = engine::makeAdvertising("house");
+    auto made = engine::makeAdvertising(*h.world, "house");
     auto* ads = dynamic_cast<engine::CardAdvertising*>(made.get());
     ASSERT_NE(ads, nullptr) << "the game adds its house adverts";
     std::vector<std::string> done;
@@ -49,7 +49,7 @@ TEST(HouseAdvert, TheCardShowsClosesByItsControlAndReportsCompletion) {
 
 TEST(HouseAdvert, AMissingCardIsToldOnceAndNeverReady) {
     testing_support::Harness h;
-    engine::CardAdvertising ads("house", "Prefabs/Ads/Nothing Here", "Prefabs/Ads/Nothing Here");
+    engine::CardAdvertising ads(*h.world, "house", "Prefabs/Ads/Nothing Here", "Prefabs/Ads/Nothing Here");
     ads.loadInterstitial();
     ads.loadInterstitial();
     EXPECT_FALSE(ads.isInterstitialReady());

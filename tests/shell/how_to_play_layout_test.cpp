@@ -30,7 +30,7 @@ Span textSpan(const engine::SceneObject& o) {
 TEST(HowToPlayCard, ItsTextRowsTheTitleAndTheButtonDoNotOverlap) {
     testing_support::Harness h;
     ASSERT_EQ(&engine::textMetrics(), &engine::FontLibrary::instance()) << "measured with the real font";
-    engine::Popup* popup = engine::Popup::create("How To Play", h.world.get());
+    engine::Popup* popup = engine::Popup::create("How To Play", *h.world);
     ASSERT_NE(popup, nullptr);
     popup->show();
     h.run(1);  // the card's entrance is over

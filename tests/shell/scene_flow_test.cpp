@@ -38,12 +38,12 @@ T* findComponent(engine::World& world) {
     return found;
 }
 
-MusicPlayer& music1() {
-    return *MusicMixer::getMusicPlayer(MusicMixer::MUSIC_1);
+MusicPlayer& music1(engine::World& world) {
+    return *MusicMixer::getMusicPlayer(world, MusicMixer::MUSIC_1);
 }
 
-std::string clipName() {
-    const auto* source = music1().source();
+std::string clipName(engine::World& world) {
+    const auto* source = music1(world).source();
     return source && source->clip() ? source->clip()->name : "";
 }
 
@@ -69,8 +69,8 @@ TEST_F(Flow, TheMenuFadesInWithItsMusicAndPlayFadesOutIntoAFreshGame) {
     auto* menu = findComponent<MainMenuManager>(*h.world);
     ASSERT_NE(menu, nullptr);
     EXPECT_FALSE(ads->banner);
-    EXPECT_EQ(clipName(), "BGM-MainMenu");
-    EXPECT_EQ(music1().status, MusicPlayer::FadingIn);
+    EXPECT_EQ(clipName(*h.world), "BGM-MainMenu");
+    EXPECT_EQ(music1(*h.world).status, MusicPlayer::FadingIn);
     engine::FadePanel& black = *menu->blackOverlay;
     EXPECT_TRUE(black.shown());
     EXPECT_GT(black.opacity(), 0.95f);
@@ -95,7 +95,7 @@ TEST_F(Flow, PlayPressedTwiceQuicklyStartsOneGameWithItsOwnMusic) {
     testing_support::Harness h;
     ASSERT_TRUE(h.load("Main Menu"));
     h.run(1.1f);
-    ASSERT_EQ(clipName(), "BGM-MainMenu");
+    ASSERT_EQ(clipName(*h.world), "BGM-MainMenu");
     const auto before = h.world->scenesLoaded();
     for (int gap : {1, 3, 5}) {
         h.press(engine::Action::Confirm);
@@ -104,8 +104,8 @@ TEST_F(Flow, PlayPressedTwiceQuicklyStartsOneGameWithItsOwnMusic) {
     h.run(1);
     EXPECT_EQ(h.world->sceneName(), "Game");
     EXPECT_EQ(h.world->scenesLoaded(), before + 1);
-    EXPECT_EQ(clipName(), std::filesystem::path(MusicData::RESOURCE_BGM_GAMEPLAY).filename().string());
-    EXPECT_TRUE(music1().isPlaying());
+    EXPECT_EQ(clipName(*h.world), std::filesystem::path(MusicData::RESOURCE_BGM_GAMEPLAY).filename().string());
+    EXPECT_TRUE(music1(*h.world).isPlaying());
 }
 
 // A tap skips the splash; a double tap, in one frame or in two, loads the menu once.

@@ -125,7 +125,7 @@ TEST_F(ShooterScene, AProjectileInTheGoalGoesTenSecondsLaterAndOneElsewhereStays
     ASSERT_TRUE(hit && elsewhere && hit != elsewhere);
     engine::Ref<Ammo> hitRef(hit), elsewhereRef(elsewhere);
     int chimes = 0;
-    game_sounds::setListener([&](std::string_view, std::string_view name) { chimes += name == MusicData::SFX_INGREDIENT_RIGHT; });
+    game_sounds::setListener(*h.world, [&](std::string_view, std::string_view name) { chimes += name == MusicData::SFX_INGREDIENT_RIGHT; });
     // Put each projectile into its zone, as a flight there would.
     Vec2 goalAt = manager->goal->goalColliderArea->bounds().center;
     hit->object().setWorldPosition({goalAt.x, goalAt.y, 0});
@@ -135,7 +135,7 @@ TEST_F(ShooterScene, AProjectileInTheGoalGoesTenSecondsLaterAndOneElsewhereStays
     // The net gives and chimes at once, for the hit only.
     EXPECT_EQ(chimes, 1);
     EXPECT_EQ(manager->goal->object().get<engine::Animator>()->currentTrigger(), "Caught");
-    game_sounds::setListener(nullptr);
+    game_sounds::setListener(*h.world, nullptr);
     h.run(9.9f);
     EXPECT_TRUE(hitRef);
     h.step(8);
@@ -146,7 +146,7 @@ TEST_F(ShooterScene, AProjectileInTheGoalGoesTenSecondsLaterAndOneElsewhereStays
 
 TEST_F(ShooterScene, ShotsFlyRightAndSomeCatchTheSweepingGoal) {
     int caught = 0;
-    game_sounds::setListener([&](std::string_view, std::string_view name) { caught += name == MusicData::SFX_INGREDIENT_RIGHT; });
+    game_sounds::setListener(*h.world, [&](std::string_view, std::string_view name) { caught += name == MusicData::SFX_INGREDIENT_RIGHT; });
     // A shot every half second through one pass of the goal.
     std::vector<engine::Ref<Ammo>> fired;
     for (int i = 0; i < 20; ++i) {
@@ -162,7 +162,7 @@ TEST_F(ShooterScene, ShotsFlyRightAndSomeCatchTheSweepingGoal) {
         EXPECT_GT(a->object().worldPosition().x, center().x) << "a shot flies to the right";
     }
     h.run(11);
-    game_sounds::setListener(nullptr);
+    game_sounds::setListener(*h.world, nullptr);
     EXPECT_GT(caught, 0);
     EXPECT_LT(caught, 20);
     // Caught ones went 10 s after the catch, the misses as they left the screen.

@@ -16,7 +16,7 @@ namespace {
 TEST(NewItemPopup, TheNamePlateFitsEveryCandyName) {
     testing_support::Harness h;
     ASSERT_EQ(&engine::textMetrics(), &engine::FontLibrary::instance());
-    engine::Popup* popup = engine::Popup::create("New Item", h.world.get());
+    engine::Popup* popup = engine::Popup::create("New Item", *h.world);
     ASSERT_NE(popup, nullptr);
     popup->show();
     engine::SceneObject* plate = popup->object().find("Panel/Name Plate");

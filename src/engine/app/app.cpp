@@ -100,6 +100,7 @@ bool App::start() {
     random::seed(seed_);
 
     world_ = std::make_unique<World>();
+    for (const Preparation& prepare : preparations_) prepare(*world_);
     // The window first: without a display nothing else (sound, data) is worth starting.
     if (!options_.headless && windowBackend()) {
         backend_ = windowBackend()(*world_, options_);

@@ -48,6 +48,11 @@ public:
     using Ending = std::function<void(World&)>;
     static void addEnding(Ending ending);
 
+    // Code that readies this app's world before its setups run (what the command line asked
+    // of this run, say a replay to play). Call before start().
+    using Preparation = std::function<void(World&)>;
+    void prepareWorld(Preparation preparation) { preparations_.push_back(std::move(preparation)); }
+
 private:
     bool shouldStop(const World& world) const;
     Options options_;
@@ -56,6 +61,7 @@ private:
     std::unique_ptr<Backend> backend_;
     std::unique_ptr<FrameTrace> trace_;
     std::unique_ptr<FixedStep> steps_;
+    std::vector<Preparation> preparations_;
 };
 
 }  // namespace engine

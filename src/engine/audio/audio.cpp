@@ -106,11 +106,6 @@ Audio::~Audio() {
     device_.reset();
 }
 
-Audio* Audio::current() {
-    World* w = World::current();
-    return w ? w->subsystem<Audio>() : nullptr;
-}
-
 int Audio::sampleRate() const {
     return device_ ? device_->sampleRate() : kSampleRate;
 }
@@ -169,7 +164,7 @@ void Audio::render(World& world, float dt) {
     // device that does not mix needs only the lengths: nothing is decoded ahead for it.
     if (!device_->silent()) {
         audio::ClipStream::refillAll();
-        audio::decodeNextQueued();
+        audio::decodeNextQueued(*this);
     }
     device_->topUpVoices();
     if (settingsRevision_ != settings_.revision()) applySettings();

@@ -40,9 +40,6 @@ class Audio : public Subsystem {
     Audio(World& world, bool live, const std::string& recordTo);
     ~Audio() override;
 
-    // The service of the running world; null when none.
-    static Audio* current();
-
     Output output() const { return output_; }
     int sampleRate() const;
     // Stereo frames of sound time so far, mixed or (nobody listening) counted (loopback only).

@@ -5,21 +5,21 @@
 namespace engine::audio {
 namespace {
 
-std::deque<std::function<bool()>>& queue() {
-    static std::deque<std::function<bool()>> q;
+std::deque<DecodeJob>& queue() {
+    static std::deque<DecodeJob> q;
     return q;
 }
 
 }  // namespace
 
-void decodeLater(std::function<bool()> job) { queue().push_back(std::move(job)); }
+void decodeLater(DecodeJob job) { queue().push_back(std::move(job)); }
 
-void decodeNextQueued() {
+void decodeNextQueued(Audio& by) {
     auto& q = queue();
     while (!q.empty()) {
         auto job = std::move(q.front());
         q.pop_front();
-        if (job()) return;
+        if (job(by)) return;
     }
 }
 

@@ -3,12 +3,18 @@
 // wanted (the sound databases) queues a job per clip, and the audio service runs them.
 #include <functional>
 
+namespace engine {
+class Audio;
+}
+
 namespace engine::audio {
 
-// A job says whether it decoded anything (a clip already there costs the frame nothing).
-void decodeLater(std::function<bool()> job);
+// A job gets the audio service that runs it and says whether it decoded anything (a clip
+// already there costs the frame nothing).
+using DecodeJob = std::function<bool(Audio&)>;
+void decodeLater(DecodeJob job);
 // Runs queued jobs until one decoded a clip (the audio service calls it every frame).
-void decodeNextQueued();
+void decodeNextQueued(Audio& by);
 // Drops every queued job (the databases they point into are forgotten).
 void clearDecodeQueue();
 

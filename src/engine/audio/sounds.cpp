@@ -51,9 +51,9 @@ SoundDatabase* database(std::string_view name) {
 
 }  // namespace
 
-bool Sounds::play(std::string_view databaseName, std::string_view name, float volumeScale,
+bool Sounds::play(World& world, std::string_view databaseName, std::string_view name, float volumeScale,
                   float pitchScale) {
-    Audio* audio = Audio::current();
+    Audio* audio = world.subsystem<Audio>();
     if (!audio) return false;
     SoundDatabase* db = database(databaseName);
     if (!db) return false;
@@ -89,15 +89,15 @@ bool Sounds::play(std::string_view databaseName, std::string_view name, float vo
 namespace {
 // Decodes one clip of an entry ahead of its first play. One still on its way (the browser
 // fetches the sounds after the first frame) is looked for again later, once a frame.
-bool decodeAhead(SoundEntry* e, std::size_t i) {
+bool decodeAhead(SoundEntry* e, std::size_t i, Audio& audio) {
     if (e->loaded[i]) return false;
     e->loaded[i] = audio::loadClip(e->clips[i]);
     if (!e->loaded[i] && Resources::onTheWay(e->clips[i], {".ogg", ".wav"})) {
-        audio::decodeLater([e, i] { return decodeAhead(e, i); });
+        audio::decodeLater([e, i](Audio& a) { return decodeAhead(e, i, a); });
         return true;
     }
     // On the device at once: kept there only, and the first play uploads nothing.
-    if (Audio* audio = Audio::current()) audio->preload(e->loaded[i]);
+    audio.preload(e->loaded[i]);
     return true;
 }
 }  // namespace
@@ -107,7 +107,7 @@ void Sounds::prefetch(std::string_view name) {
     if (!db) return;
     for (auto& [key, entry] : db->sounds)
         for (std::size_t i = 0; i < entry.clips.size(); ++i)
-            audio::decodeLater([e = &entry, i] { return decodeAhead(e, i); });
+            audio::decodeLater([e = &entry, i](Audio& a) { return decodeAhead(e, i, a); });
 }
 
 void Sounds::forget() {

@@ -52,6 +52,7 @@ std::shared_ptr<spdlog::logger> makeStderr() {
     return logger;
 }
 
+// One per process: the log is where the process's stderr goes, whatever world runs.
 State& state() {
     static State s{makeStderr()};
     return s;

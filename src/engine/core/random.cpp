@@ -16,6 +16,8 @@ struct Generator {
     }
 };
 
+// One per process: the game's single generator, drawn from in a fixed order by every pick
+// of a game, the class-wide helpers included (seed it and a game replays exactly).
 Generator& generator() {
     static Generator g;
     return g;

@@ -1,5 +1,7 @@
 #include "engine/platform/advertising.hpp"
 
+#include "engine/platform/facility.hpp"
+
 #include "engine/core/log.hpp"
 #include "engine/scene/world.hpp"
 
@@ -41,17 +43,13 @@ std::map<std::string, AdvertisingFactory>& providers() {
 
 void addAdvertising(const std::string& setting, AdvertisingFactory make) { providers()[setting] = std::move(make); }
 
-std::unique_ptr<Advertising> makeAdvertising(const std::string& setting) {
+std::unique_ptr<Advertising> makeAdvertising(World& world, const std::string& setting) {
     auto it = providers().find(setting);
-    if (it != providers().end() && it->second) return it->second();
+    if (it != providers().end() && it->second) return it->second(world);
     return std::make_unique<NoAdvertising>();
 }
 
 namespace {
-// The world's facility, among its services.
-struct AdvertisingSlot {
-    std::unique_ptr<Advertising> ads;
-};
 std::string setting() {
     const char* v = std::getenv("BREWMIRE_ADS");
     return v ? v : "";
@@ -59,14 +57,9 @@ std::string setting() {
 }  // namespace
 
 Advertising& advertising(World& world) {
-    AdvertisingSlot* slot = world.services().find<AdvertisingSlot>();
-    if (!slot) slot = &world.services().emplace<AdvertisingSlot>();
-    if (!slot->ads) slot->ads = makeAdvertising(setting());
-    return *slot->ads;
+    return heldFacility<Advertising>(world, [&world] { return makeAdvertising(world, setting()); });
 }
 
-void setAdvertising(World& world, std::unique_ptr<Advertising> ads) {
-    world.services().emplace<AdvertisingSlot>(AdvertisingSlot{std::move(ads)});
-}
+void setAdvertising(World& world, std::unique_ptr<Advertising> ads) { giveFacility(world, std::move(ads)); }
 
 }  // namespace engine

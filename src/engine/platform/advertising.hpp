@@ -91,10 +91,10 @@ Advertising& advertising(World& world);
 // Gives the world this facility (tests drive one by hand) before anything there asks for
 // one; nullptr: the one the BREWMIRE_ADS setting picks, on next use.
 void setAdvertising(World& world, std::unique_ptr<Advertising> ads);
-// A provider BREWMIRE_ADS can name.
-using AdvertisingFactory = std::function<std::unique_ptr<Advertising>()>;
+// A provider BREWMIRE_ADS can name, made for the world it shows in.
+using AdvertisingFactory = std::function<std::unique_ptr<Advertising>(World&)>;
 void addAdvertising(const std::string& setting, AdvertisingFactory make);
-// The provider added under that name; none (no adverts) for any other.
-std::unique_ptr<Advertising> makeAdvertising(const std::string& setting);
+// The provider added under that name, for this world; none (no adverts) for any other.
+std::unique_ptr<Advertising> makeAdvertising(World& world, const std::string& setting);
 
 }  // namespace engine

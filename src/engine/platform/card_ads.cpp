@@ -18,8 +18,8 @@ SceneObject* build(World& w, const std::string& prefab) {
 
 }  // namespace
 
-CardAdvertising::CardAdvertising(std::string network, std::string bannerPrefab, std::string cardPrefab)
-    : network_(std::move(network)), bannerPrefab_(std::move(bannerPrefab)), cardPrefab_(std::move(cardPrefab)) {}
+CardAdvertising::CardAdvertising(World& world, std::string network, std::string bannerPrefab, std::string cardPrefab)
+    : world_(world), network_(std::move(network)), bannerPrefab_(std::move(bannerPrefab)), cardPrefab_(std::move(cardPrefab)) {}
 
 CardAdvertising::~CardAdvertising() {
     // The card's close control must not call back into a provider that is gone.
@@ -27,13 +27,12 @@ CardAdvertising::~CardAdvertising() {
 }
 
 void CardAdvertising::showBanner(BannerEdge edge) {
-    World* w = World::current();
-    if (!w || banner_) return;
-    SceneObject* root = build(*w, bannerPrefab_);
+    if (banner_) return;
+    SceneObject* root = build(world_, bannerPrefab_);
     if (!root) return;
     const float y = edge == BannerEdge::Top ? World::kScreen.y - kBannerInset : kBannerInset;
     root->localPosition = {World::kScreen.x / 2, y, 0};
-    w->keepAcrossScenes(*root);  // banners stay up across scenes until hidden
+    world_.keepAcrossScenes(*root);  // banners stay up across scenes until hidden
     banner_ = Ref<SceneObject>(root);
 }
 
@@ -55,12 +54,11 @@ void CardAdvertising::loadInterstitial(const std::string&) {
 bool CardAdvertising::isInterstitialReady(const std::string&) { return ready_ && !card_; }
 
 void CardAdvertising::showInterstitial(const std::string& placement) {
-    World* w = World::current();
-    if (!w || !isInterstitialReady(placement)) {
+    if (!isInterstitialReady(placement)) {
         log::info("Advertising: interstitial \"{0}\" is not ready", placement);
         return;
     }
-    SceneObject* root = build(*w, cardPrefab_);
+    SceneObject* root = build(world_, cardPrefab_);
     if (!root) return;
     ready_ = false;
     cardPlacement_ = placement;

@@ -14,8 +14,8 @@ class Button;
 
 class CardAdvertising final : public Advertising {
 public:
-    // `network` is what completion reports; the prefabs are resource paths.
-    CardAdvertising(std::string network, std::string bannerPrefab, std::string cardPrefab);
+    // Shows in `world`; `network` is what completion reports; the prefabs are resource paths.
+    CardAdvertising(World& world, std::string network, std::string bannerPrefab, std::string cardPrefab);
     ~CardAdvertising() override;
 
     void showBanner(BannerEdge edge) override;
@@ -30,6 +30,7 @@ public:
     void closeCard();
 
 private:
+    World& world_;
     std::string network_;
     std::string bannerPrefab_;
     std::string cardPrefab_;

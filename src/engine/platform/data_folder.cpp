@@ -38,6 +38,7 @@ std::filesystem::path fromDesktop() {
     return p;
 }
 
+// One per process: the device's folder, where the class-wide save and record live.
 std::unique_ptr<DataFolder>& service() {
     static std::unique_ptr<DataFolder> s = std::make_unique<DesktopDataFolder>();
     return s;

@@ -32,19 +32,17 @@ SceneObject& popupLayer(World& world) {
 
 }  // namespace
 
-Popup* Popup::create(const std::string& name, World* world) {
-    if (!world) world = World::current();
-    if (!world) return nullptr;
+Popup* Popup::create(const std::string& name, World& world) {
     TemplatePtr t = Resources::load("Prefabs/Popups/" + name);
     if (!t) {
         log::error("Popup \"{0}\": no design at Prefabs/Popups/{0}", name);
         return nullptr;
     }
-    SceneObject* obj = instantiate(*world, *t, &popupLayer(*world));
+    SceneObject* obj = instantiate(world, *t, &popupLayer(world));
     Popup* popup = obj ? obj->get<Popup>() : nullptr;
     if (!popup) {
         log::error("Popup \"{0}\": its design has no Popup component", name);
-        if (obj) world->destroy(obj);
+        if (obj) world.destroy(obj);
         return nullptr;
     }
     obj->setActive(false);  // hidden until shown

@@ -28,8 +28,9 @@ public:
     float showTime = 0.25f;
     float hideTime = 0.2f;
 
-    // Makes a popup from its design, on top of everything; null (after a log line) when unknown.
-    static Popup* create(const std::string& name, World* world = nullptr);
+    // Makes a popup from its design in `world`, on top of everything; null (after a log line)
+    // when unknown.
+    static Popup* create(const std::string& name, World& world);
 
     // The labels of the design in label order (depth first, as laid out in the design).
     std::vector<Label*> labels() const;
