@@ -1,6 +1,7 @@
 #include "audio/game_sounds.hpp"
 
 #include "engine/scene/world_setups.hpp"
+#include "engine/audio/audio.hpp"
 #include "engine/audio/sounds.hpp"
 #include "engine/scene/world.hpp"
 
@@ -22,7 +23,8 @@ void setListener(engine::World& world, Listener l) { world.services().emplace<He
 namespace {
 // The game's effects decode in the first frames, before anything plays them.
 [[maybe_unused]] const bool prefetched = [] {
-    engine::WorldSetups::add(320, [](engine::World&, const engine::Options&) {
+    engine::WorldSetups::add(320, [](engine::World& w, const engine::Options&) {
+        if (!w.subsystem<engine::Audio>()) return;  // nobody hears this world
         engine::Sounds::prefetch("SFX");
         engine::Sounds::prefetch("Example Alerts");
     });

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "engine/audio/audio.hpp"
 #include "engine/core/log.hpp"
 #include "engine/scene/resources.hpp"
 #include "engine/scene/scene_object.hpp"
@@ -46,7 +47,8 @@ float MusicPlayer::now() const {
     return static_cast<float>(world().time());
 }
 
-engine::AudioClipPtr MusicPlayer::_findClip(std::string_view name) {
+engine::AudioClipPtr MusicPlayer::_findClip(std::string_view name) const {
+    if (!world().subsystem<engine::Audio>()) return nullptr;
     engine::AudioClipPtr clip = engine::audio::loadClip(std::string(name));
     // A warning, told once per path: a missing track leaves the game without its music.
     static std::set<std::string, std::less<>> told;

@@ -73,8 +73,9 @@ class MusicPlayer : public engine::Component {
     // The track asked for that is still on its way; anything else asked meanwhile wins.
     std::optional<Waiting> waiting_;
     float now() const;
-    // The clip at a resource path, or null after the missing-clip log line.
-    static engine::AudioClipPtr _findClip(std::string_view name);
+    // The clip at a resource path, or null after the missing-clip log line; null (and no
+    // file opened) in a world nobody hears.
+    engine::AudioClipPtr _findClip(std::string_view name) const;
 };
 
 BREW_ENUM_NAMES(MusicPlayer::MusicPlayerStatus, "Playing", "FadingOut", "FadingIn")

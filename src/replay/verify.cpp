@@ -13,6 +13,8 @@
 namespace replay {
 namespace {
 
+constexpr std::uint64_t kStepsPerClockRead = 256;
+
 double cpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
 // Adds the CPU time since the last mark to `into`.
@@ -30,7 +32,7 @@ private:
 
 }  // namespace
 
-Verdict Verify(const Replay& replay, const Limits& limits) {
+Verdict Verify(const Replay& replay, const Limits& limits, Sound sound) {
     Verdict v;
     if (replay.result.endStep > limits.maxSteps)
         return v.reason = fmt::format("the game runs {0} steps, more than the {1} allowed", replay.result.endStep,
@@ -41,6 +43,7 @@ Verdict Verify(const Replay& replay, const Limits& limits) {
     o.headless = true;
     o.scene = "Game";
     o.seed = replay.seed;
+    o.soundless = sound == Sound::Off;
     // One step past the recorded end tells a game that goes on from one that ended.
     o.frames = static_cast<long>(replay.result.endStep) + 2;
     auto outcome = std::make_shared<Playback>();
@@ -50,7 +53,9 @@ Verdict Verify(const Replay& replay, const Limits& limits) {
     const bool started = app->start();
     meter.add(v.cost.start);
     bool inTime = true;
-    while (started && inTime && app->tick()) {
+    // The clock is read once in so many steps: a cut-off of seconds can be a few ms late.
+    for (std::uint64_t step = 1; started && inTime && app->tick(); ++step) {
+        if (step % kStepsPerClockRead) continue;
         const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - began;
         inTime = spent.count() <= limits.maxSeconds;
     }

@@ -32,6 +32,10 @@ struct Verdict {
     Cost cost;
 };
 
-Verdict Verify(const Replay& replay, const Limits& limits = {});
+// A verification plays the game unheard (no sound service at all) unless asked to play it
+// with its sound, which gives the same verdict: the sound decides nothing.
+enum class Sound { Off, On };
+
+Verdict Verify(const Replay& replay, const Limits& limits = {}, Sound sound = Sound::Off);
 
 }  // namespace replay

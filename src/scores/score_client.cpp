@@ -101,7 +101,8 @@ bool ScoreClient::sending() const { return state_->sending; }
 void ScoreClient::pump() {
     pollHttp();
     State& s = *state_;
-    if (s.sending || Clock::now() < s.nextTry || !settings_.posting()) return;
+    // The clock last: most frames (and every frame of a player who does not take part) stop sooner.
+    if (s.sending || !settings_.posting() || Clock::now() < s.nextTry) return;
     const auto waiting = outbox().entries();
     if (waiting.empty()) return;
     const auto base = ServerBase(settings_.values().server);

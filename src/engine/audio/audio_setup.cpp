@@ -6,6 +6,11 @@ namespace engine {
 namespace {
 
 void setUpAudio(World& world, const Options& options) {
+    if (options.soundless) {
+        // Clips named in scene data are still read, by their length only.
+        audio::decodeOnFirstUse(true);
+        return;
+    }
     world.addSubsystem(std::make_unique<Audio>(world, !options.headless, options.audioOut));
 }
 

@@ -119,6 +119,11 @@ bool toFile(const std::string& path) {
 
 void setQuiet(bool quiet) { state().quiet = quiet; }
 
+bool wanted() {
+    const State& s = state();
+    return !s.quiet || s.capture;
+}
+
 Capture::Capture() : outer_(state().capture) { state().capture = this; }
 
 Capture::~Capture() {

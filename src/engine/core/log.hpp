@@ -15,17 +15,21 @@ namespace log {
 
 void write(LogLevel level, std::string_view line);
 
+// Whether a line goes anywhere: a quiet log with no capture open takes none, and its lines
+// are not even formatted (a verification runs the game with its log quiet).
+bool wanted();
+
 template <class... A>
 void info(fmt::format_string<A...> f, A&&... args) {
-    write(LogLevel::Info, fmt::format(f, std::forward<A>(args)...));
+    if (wanted()) write(LogLevel::Info, fmt::format(f, std::forward<A>(args)...));
 }
 template <class... A>
 void warn(fmt::format_string<A...> f, A&&... args) {
-    write(LogLevel::Warning, fmt::format(f, std::forward<A>(args)...));
+    if (wanted()) write(LogLevel::Warning, fmt::format(f, std::forward<A>(args)...));
 }
 template <class... A>
 void error(fmt::format_string<A...> f, A&&... args) {
-    write(LogLevel::Error, fmt::format(f, std::forward<A>(args)...));
+    if (wanted()) write(LogLevel::Error, fmt::format(f, std::forward<A>(args)...));
 }
 
 // Sends the log to a file instead of stderr; false (and stderr kept) when it cannot be opened.

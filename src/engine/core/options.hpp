@@ -19,6 +19,9 @@ struct Options {
     std::string logFile;
     std::string screenshot;           // PNG of the last frame
     std::string audioOut;             // WAV of everything played (headless)
+    // Nobody hears this run (a replay proved on a server): the world gets no sound service,
+    // so nothing is mixed, decoded or given a voice. No game rule listens to the sound.
+    bool soundless = false;
     std::string frameTimes;           // text file of what each frame cost
     float fixedDt = 1.0f / 60.0f;
     bool help = false;
