@@ -51,6 +51,7 @@ TEST_F(Rasters, APopupGrowingInIsRasterisedWhenItAppearsAndOnceItSettles) {
     SceneObject& o = picture();
     EXPECT_EQ(animate(o, 0.7f, 1.0f, 15), 2u);
     EXPECT_EQ(duringAnimation, 1u);
+    EXPECT_EQ(canvas.rastersHeld(), 1u) << "the size it grew in at is let go once it settles";
     // Shrinking out and growing back in again reuses what is there.
     EXPECT_EQ(animate(o, 1.0f, 0.8f, 12), 0u);
     EXPECT_EQ(animate(o, 0.8f, 1.0f, 12), 0u);

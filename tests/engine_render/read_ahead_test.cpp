@@ -136,6 +136,25 @@ TEST(ReadAhead, ASceneReadAheadInTheBackgroundDrawsItsFirstFrameCompleteWithoutR
     EXPECT_TRUE(window.read().rgba == reference.read().rgba) << "the same picture as one drawn in one go";
 }
 
+// Once the next scene's first frame is drawn, the pictures of the one before go at once
+// (all but a few megabytes of them), not seconds later while the new scene's arrive.
+TEST(ReadAhead, AScenesFirstFrameLetsTheScenesBeforeGo) {
+    SceneFolder folder;
+    testing_support::Harness h;
+    OffscreenTarget window(1080, 1920);
+    Canvas canvas(window.renderer());
+    SceneObject& backdrop = h.world->create("Old backdrop");
+    backdrop.localPosition = {540, 960, 0};
+    auto& img = backdrop.add<Image>();
+    img.sprite = Sprite::load("Sprites/Disc");
+    img.size = {1080, 1920};
+    frame(canvas, *h.world);
+    ASSERT_EQ(canvas.rastersHeld(), 1u);
+    ASSERT_TRUE(h.load("Look"));
+    ASSERT_TRUE(frame(canvas, *h.world));
+    EXPECT_EQ(canvas.rastersHeld(), 2u) << "the new scene's two, not the old 8 MB one";
+}
+
 // Reading a scene ahead costs a scene build: one asked for before anything is on screen
 // (the splash asks for the menu as the program starts) is read once a frame is.
 TEST(ReadAhead, ASceneAskedForBeforeTheFirstFrameIsReadOnceOneIsOnScreen) {

@@ -15,6 +15,10 @@
 
 #include <SDL.h>
 
+#if defined(__GLIBC__) && !defined(__EMSCRIPTEN__)
+#include <malloc.h>
+#endif
+
 #ifdef __EMSCRIPTEN__
 #include "engine/platform/browser/page.hpp"
 #endif
@@ -275,6 +279,12 @@ std::unique_ptr<Backend> openWindow(World& world, const Options&) {
         return nullptr;
     }
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+#if defined(__GLIBC__) && !defined(__EMSCRIPTEN__)
+    // A window's pictures come and go in blocks of megabytes (a full-screen picture is 8 MB,
+    // and the GL driver holds its own copy): each is given back to the system when freed
+    // instead of staying in the heap, where scene after scene they added up.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
 #ifdef __EMSCRIPTEN__
     // The page's canvas fills the screen; the renderer letterboxes the portrait screen in it.
     auto [w, h] = browserCanvasSize();

@@ -44,7 +44,22 @@ int outlineFor(const TextStyle& style, float scaleY, float stretch) {
     return outlinePx > 0 ? static_cast<int>(std::lround(std::min(outlinePx, 64.0f))) : 0;
 }
 
+// A GPU renderer (GL, GLES, WebGL) takes our pixels' layout as it is; through a surface
+// they would first be converted into a copy. The software renderer keeps its own format.
+bool uploadsAsTheyAre(SDL_Renderer* r) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
+}
+
 SDL_Texture* textureFrom(SDL_Renderer* r, const Pixels& px) {
+    if (uploadsAsTheyAre(r)) {
+        SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, px.width, px.height);
+        if (t && SDL_UpdateTexture(t, nullptr, px.rgba.data(), px.width * 4) == 0) {
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+            return t;
+        }
+        if (t) SDL_DestroyTexture(t);
+    }
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(px.rgba.data()), px.width, px.height,
                                                         32, px.width * 4, SDL_PIXELFORMAT_ABGR8888);
     if (!s) return nullptr;
@@ -118,6 +133,7 @@ bool Canvas::begin(const World& world, Color background, Vec2 shake) {
     inBackground_ = worker_ && (!firstFrame || preparedScenes_.count(world.sceneName()));
     waitForPrepared_ = firstFrame;
     scene_ = world.scenesLoaded();
+    sceneName_ = world.sceneName();
     drew_ = false;
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
@@ -144,7 +160,16 @@ bool Canvas::begin(const World& world, Color background, Vec2 shake) {
 
 bool Canvas::end() {
     list_.setClip(nullptr);
-    if (frame_ % 60 == 0) evict();
+    dropSuperseded();
+    // A scene's first frame is drawn: what it read ahead has served, and what the scene
+    // before drew goes now rather than two seconds on, while the new one's pictures arrive.
+    if (waitForPrepared_) {
+        std::erase_if(prepared_, [&](auto& entry) { return entry.second.scene == sceneName_; });
+        std::erase_if(preparedTexts_, [&](auto& entry) { return entry.second.scene == sceneName_; });
+        evict(0);
+    } else if (frame_ % 60 == 0) {
+        evict(kIdleFrames);
+    }
     // The same frame as the one on screen: nothing to draw or present.
     if (shownOnce_ && !redrawNext_ && list_.sameAs(shownList_)) return false;
     list_.play(renderer_);
@@ -240,7 +265,7 @@ void Canvas::prepare(const std::string& scene, const SceneLook& look) {
         const Sprite& s = p.sprite;
         TextureKey key{s.file(), 0, 0};
         if (s.isVector()) key = {s.file(), pixelsOf(p.width * scale), pixelsOf(p.height * scale)};
-        prepared_[key] = frame_ + kPreparedFrames;
+        prepared_[key] = {frame_ + kPreparedFrames, scene};
         if (rasterKnown(key)) continue;
         if (!worker_) {
             ahead_.emplace_back(key, s);
@@ -255,7 +280,7 @@ void Canvas::prepare(const std::string& scene, const SceneLook& look) {
         const int outline = outlineFor(t.style, scaleY, size.exact / static_cast<float>(size.px));
         auto ahead = [&](int withOutline) {
             TextKey key{t.text, t.style.font, size.px, t.style.bold, withOutline};
-            preparedTexts_[key] = frame_ + kPreparedFrames;
+            preparedTexts_[key] = {frame_ + kPreparedFrames, scene};
             if (!texts_.count(key)) textsAhead_.push_back(std::move(key));
         };
         ahead(0);
@@ -340,7 +365,11 @@ const Canvas::CachedTexture* Canvas::spriteTexture(const PictureDraw& picture, f
     const bool smallEnough = wantW <= 2 * std::get<1>(have) && wantH <= 2 * std::get<2>(have);
     const bool usable = std::get<0>(have) == s.file() && rasterKnown(have) &&
                         (moving ? smallEnough : closeEnough(std::get<1>(have), wantW) && closeEnough(std::get<2>(have), wantH));
-    if (!usable) shown.raster = exact;
+    if (!usable) {
+        // The size an animation showed it at goes as soon as nothing else draws it.
+        if (std::get<0>(have) == s.file() && have != exact) superseded_.push_back(have);
+        shown.raster = exact;
+    }
     return raster(s, shown.raster);
 }
 
@@ -460,6 +489,13 @@ int Canvas::shownTextPx(std::uint64_t shower, int line, const TextStyle& style, 
     // Stretched by at most twice either way, and only while the size keeps changing: once it
     // holds still the text is made at its own size.
     if (same && moving && wantPx <= 2 * shown.px && shown.px <= 2 * wantPx) return shown.px;
+    // What it showed until now (a size an animation passed through, a score before it
+    // changed) goes as soon as nothing else draws it.
+    if (shown.px > 0 && !(shown.text == text && shown.px == wantPx)) {
+        const int outline = outlineFor(style, 1.0f, style.fontSize / static_cast<float>(shown.px));
+        supersededTexts_.push_back({shown.text, shown.family, shown.px, shown.bold, 0});
+        if (outline > 0) supersededTexts_.push_back({shown.text, shown.family, shown.px, shown.bold, outline});
+    }
     shown.text = text, shown.family = style.font, shown.bold = style.bold, shown.px = wantPx;
     return wantPx;
 }
@@ -497,16 +533,29 @@ Pixels Canvas::readOutput() const {
     return p;
 }
 
-void Canvas::evict() {
-    std::erase_if(prepared_, [&](auto& entry) { return entry.second < frame_; });
-    std::erase_if(preparedTexts_, [&](auto& entry) { return entry.second < frame_; });
+void Canvas::dropSuperseded() {
+    auto drop = [&](auto& cache, auto& keys, const auto& prepared) {
+        for (const auto& key : keys) {
+            auto it = cache.find(key);
+            if (it == cache.end() || it->second.lastUsed == frame_ || prepared.count(key)) continue;
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            cache.erase(it);
+        }
+        keys.clear();
+    };
+    drop(textures_, superseded_, prepared_);
+    drop(texts_, supersededTexts_, preparedTexts_);
+}
+
+void Canvas::evict(std::uint64_t idleFrames) {
+    std::erase_if(prepared_, [&](auto& entry) { return entry.second.until < frame_; });
+    std::erase_if(preparedTexts_, [&](auto& entry) { return entry.second.until < frame_; });
     // Rasters not drawn for two seconds (the last scene's, a card shown now and then) keep
     // this much memory between them, pictures and texts alike; the ones drawn longest ago
     // go first. Kept rasters spare the next scene and card their making; the software
     // renderers hold a copy of each, so more would double in the program's size.
-    constexpr long kIdleBytes = 12L << 20;
+    constexpr long kIdleBytes = 4L << 20;
     constexpr std::size_t kIdleRasters = 256;
-    constexpr std::uint64_t kIdleFrames = 120;
     struct Idle {
         std::uint64_t lastUsed;
         long bytes;
@@ -515,7 +564,7 @@ void Canvas::evict() {
     std::vector<Idle> idle;
     auto gather = [&](auto& cache, auto kept) {
         for (auto it = cache.begin(); it != cache.end(); ++it)
-            if (frame_ - it->second.lastUsed > kIdleFrames && !kept(it->first))
+            if (frame_ - it->second.lastUsed > idleFrames && !kept(it->first))
                 idle.push_back({it->second.lastUsed, bytesOf(it->second.width, it->second.height), [&cache, it] {
                                     if (it->second.texture) SDL_DestroyTexture(it->second.texture);
                                     cache.erase(it);

@@ -61,6 +61,8 @@ public:
     Pixels readOutput() const;
     // Pictures rasterised so far (an animation that scales one must not make one a frame).
     std::size_t rastersMade() const { return rastersMade_; }
+    // Pictures held now, at all their sizes.
+    std::size_t rastersHeld() const { return textures_.size(); }
     // Text lines rendered so far, outlines included.
     std::size_t textsMade() const { return textsMade_; }
     // A window's canvas rasterises new pictures off the frame thread (where there is one)
@@ -104,7 +106,14 @@ private:
     int shownTextPx(std::uint64_t shower, int line, const TextStyle& style, const std::string& text, float wantSize,
                     int wantPx);
     void makeTextsAhead();
-    void evict();
+    // Rasters no frame has drawn for `idleFrames` keep a bounded memory between them.
+    void evict(std::uint64_t idleFrames);
+    static constexpr std::uint64_t kIdleFrames = 120;
+    struct Prepared {
+        std::uint64_t until;  // kept from eviction until this frame
+        std::string scene;   // or until that scene's first frame is drawn
+    };
+    void dropSuperseded();
 
     SDL_Renderer* renderer_;
     Viewport viewport_;
@@ -117,17 +126,21 @@ private:
     bool waitForPrepared_ = false;  // this frame: the first of a scene, which waits for those read ahead
     std::set<std::string> preparedScenes_;
     std::uint64_t scene_ = ~std::uint64_t(0);  // none drawn yet
+    std::string sceneName_;
     std::map<TextureKey, Sprite> waiting_;  // what the worker is rasterising, for its messages
     std::deque<RasterWorker::Done> arrived_;  // rasterised, waiting for their upload
     std::map<TextKey, CachedTexture> texts_;
     std::map<std::pair<std::uint64_t, int>, ShownText> shownTexts_;  // by shower and line
     std::deque<TextKey> textsAhead_;  // read ahead, made a few a frame
-    std::map<TextKey, std::uint64_t> preparedTexts_;  // kept from eviction until that frame
+    std::map<TextKey, Prepared> preparedTexts_;
     std::size_t textsMade_ = 0;
+    // Rasters an animation showed and its picture or text has left behind this frame.
+    std::vector<TextureKey> superseded_;
+    std::vector<TextKey> supersededTexts_;
     std::deque<std::pair<TextureKey, Sprite>> ahead_;  // without a worker: made one a frame
     std::vector<TextureKey> toRequest_;  // read ahead, for the worker once requestAfter_ has passed
     std::uint64_t requestAfter_ = 0;
-    std::map<TextureKey, std::uint64_t> prepared_;  // kept from eviction until that frame
+    std::map<TextureKey, Prepared> prepared_;
     DrawList list_, shownList_;  // this frame's calls, and those of the frame on screen
     bool shownOnce_ = false;
     bool redrawNext_ = false;

@@ -151,10 +151,14 @@ std::optional<std::pair<int, int>> decodeRequest(const std::string& file, int wi
 std::optional<Pixels> decodeImageFile(const std::string& file, int width, int height) {
     auto asked = decodeRequest(file, width, height);
     if (!asked) return std::nullopt;
-    auto s = loadSurface(file, asked->first, asked->second);
-    if (!s) return std::nullopt;
-    SurfacePtr rgba(SDL_ConvertSurfaceFormat(s.get(), SDL_PIXELFORMAT_ABGR8888, 0), SDL_FreeSurface);
+    auto rgba = loadSurface(file, asked->first, asked->second);
     if (!rgba) return std::nullopt;
+    // Converted only when it is not in our layout already: a copy of a full-screen picture
+    // is 8 MB more at once.
+    if (rgba->format->format != SDL_PIXELFORMAT_ABGR8888) {
+        rgba.reset(SDL_ConvertSurfaceFormat(rgba.get(), SDL_PIXELFORMAT_ABGR8888, 0));
+        if (!rgba) return std::nullopt;
+    }
     Pixels out;
     out.width = rgba->w;
     out.height = rgba->h;
