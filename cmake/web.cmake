@@ -15,7 +15,9 @@ set(BREWMIRE_PLATFORM_LIBS SDL2::SDL2-static SDL2_image::SDL2_image-static
 add_compile_options(-fwasm-exceptions)
 add_link_options(-fwasm-exceptions)
 # Built for size: the program is most of a first visit's download (after the release
-# build's -O3, so these win).
+# build's -O3, so these win). The engine, where every frame's work is, is built for speed
+# (brewmire_web_program): at -Oz a raster's bytes were copied, cleared and freed one call a
+# byte, and drawing, mixing and decoding ran far slower; -O2 there costs about 6 KB.
 add_compile_options(-Oz)
 add_link_options(-Oz)
 
@@ -28,6 +30,7 @@ set(BREWMIRE_WEB_OUT "${CMAKE_BINARY_DIR}/../web" CACHE PATH "The folder a web s
 # What is preloaded is staged first (web/tools/stage.mjs): the assets without the notes and
 # the sounds (those arrive after the first frame), and the fonts cut to the game's characters.
 function(brewmire_web_program target)
+  target_compile_options(brewmire_engine PRIVATE -O2)
   set(assets "${CMAKE_SOURCE_DIR}/assets")
   set(fonts "${BREWMIRE_WEB_FONT_DIR}")
   set(tools "${CMAKE_SOURCE_DIR}/web/tools")

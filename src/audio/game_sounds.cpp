@@ -26,6 +26,7 @@ namespace {
     engine::WorldSetups::add(320, [](engine::World& w, const engine::Options&) {
         if (!w.subsystem<engine::Audio>()) return;  // nobody hears this world
         engine::Sounds::prefetch("SFX");
+        engine::Sounds::prefetch("Feel");
         engine::Sounds::prefetch("Example Alerts");
     });
     return true;

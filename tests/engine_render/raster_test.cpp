@@ -64,6 +64,18 @@ TEST_F(Rasters, APictureGrowingFromNothingIsMadeAnewOnlyAsItDoubles) {
     EXPECT_GE(made, 3u) << "and not blown up from a speck";
 }
 
+// The first frame of a logo popping in from scale 0 shows nothing and makes nothing.
+TEST_F(Rasters, APictureShrunkToNothingMakesNoRasterUntilItShows) {
+    SceneObject& o = picture();
+    o.localScale = {0, 0, 1};
+    const std::size_t before = canvas.rastersMade();
+    engine::drawScene(canvas, *h.world);
+    EXPECT_EQ(canvas.rastersMade(), before);
+    o.localScale = {1, 1, 1};
+    engine::drawScene(canvas, *h.world);
+    EXPECT_EQ(canvas.rastersMade(), before + 1);
+}
+
 TEST_F(Rasters, ASettledSizeThatWouldBlurIsRasterisedAgain) {
     SceneObject& o = picture();
     engine::drawScene(canvas, *h.world);

@@ -85,8 +85,21 @@ const icons = {
   apple: putHashed('apple-touch-icon.png', png(onBackground(0.9), 180)),
 };
 
-// The letterbox bars' picture: the game scene's background.
-const bars = putHashed('bars.svg', fs.readFileSync(path.join(assets, 'Sprites/Scene/Background.svg')));
+// The letterbox bars' picture: the game scene's background, blurred and dimmed inside the
+// picture itself. The browser rasterises that once; a CSS filter on the page is redone
+// over the whole screen on every frame the game draws (headless chromium's software
+// compositor drew about a quarter fewer frames a second with it).
+function blurredAndDimmed(svg, blur, brightness) {
+  const open = svg.indexOf('>', svg.indexOf('<svg')) + 1, close = svg.lastIndexOf('</svg>');
+  const dim = ['R', 'G', 'B'].map((c) => `<feFunc${c} type="linear" slope="${brightness}"/>`).join('');
+  return svg.slice(0, open) +
+    `<filter id="bars" x="-5%" y="-5%" width="110%" height="110%"><feGaussianBlur stdDeviation="${blur}"/>` +
+    `<feComponentTransfer>${dim}</feComponentTransfer></filter><g filter="url(#bars)">` +
+    svg.slice(open, close) + '</g></svg>\n';
+}
+// 30 units: 16 CSS pixels on a phone, where the picture covers the screen at about half size.
+const bars = putHashed('bars.svg',
+  blurredAndDimmed(fs.readFileSync(path.join(assets, 'Sprites/Scene/Background.svg'), 'utf8'), 30, 0.55));
 
 const manifest = putHashed('manifest.webmanifest', JSON.stringify({
   name: 'Brewmire',

@@ -141,17 +141,21 @@ bool Canvas::begin(const World& world, Color background, Vec2 shake) {
     if (viewport_.scale <= 0) return false;
     list_.clear();
     list_.setClip(nullptr);
-    list_.setDrawColor({0, 0, 0, 255});
-    list_.fillWhole();
     SDL_Rect clip{static_cast<int>(viewport_.x), static_cast<int>(viewport_.y),
                   static_cast<int>(std::lround(viewport_.width())), static_cast<int>(std::lround(viewport_.height()))};
     // Clip only when there are bars to keep clear; clipping costs the software renderer.
     bool bars = clip.x > 0 || clip.y > 0 || clip.w < ow || clip.h < oh;
-    if (bars) list_.setClip(&clip);
     SDL_Color bg = toSdl(background, 1.0f);
-    list_.setDrawBlend(SDL_BLENDMODE_NONE);
-    list_.setDrawColor({bg.r, bg.g, bg.b, 255});
-    list_.fillRect({static_cast<float>(clip.x), static_cast<float>(clip.y), static_cast<float>(clip.w), static_cast<float>(clip.h)});
+    // Without bars the background is the clear itself: a clear costs a GPU far less than
+    // filling the whole screen once more.
+    list_.setDrawColor(bars ? SDL_Color{0, 0, 0, 255} : SDL_Color{bg.r, bg.g, bg.b, 255});
+    list_.fillWhole();
+    if (bars) {
+        list_.setClip(&clip);
+        list_.setDrawBlend(SDL_BLENDMODE_NONE);
+        list_.setDrawColor({bg.r, bg.g, bg.b, 255});
+        list_.fillRect({static_cast<float>(clip.x), static_cast<float>(clip.y), static_cast<float>(clip.w), static_cast<float>(clip.h)});
+    }
     // A screen shake moves the picture, not the background under it (y is up in the world).
     viewport_.x += shake.x * viewport_.scale;
     viewport_.y -= shake.y * viewport_.scale;
@@ -235,10 +239,12 @@ void Canvas::rasteriseInBackground() {
 
 void Canvas::takeBackgroundRasters() {
     if (!worker_) return;
-    for (auto& done : worker_->takeDone()) arrived_.push_back(std::move(done));
     // Handing a raster to the renderer costs ~3 ms per million pixels in software GL: a burst
-    // of new pictures (a popup's card and its parts) goes up over a few frames, not one.
+    // of new pictures (a popup's card and its parts) goes up over a few frames, not one. The
+    // page's worker keeps what would not go up this frame (taking its answers in costs too).
     constexpr long kUploadPixelsPerFrame = 1'000'000;
+    if (arrived_.empty())
+        for (auto& done : worker_->takeDone(kUploadPixelsPerFrame)) arrived_.push_back(std::move(done));
     for (long budget = kUploadPixelsPerFrame; budget > 0 && !arrived_.empty();) {
         RasterWorker::Done done = std::move(arrived_.front());
         arrived_.pop_front();
@@ -379,7 +385,10 @@ void Canvas::drawPicture(const PictureDraw& img, const Affine2& m, float opacity
     Bounds2 rect = img.rect;
     if (rect.extents.x <= 0 || rect.extents.y <= 0) return;
     float sx = std::hypot(m.a, m.b) * viewport_.scale, sy = std::hypot(m.c, m.d) * viewport_.scale;
-    const CachedTexture* tex = spriteTexture(img, rect.extents.x * 2 * sx, rect.extents.y * 2 * sy);
+    const float shownW = rect.extents.x * 2 * sx, shownH = rect.extents.y * 2 * sy;
+    // Smaller than half a pixel (a logo popping in from scale 0) it shows nothing: no raster.
+    if (!(shownW >= 0.5f || shownH >= 0.5f)) return;
+    const CachedTexture* tex = spriteTexture(img, shownW, shownH);
     if (img.sprite && !img.sprite->empty() && !tex) return;
     SDL_Color c = toSdl(img.color, opacity);
     if (img.fillMethod == FillMethod::Radial) return drawRadial(img, tex, m, c);

@@ -17,6 +17,8 @@ EM_JS(int, pageRasteriser, (), { return Module.brewmireRaster ? 1 : 0; });
 EM_JS(void, pagePost, (int job, const char* file, int width, int height), {
     Module.brewmireRaster.post(job, UTF8ToString(file), width, height);
 });
+// The size of the next job the worker finished, without taking it; 0 when none has.
+EM_JS(int, pageNextPixels, (), { return Module.brewmireRaster.nextPixels(); });
 // The next job the worker finished: its number, its size (0 x 0: it could not be drawn;
 // -1: the worker is gone, draw it here); 0 when none has.
 EM_JS(int, pageNextDone, (int* width, int* height), {
@@ -62,9 +64,14 @@ void RasterWorker::request(const Key& key) {
     pagePost(nextJob_++, file.c_str(), asked->first, asked->second);
 }
 
-void RasterWorker::collect() {
+void RasterWorker::collect(long pixels) {
     int width = 0, height = 0;
-    while (int job = pageNextDone(&width, &height)) {
+    for (long taken = 0;; ) {
+        // Copying a large answer in costs a frame milliseconds: a burst is spread over frames.
+        if (pixels != kAll && taken > 0 && taken + pageNextPixels() > pixels) return;
+        const int job = pageNextDone(&width, &height);
+        if (!job) return;
+        if (width > 0 && height > 0) taken += static_cast<long>(width) * height;
         auto posted = posted_.find(job);
         if (posted == posted_.end()) continue;
         Done done{posted->second, std::nullopt};
@@ -117,7 +124,7 @@ void RasterWorker::run() {
     }
 }
 
-void RasterWorker::collect() {}
+void RasterWorker::collect(long) {}
 
 void RasterWorker::request(const Key& key) {
     {
@@ -151,8 +158,8 @@ bool RasterWorker::pending(const Key& key) const {
     return pending_.count(key) > 0;
 }
 
-std::vector<RasterWorker::Done> RasterWorker::takeDone() {
-    collect();
+std::vector<RasterWorker::Done> RasterWorker::takeDone(long pixels) {
+    collect(pixels);
     std::lock_guard lock(mutex_);
     std::vector<Done> out = std::move(done_);
     done_.clear();

@@ -41,16 +41,19 @@ public:
     // Queues a raster unless it is queued already.
     void request(const Key& key);
     bool pending(const Key& key) const;
-    // The rasters finished since the last call.
-    std::vector<Done> takeDone();
+    // The rasters finished since the last call. The page's worker hands over its answers
+    // only up to about `pixels` (at least one): the rest wait there for a later call.
+    std::vector<Done> takeDone(long pixels = kAll);
+    static constexpr long kAll = -1;
     // One raster wanted now: waits for it while the worker is making it, or takes it off the
     // queue when not begun (nothing returned: the caller makes it itself).
     std::optional<Done> claim(const Key& key);
 
 private:
     void run();
-    // Moves what the page's worker finished into done_ (the browser; elsewhere nothing).
-    void collect();
+    // Moves what the page's worker finished into done_, up to about `pixels` of them (the
+    // browser; elsewhere nothing).
+    void collect(long pixels = kAll);
 
     mutable std::mutex mutex_;
     std::condition_variable wake_;
