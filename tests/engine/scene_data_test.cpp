@@ -96,10 +96,19 @@ TEST_F(SceneDataTest, MalformedDataIsReportedAndTheRestLoads) {
     EXPECT_EQ(log.lines()[0].text, "Prefabs/Broken.json: malformed JSON");
 
     log.clear();
-    SceneObject* m = engine::instantiate(world, *Resources::load("Prefabs/Mixed"));
-    ASSERT_TRUE(m);
-    EXPECT_EQ(m->get<TestProbe>()->label, "kept");
-    EXPECT_NE(m->find("Child"), nullptr);
+    auto mixed = Resources::load("Prefabs/Mixed");
+    ASSERT_TRUE(mixed);
+    // Later copies skip what the first looked up and checked; they come out the same, untold.
+    for (int copy = 0; copy < 3; ++copy) {
+        SCOPED_TRACE(copy);
+        SceneObject* m = engine::instantiate(world, *mixed);
+        ASSERT_TRUE(m);
+        ASSERT_EQ(m->components().size(), 1u);
+        EXPECT_EQ(m->get<TestProbe>()->label, "kept");
+        EXPECT_FLOAT_EQ(m->get<TestProbe>()->speed, 1);
+        EXPECT_EQ(m->get<TestProbe>()->typeName(), "TestProbe");
+        EXPECT_NE(m->find("Child"), nullptr);
+    }
     EXPECT_EQ(log.texts(), (std::vector<std::string>{
                                "Prefabs/Mixed.json: field \"TestProbe.colour\": unknown field",
                                "Prefabs/Mixed.json: field \"TestProbe.speed\": expected a number",

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <set>
+#include <unordered_map>
 
 namespace engine {
 namespace {
@@ -70,7 +71,61 @@ void readPlacement(const nlohmann::json& j, SceneObject& obj, LoadContext& ctx) 
     if (auto it = j.find("active"); it != j.end() && it->is_boolean()) obj.setActive(it->get<bool>());
 }
 
+// A template's component entry as later copies read it: its type and its fields looked up
+// once. What is wrong with the entry was told on the first copy; later ones only count it.
+struct ComponentPlan {
+    struct Field {
+        std::string label;  // "type.key", as error lines name it
+        const FieldInfo* info;  // null: the type has no such field
+        const nlohmann::json* value;
+    };
+    const ComponentInfo* info = nullptr;  // null: no component can be made from the entry
+    std::string problem;
+    std::vector<Field> fields;
+};
+
+}  // namespace
+
+struct TemplatePlans {
+    std::unordered_map<const nlohmann::json*, ComponentPlan> components;
+};
+
+namespace {
+
+const ComponentPlan& planOf(const nlohmann::json& j, const Template& t) {
+    if (!t.plans) t.plans = std::make_shared<TemplatePlans>();
+    auto [it, fresh] = t.plans->components.try_emplace(&j);
+    ComponentPlan& plan = it->second;
+    if (!fresh) return plan;
+    if (!j.is_object() || !j.contains("type") || !j["type"].is_string())
+        return plan.problem = "a component needs a \"type\"", plan;
+    const auto type = j["type"].get<std::string>();
+    plan.info = ComponentRegistry::find(type);
+    if (!plan.info) return plan.problem = "unknown component \"" + type + "\"", plan;
+    for (auto& [key, value] : j.items())
+        if (key != "type") plan.fields.push_back({type + "." + key, plan.info->findField(key), &value});
+    return plan;
+}
+
+void readPlanned(const ComponentPlan& plan, SceneObject& obj, LoadContext& ctx) {
+    ctx.field = "components";
+    if (!plan.info) return ctx.error(plan.problem);
+    auto c = plan.info->make();
+    ComponentRegistry::setTypeName(*c, *plan.info);
+    for (const auto& f : plan.fields) {
+        ctx.field = f.label;
+        if (!f.info) {
+            ctx.error("unknown field");
+            continue;
+        }
+        f.info->read(*c, *f.value, ctx);
+    }
+    obj.attach(std::move(c));
+}
+
 void readComponent(const nlohmann::json& j, SceneObject& obj, LoadContext& ctx) {
+    // Later copies of a template tell nothing, so they may skip what the first one checked.
+    if (ctx.quiet && ctx.owner) return readPlanned(planOf(j, *ctx.owner), obj, ctx);
     ctx.field = "components";
     if (!j.is_object() || !j.contains("type") || !j["type"].is_string())
         return ctx.error("a component needs a \"type\"");

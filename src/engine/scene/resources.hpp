@@ -18,6 +18,7 @@ class SceneObject;
 class World;
 
 struct Template;
+struct TemplatePlans;
 using TemplatePtr = std::shared_ptr<const Template>;
 
 struct Template {
@@ -28,6 +29,8 @@ struct Template {
     mutable std::map<std::string, TemplatePtr> nested = {};
     // Set once a copy was built: what is wrong with the data has been told by then.
     mutable bool copied = false;
+    // The look-ups later copies skip (the loader's own).
+    mutable std::shared_ptr<TemplatePlans> plans = {};
 };
 
 // A JSON data file: parsed, missing, or unusable (already reported, naming the file).

@@ -24,6 +24,15 @@ void visit(SceneObject& obj, const std::function<void(SceneObject&)>& f) {
     f(obj);
     for (std::size_t i = 0; i < obj.childCount(); ++i) visit(*obj.child(i), f);
 }
+
+// The first object carrying the tag in visit's order, stopping there.
+SceneObject* firstWithTag(SceneObject& obj, std::string_view tag) {
+    if (obj.destroyed()) return nullptr;
+    if (obj.tag == tag) return &obj;
+    for (std::size_t i = 0; i < obj.childCount(); ++i)
+        if (SceneObject* found = firstWithTag(*obj.child(i), tag)) return found;
+    return nullptr;
+}
 }  // namespace
 
 World::World() : previous_(currentWorld()) { currentWorld() = this; }
@@ -94,9 +103,7 @@ SceneObject* World::findWithTag(std::string_view tag) const {
     if (known != tagFound_.end() && tagStillFound(known->second, tag))
         return known->second.none ? nullptr : known->second.object.get();
     SceneObject* found = nullptr;
-    forEachObject([&](SceneObject& o) {
-        if (!found && o.tag == tag) found = &o;
-    });
+    for (std::size_t i = 0; i < roots_.size() && !found; ++i) found = firstWithTag(*roots_[i], tag);
     tagFound_.insert_or_assign(std::string(tag), TagFound{moveVersion_, made_.size(), Ref<SceneObject>(found), found == nullptr});
     return found;
 }
