@@ -103,6 +103,7 @@ struct Registered {
     std::vector<Ref<Zone2D>> zones;  // in component order
     std::vector<Ref<Body2D>> bodies;
     std::vector<std::uint32_t> treePath;  // sibling indices from the root, for sorting
+    BodyRec* rec = nullptr;  // its body's record once it has one (records stay put in their map)
 };
 
 std::vector<std::uint32_t> treePathOf(const SceneObject& obj) {
@@ -168,6 +169,7 @@ struct Physics2D::Impl {
     void removeBody(Key k) {
         auto it = bodies.find(k);
         if (it == bodies.end()) return;
+        if (auto at = registryIndex.find(k); at != registryIndex.end()) registry[at->second].rec = nullptr;
         if (it->second.body) world.DestroyBody(it->second.body);
         bodies.erase(it);
     }
@@ -224,7 +226,8 @@ void Physics2D::Impl::gather(World& w) {
             leftOut(*obj, "placed");
             continue;
         }
-        BodyRec& rec = bodies[keyOf(*obj)];
+        if (!r.rec) r.rec = &bodies[keyOf(*obj)];
+        BodyRec& rec = *r.rec;
         rec.seen = frame;
         rec.rank = order.size();
         order.push_back(&rec);
@@ -385,9 +388,9 @@ void Physics2D::Impl::findOverlaps() {
             reach.lowerBound -= margin;
             reach.upperBound += margin;
             for (const Candidate& other : candidates) {
+                if (!b2TestOverlap(reach, other.box)) continue;
                 const FixtureTag* tag = other.tag;
                 if (tag->object == k || !(tag->hasBody || fr.tag->hasBody)) continue;
-                if (!b2TestOverlap(reach, other.box)) continue;
                 const Pair pair = std::minmax(k, tag->object);
                 auto at = std::lower_bound(seen.begin(), seen.end(), pair);
                 if (at != seen.end() && *at == pair) continue;

@@ -99,12 +99,15 @@ bool World::tagStillFound(TagFound& known, std::string_view tag) const {
 }
 
 SceneObject* World::findWithTag(std::string_view tag) const {
-    auto known = tagFound_.find(tag);
-    if (known != tagFound_.end() && tagStillFound(known->second, tag))
-        return known->second.none ? nullptr : known->second.object.get();
+    auto known = std::find_if(tagFound_.begin(), tagFound_.end(), [tag](const TagFound& k) { return k.tag == tag; });
+    if (known != tagFound_.end() && tagStillFound(*known, tag)) return known->none ? nullptr : known->object.get();
     SceneObject* found = nullptr;
     for (std::size_t i = 0; i < roots_.size() && !found; ++i) found = firstWithTag(*roots_[i], tag);
-    tagFound_.insert_or_assign(std::string(tag), TagFound{moveVersion_, made_.size(), Ref<SceneObject>(found), found == nullptr});
+    if (known == tagFound_.end()) known = tagFound_.insert(tagFound_.end(), TagFound{std::string(tag)});
+    known->moveVersion = moveVersion_;
+    known->madeSeen = made_.size();
+    known->object = Ref<SceneObject>(found);
+    known->none = found == nullptr;
     return found;
 }
 

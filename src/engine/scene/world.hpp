@@ -159,6 +159,7 @@ private:
     // the object found is still there, and no object made since carries the tag: objects are
     // made most frames, nearly never with a tag that is asked for.
     struct TagFound {
+        std::string tag;
         std::uint64_t moveVersion;
         std::size_t madeSeen;  // objects of made_ looked at for this tag
         Ref<SceneObject> object;
@@ -166,7 +167,8 @@ private:
     };
     bool tagStillFound(TagFound& known, std::string_view tag) const;
     void noteMade(SceneObject& obj);
-    mutable std::map<std::string, TagFound, std::less<>> tagFound_;
+    // A handful of tags are asked for: a list looked through beats a map.
+    mutable std::vector<TagFound> tagFound_;
     // Objects made since the answers above were last all cleared, in the order made.
     std::vector<Ref<SceneObject>> made_;
 };
