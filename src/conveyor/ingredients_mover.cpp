@@ -75,14 +75,16 @@ BREW_COMPONENT(IngredientsMover, "IngredientsMover") {
 std::vector<IngredientsMover*> ridingOnScreen(const engine::SceneObject* group, float screenWidth, float edge) {
     std::vector<IngredientsMover*> out;
     if (!group) return out;
+    // Each rider's place worked out once, not at every comparison of the sort.
+    std::vector<std::pair<float, IngredientsMover*>> riders;
     for (auto& child : group->children()) {
         auto* mover = child->get<IngredientsMover>();
         if (!mover || child->destroyed() || mover->currentState() != IngredientsMover::MOVE_TO_RIGHT) continue;
         const float x = child->worldPosition().x;
-        if (x >= edge && x <= screenWidth - edge) out.push_back(mover);
+        if (x >= edge && x <= screenWidth - edge) riders.emplace_back(x, mover);
     }
-    std::sort(out.begin(), out.end(), [](auto* a, auto* b) {
-        return a->object().worldPosition().x > b->object().worldPosition().x;
-    });
+    std::sort(riders.begin(), riders.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    out.reserve(riders.size());
+    for (auto& r : riders) out.push_back(r.second);
     return out;
 }
