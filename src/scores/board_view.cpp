@@ -11,17 +11,28 @@
 
 namespace scores {
 
-void BoardView::onEnable() {
+void BoardView::onEnable() { read(); }
+
+// A server set meanwhile (from this screen's own field) is read at once.
+void BoardView::update(float) {
+    if (ScoreSettings::of(world()).values().server != server_) read();
+}
+
+void BoardView::read() {
     const std::string today = daily::TodayUtc();
+    server_ = ScoreSettings::of(world()).values().server;
     if (title) title->setText("Today's board");
     for (int i = 0; i < rows; ++i) setRow(i, "");
     ScoreClient* client = ScoreClient::of(world());
-    if (!client || !ServerBase(ScoreSettings::of(world()).values().server)) {
+    const bool noServer = !ServerBase(server_);
+    if (setServer) setServer->setActive(noServer);
+    ++request_;
+    if (!client || noServer) {
         if (status) status->setText("No score server is set");
         return;
     }
     if (status) status->setText("Reading the board...");
-    const unsigned mine = ++request_;
+    const unsigned mine = request_;
     engine::Ref<BoardView> self(this);
     client->fetchDailyBoard(today, [self, mine](std::optional<std::vector<BoardRow>> entries) {
         // The screen may have closed (or opened again) meanwhile.
@@ -47,7 +58,10 @@ void BoardView::setRow(int index, const std::string& text) {
 }
 
 BREW_COMPONENT(BoardView, "BoardView") {
-    type.field("status", &BoardView::status).field("title", &BoardView::title).field("rows", &BoardView::rows);
+    type.field("status", &BoardView::status)
+        .field("title", &BoardView::title)
+        .field("setServer", &BoardView::setServer)
+        .field("rows", &BoardView::rows);
 }
 
 }  // namespace scores

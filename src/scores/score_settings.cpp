@@ -63,10 +63,12 @@ bool ScoreSettings::setName(const std::string& name) {
     return true;
 }
 
-void ScoreSettings::setServer(const std::string& address) {
-    if (values_.server == address) return;
+bool ScoreSettings::setServer(const std::string& address) {
+    if (!address.empty() && !ParseServerAddress(address)) return false;
+    if (values_.server == address) return true;
     values_.server = address;
     changed();
+    return true;
 }
 
 bool ScoreSettings::posting() const {

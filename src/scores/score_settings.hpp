@@ -33,7 +33,9 @@ public:
     bool setTakePart(bool on);
     // False for a name the boards would refuse (the old one stays).
     bool setName(const std::string& name);
-    void setServer(const std::string& address);
+    // False for an address that is none ("http://host[:port]" or "https://..."; empty
+    // means none, or in the browser the page's own server): the old one stays.
+    bool setServer(const std::string& address);
     // True when a finished game would be posted.
     bool posting() const;
 
@@ -42,8 +44,11 @@ public:
     void load(const std::filesystem::path& folder);
     unsigned revision() const { return revision_; }
 
-    // The last name typed was one the boards would refuse (the name field says why).
-    bool nameRefused = false;
+    // What the world's text entry asks for now (only that setting's field shows the typing),
+    // and the setting whose last line typed was refused (its field says why).
+    enum class Asking { Nothing, Name, Server };
+    Asking asking = Asking::Nothing;
+    Asking refused = Asking::Nothing;
 
 private:
     void changed();

@@ -8,7 +8,7 @@
 #include "engine/scene/registry.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/ui/hit_area.hpp"
-#include "scores/name_field.hpp"
+#include "scores/setting_field.hpp"
 #include "scores/score_settings.hpp"
 #include "progress/settings.hpp"
 

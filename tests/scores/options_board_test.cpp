@@ -1,5 +1,6 @@
 // Taking part in the boards from the options card, as a player does it: the switch asks for
-// a name first, typed on the keyboard; a name the boards would refuse is not kept.
+// a name first, typed on the keyboard; a name the boards would refuse is not kept, and the
+// score server's address is typed the same way.
 #include "support/harness.hpp"
 
 #include <gtest/gtest.h>
@@ -83,6 +84,39 @@ TEST(OptionsBoard, ARefusedOrCancelledNameLeavesItAsItWas) {
     EXPECT_EQ(card.entry().typing().size(), 20u);
     card.entry().key(engine::TextEntry::Key::Enter);
     EXPECT_EQ(card.board().values().name, std::string(20, 'x'));
+}
+
+TEST(OptionsBoard, TheServerIsTypedLikeTheNameAndWhatIsNoAddressIsRefused) {
+    OptionsCard card;
+    auto typeServer = [&](const std::string& line, engine::TextEntry::Key end) {
+        card.tap("Options Card/View Options/Server");
+        EXPECT_TRUE(card.entry().active()) << line;
+        // It starts from the address kept: cleared first.
+        for (int i = 0; i < 60; ++i) card.entry().key(engine::TextEntry::Key::Backspace);
+        card.type(line);
+        card.entry().key(end);
+        card.h.step(2);
+    };
+    const std::string server = "Options Card/View Options/Server/Text";
+    typeServer("  http://scores.example:8080/  ", engine::TextEntry::Key::Enter);
+    EXPECT_EQ(card.board().values().server, "http://scores.example:8080/");
+    EXPECT_EQ(card.h.world->find(server.c_str())->get<engine::Label>()->text, "scores.example:8080/");
+    for (const char* refused : {"scores.example", "ftp://scores.example", "http://", "http://host:99999",
+                                "http://a b", "http://x/'; DROP TABLE runs; --"}) {
+        typeServer(refused, engine::TextEntry::Key::Enter);
+        EXPECT_EQ(card.board().values().server, "http://scores.example:8080/") << refused;
+        EXPECT_EQ(card.h.world->find(server.c_str())->get<engine::Label>()->text, "An address like http://host:8080")
+            << refused;
+    }
+    typeServer("http://elsewhere", engine::TextEntry::Key::Escape);
+    EXPECT_EQ(card.board().values().server, "http://scores.example:8080/");
+    // Kept for the next session; an empty line sets none.
+    ScoreSettings next;
+    next.load(engine::dataFolder().path());
+    EXPECT_EQ(next.values().server, "http://scores.example:8080/");
+    typeServer("", engine::TextEntry::Key::Enter);
+    EXPECT_EQ(card.board().values().server, "");
+    EXPECT_EQ(card.h.world->find(server.c_str())->get<engine::Label>()->text, "Tap to set a server");
 }
 
 TEST(OptionsBoard, ADamagedSettingsFileMeansNotTakingPart) {
