@@ -1,11 +1,14 @@
-// The menu's Board against the real server, as a player meets it: with no server set it
-// says so and offers to set one; an address typed there is kept and the day's board is read
-// from it at once.
+// The boards against the real server, as a player meets them: with no server set the Board
+// says so and offers to set one (an address typed there is kept and the day's board is read
+// from it at once), and a daily game finished in the game is posted and its game-over card
+// says where it stands.
 #include "replay_fixtures.hpp"
 #include "server_process.hpp"
 
 #include "engine/platform/text_entry.hpp"
 #include "engine/ui/label.hpp"
+#include "game/game_scene.hpp"
+#include "goals/daily_game.hpp"
 #include "scores/score_settings.hpp"
 #include "support/harness.hpp"
 
@@ -77,6 +80,31 @@ TEST(BoardScreen, WithNoServerItOffersToSetOneAndThenReadsTheBoard) {
     menu.tap("View Main/Options");
     menu.h.run(1.0f);
     EXPECT_EQ(menu.text("Options Card/View Options/Server/Text"), "127.0.0.1:" + std::to_string(server.port()));
+}
+
+TEST(BoardScreen, ADailyGameFinishedInTheGameIsPostedAndItsCardSaysWhereItStands) {
+    TempDir dir;
+    Server server(dir, (dir / "scores.sqlite").string());
+    gametest::GameScene game(1, [&](engine::World& world) {
+        scores::ScoreSettings& board = scores::ScoreSettings::of(world);
+        ASSERT_TRUE(board.setName("Ann") && board.setTakePart(true));
+        ASSERT_TRUE(board.setServer("http://127.0.0.1:" + std::to_string(server.port())));
+        goals::DailyGame::of(world)->playNext(daily::TodayUtc());
+    });
+    ASSERT_TRUE(game.loaded);
+    ASSERT_TRUE(game.startFirstOrder());
+    // Nobody plays on: the orders' time runs out and the game is over, a daily game all the same.
+    ASSERT_TRUE(game.runUntil([&] { return game.gm().session().currentState == GameManager::GAMEOVER; }, 600));
+    const auto label = [&] { return game.world().find("Canvas UI/Game Over Panel/Board Position")->get<engine::Label>()->text; };
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (label() != "#1 on today's board" && std::chrono::steady_clock::now() < giveUp) {
+        game.h.step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(label(), "#1 on today's board");
+    auto read = server.client()->Get(("/api/boards/daily/" + daily::TodayUtc()).c_str());
+    ASSERT_TRUE(read);
+    EXPECT_NE(read->body.find("\"Ann\""), std::string::npos) << read->body;
 }
 
 }  // namespace
