@@ -228,4 +228,31 @@ TEST_F(SceneDataTest, AnEntryThatNamesNothingOfTheCopyRefusesTheScene) {
 }
 
 
+// Met later in a run, a scene that would be refused is refused before the running scene
+// goes: that one plays on as it was, and only the one line is told.
+TEST_F(SceneDataTest, ARefusedSceneLeavesTheRunningSceneAsItWas) {
+    ASSERT_TRUE(world.loadSceneNow("Start"));
+    world.step(0.1f);
+    Ref<SceneObject> holder(world.find("Holder/Box A"));
+    const auto loads = world.scenesLoaded();
+    int heard = 0;
+    auto connection = world.sceneLoading.connect([&](const std::string&) { ++heard; });
+    log.clear();
+    world.loadScene("Wrong Inside");
+    world.step(0.1f);
+    world.step(0.1f);
+    EXPECT_EQ(log.texts(), (std::vector<std::string>{
+        R"(scenes/Wrong Inside.json: field "inside": no object "Inner/Nope" in "Prefabs/Crate"; the file is refused)"}));
+    EXPECT_EQ(world.sceneName(), "Start");
+    EXPECT_EQ(world.scenesLoaded(), loads);
+    EXPECT_EQ(heard, 0) << "no scene began";
+    ASSERT_TRUE(holder) << "the running scene stays";
+    EXPECT_FALSE(holder->destroyed());
+    EXPECT_EQ(world.find("Newcomer"), nullptr) << "nothing of the refused scene is there";
+    EXPECT_EQ(world.find("Card"), nullptr);
+    // And the next good scene loads as ever.
+    EXPECT_TRUE(world.loadSceneNow("Next"));
+    EXPECT_EQ(world.sceneName(), "Next");
+}
+
 }  // namespace

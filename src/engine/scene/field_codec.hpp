@@ -40,6 +40,9 @@ struct LoadContext {
     // The file cannot be built as written (a copy changed inside where it has no object):
     // a scene is not started, a template gives no copy.
     bool refused = false;
+    // A refusal is told even where other problems are not (a scene tried out before it
+    // replaces the running one tells why it is refused, and nothing else).
+    bool tellRefusal = false;
 
     // One line naming the file and the field.
     void error(std::string_view message);

@@ -4,6 +4,7 @@
 #include "engine/scene/resources.hpp"
 #include "engine/scene/world.hpp"
 
+#include <algorithm>
 #include <optional>
 #include <set>
 #include <unordered_map>
@@ -256,7 +257,12 @@ void LoadContext::error(std::string_view message) {
 
 void LoadContext::refuse(std::string_view message) {
     refused = true;
-    error(std::string(message) + "; the file is refused");
+    const std::string line = std::string(message) + "; the file is refused";
+    bool tell = false;
+    for (const LoadContext* c = this; c && !tell; c = c->outer) tell = c->tellRefusal;
+    if (!quiet || !tell) return error(line);
+    ++errors;
+    log::error("{0}: field \"{1}\": {2}", file, field, line);
 }
 
 void LoadContext::errorOnce(std::string_view message) {
@@ -355,11 +361,23 @@ SceneObject* instantiate(const TemplatePtr& t, SceneObject* parent) {
     return instantiate(*world, *t, parent);
 }
 
-bool buildScene(World& world, const std::string& file, const nlohmann::json& data) {
+namespace {
+
+// Only a copy changed inside can refuse a file.
+bool changesInside(const nlohmann::json& j) {
+    if (j.is_array())
+        return std::any_of(j.begin(), j.end(), [](const nlohmann::json& e) { return changesInside(e); });
+    if (!j.is_object()) return false;
+    if (j.contains("inside")) return true;
+    return std::any_of(j.begin(), j.end(), [](const nlohmann::json& e) { return changesInside(e); });
+}
+
+bool buildSceneTelling(World& world, const std::string& file, const nlohmann::json& data, bool tellRefusal) {
     LoadContext ctx;
     ctx.world = &world;
     ctx.file = file;
     ctx.quiet = world.lookOnly();
+    ctx.tellRefusal = tellRefusal;
     const nlohmann::json* objects = &data;
     if (data.is_object()) objects = data.contains("objects") ? &data["objects"] : nullptr;
     if (!objects || !objects->is_array()) {
@@ -378,6 +396,21 @@ bool buildScene(World& world, const std::string& file, const nlohmann::json& dat
             if (obj) world.destroy(obj.get());
     world.endBuild();
     return !ctx.refused;
+}
+
+}  // namespace
+
+bool buildScene(World& world, const std::string& file, const nlohmann::json& data) {
+    return buildSceneTelling(world, file, data, false);
+}
+
+bool sceneBuilds(const std::string& file, const nlohmann::json& data) {
+    if (!changesInside(data)) return true;
+    // The trial's objects take handle slots for a moment; the scene's own must get the
+    // slots they would have had.
+    HandleTableMark mark;
+    World trial(World::LookOnly{});
+    return buildSceneTelling(trial, file, data, true);
 }
 
 }  // namespace engine

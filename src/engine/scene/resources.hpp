@@ -74,6 +74,10 @@ SceneObject* instantiate(const TemplatePtr& t, SceneObject* parent = nullptr);
 
 // Builds the objects of a scene file into the world (its roots), awakening them at the end.
 bool buildScene(World& world, const std::string& file, const nlohmann::json& data);
+// Whether the scene file can be built as written (else one line says why it is refused),
+// found out without touching any running world: a copy changed inside is tried in a world
+// of its own, so a refused scene leaves the running one as it is.
+bool sceneBuilds(const std::string& file, const nlohmann::json& data);
 
 template <>
 struct FieldCodec<TemplatePtr> {
