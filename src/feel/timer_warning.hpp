@@ -5,6 +5,7 @@
 #include "engine/scene/component.hpp"
 #include "engine/scene/handle.hpp"
 #include "engine/ui/animator.hpp"
+#include "session/order_clock.hpp"
 
 class GameManager;
 
@@ -22,7 +23,13 @@ class TimerWarning : public engine::Component {
     int ticks() const { return ticks_; }
 
   private:
+    void follow(GameManager& game);
+
     engine::Ref<GameManager> game_;
+    // The round's clock as it sends it, ticked by its rule (see update).
+    ClockFollower clock_;
+    bool following_ = false;
+    float lastDt_ = 0;
     bool hurrying_ = false;
     bool calm_ = false;
     int second_ = 0;  // the whole seconds left at the last tick

@@ -47,6 +47,7 @@ class ClockFollower {
         pending_ = false;
     }
     void Latch(const OrderClock& clock) {
+        runningBefore_ = (pending_ ? latched_ : clock_).running;
         latched_ = clock;
         pending_ = true;
     }
@@ -61,10 +62,27 @@ class ClockFollower {
         return clock_;
     }
 
+    // For a view that updates before the round's controller: once a frame, brings the copy
+    // to the round's clock as the last frame left it (and as sent since), taking the tick
+    // the round made after the view's last update. A clock started since was started after
+    // that tick (the round starts it in its order sequence or on a press, never in the
+    // controller's frame before its tick), so it has not run yet.
+    const OrderClock& CatchUp(float dt) {
+        const std::uint32_t seen = clock_.ticks;
+        const bool started = pending_ && latched_.running && !runningBefore_;
+        if (pending_) {
+            clock_ = latched_;
+            pending_ = false;
+        }
+        if (clock_.ticks == seen && !started) clock_.Tick(dt);
+        return clock_;
+    }
+
     const OrderClock& clock() const { return clock_; }
 
   private:
     OrderClock clock_;
     OrderClock latched_;
     bool pending_ = false;
+    bool runningBefore_ = false;  // the copy's clock ran before the latest one was sent
 };

@@ -63,4 +63,41 @@ TEST_F(TakeAndHurry, TimeRunningShortRingsAClockAndTicksEachSecond) {
     }
 }
 
+// The clock by the bar follows what the round tells it and ticks its own copy of the order's
+// clock. Through a slowed clock, a pause and a timeout a guard absorbs, each tick comes on
+// the frame after a new whole second began on the round's clock, never a frame early.
+TEST_F(TakeAndHurry, EachTickComesTheFrameAfterItsSecondBeganOnTheRoundsClock) {
+    gametest::GameScene game(4);
+    ASSERT_TRUE(game.startFirstOrder());
+    GameManager& gm = game.gm();
+    GameSession& round = gm.session();
+    auto& warning = *game.world().find("HUD/Timer Bar")->get<feel::TimerWarning>();
+    round.currentTimer = round.maxTimer = 6;
+    round.TellClock();
+    ActiveBuff guard(Buff::GUARD), slow(Buff::TIME_SLOW);
+    guard.stack = 1;
+    slow.stackTime = 1.5f;
+    round.ApplyBuff(&guard);
+    round.ApplyBuff(&slow);
+    game.h.step();
+    int heard = 0, expected = 0, last = 0;
+    bool hurrying = false;
+    for (int frame = 0; frame < 1200 && round.currentState != GameSession::GAMEOVER; ++frame) {
+        if (frame == 200) gm.Pause(true);
+        if (frame == 260) gm.Pause(false);
+        // What the last frame left on the round's clock is what this frame's tick answers to.
+        const int second = static_cast<int>(std::ceil(round.currentTimer));
+        const bool hurry = round.Hurrying(), running = round.currentState == GameSession::PLAY;
+        if (hurry != hurrying) hurrying = hurry, last = second + 1;
+        const bool due = hurry && running && second < last && second > 0;
+        if (due) last = second, ++expected;
+        game.h.step();
+        SCOPED_TRACE(testing::Message() << "frame " << frame << ", " << round.currentTimer << " s left");
+        ASSERT_EQ(warning.ticks() - heard, due ? 1 : 0);
+        heard = warning.ticks();
+    }
+    EXPECT_EQ(round.currentState, GameSession::GAMEOVER) << "the second timeout ends the game";
+    EXPECT_GT(expected, 3) << "the refilled clock ticked down again";
+}
+
 }  // namespace
