@@ -13,14 +13,14 @@ engine::TemplatePtr PoolObjectUtil::createObject(const std::string& sPrefab) {
 }
 
 engine::Sprite PoolObjectUtil::getSpriteFromSpritePrefab(
-    const std::optional<std::string>& sSpritePrefab, bool destroy_after_get,
+    engine::World& world, const std::optional<std::string>& sSpritePrefab, bool destroy_after_get,
     const engine::Sprite& _def_sprite) {
     if (!sSpritePrefab) return _def_sprite;
     const std::string& path = *sSpritePrefab;
     auto found = poolSprite.find(path);
     if (found != poolSprite.end()) return found->second;
 
-    engine::SceneObject* copy = engine::instantiate(createObject(path));
+    engine::SceneObject* copy = engine::instantiate(world, createObject(path));
     engine::Sprite sprite = _def_sprite;
     // A copy without an image has no sprite to give; the default stands in.
     if (copy)

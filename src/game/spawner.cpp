@@ -80,9 +80,9 @@ void Spawner::SpawnIngredient(const GameSession& round, const Site& site) {
     }
     if (!site.item || !groupIngredientsMover) return;
 
-    engine::SceneObject* picture =
-        engine::instantiate(PoolObjectUtil::createObject(ingredient->sPrefab));
-    engine::SceneObject* item = engine::instantiate(site.item);
+    engine::World& world = groupIngredientsMover->world();
+    engine::SceneObject* picture = engine::instantiate(world, PoolObjectUtil::createObject(ingredient->sPrefab));
+    engine::SceneObject* item = engine::instantiate(world, site.item);
     if (!item) {
         if (picture) picture->world().destroy(picture);
         return;

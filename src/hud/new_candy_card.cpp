@@ -27,11 +27,11 @@ engine::Promise show(engine::World& world, const Candy& candy) {
         content->clearIconContainer();
         content->clearListContainer();
         content->addToIconContainer(
-            engine::instantiate(PoolObjectUtil::createObject(candy.sPrefab)));
+            engine::instantiate(world, PoolObjectUtil::createObject(candy.sPrefab)));
         const auto boxTemplate =
             PoolObjectUtil::createObject(std::string(OrderIngredientsBox::sPrefab));
         for (Ingredient::TYPE type : candy.basicIngredients) {
-            engine::SceneObject* copy = engine::instantiate(boxTemplate);
+            engine::SceneObject* copy = engine::instantiate(world, boxTemplate);
             if (!copy) continue;
             content->addToListContainer(copy);
             if (auto* box = copy->get<OrderIngredientsBox>()) {

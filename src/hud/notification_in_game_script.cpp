@@ -5,9 +5,8 @@
 #include "engine/scene/world.hpp"
 #include "engine/ui/animator.hpp"
 
-NotificationInGameScript* NotificationInGameScript::Create() {
-    engine::SceneObject* copy =
-        engine::instantiate(PoolObjectUtil::createObject(std::string(sPrefab)));
+NotificationInGameScript* NotificationInGameScript::Create(engine::World& world) {
+    engine::SceneObject* copy = engine::instantiate(world, PoolObjectUtil::createObject(std::string(sPrefab)));
     auto* banner = copy ? copy->get<NotificationInGameScript>() : nullptr;
     if (!banner) engine::log::warn("No in-game banner at \"{0}\"", sPrefab);
     return banner;

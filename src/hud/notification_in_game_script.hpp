@@ -17,7 +17,7 @@ class NotificationInGameScript : public engine::Component {
     float hideAfter = 2.0f;
 
     // A new banner in the scene; null (after a log line) without its template.
-    static NotificationInGameScript* Create();
+    static NotificationInGameScript* Create(engine::World& world);
 
     void awake() override;
     void update(float dt) override;

@@ -37,7 +37,7 @@ void OrderPanel::ApplyOrderUI(const Order* currentOrder) {
         const auto boxTemplate =
             PoolObjectUtil::createObject(std::string(OrderIngredientsBox::sPrefab));
         for (Ingredient::TYPE type : currentOrder->ingredients) {
-            engine::SceneObject* copy = engine::instantiate(boxTemplate);
+            engine::SceneObject* copy = engine::instantiate(orderIngredientsContainerVector->world(), boxTemplate);
             if (!copy) continue;
             placement::moveUnder(*copy, *orderIngredientsContainerVector);
             copy->localPosition = {0, 0, 0};

@@ -41,7 +41,7 @@ void ShareControl::shareNow(engine::World& world) {
     if (picture) picture->present(false);
     const std::string saved = engine::share(world).savedTo();
     if (saved.empty()) return;
-    if (NotificationInGameScript* banner = NotificationInGameScript::Create()) {
+    if (NotificationInGameScript* banner = NotificationInGameScript::Create(world)) {
         const char* home = std::getenv("HOME");
         if (banner->text) banner->text->setText(SavedLine(saved, home ? home : ""));
         banner->object().sortOrder = kBannerOrder;

@@ -66,7 +66,7 @@ void UiManager::CollectResources(CollectableResource type, std::int32_t finalAmo
 void UiManager::flyStone(std::int32_t part, float delay) {
     // Counted before anything can land it, so it never lands for a stone still in flight.
     stonesFlying += part;
-    engine::SceneObject* stone = engine::instantiate(gameManager->collections->magicStone);
+    engine::SceneObject* stone = engine::instantiate(world(), gameManager->collections->magicStone);
     if (!stone) return landStone(part);
     placement::moveUnder(*stone, *gameManager->belt->canvasWorldSpace);
     const engine::Vec3 start = worldOf(orderRewardStartPoint);
@@ -116,6 +116,6 @@ void UiManager::ShowBuffReward(const ActiveBuff& reward) {
             script->StartAnimation();
         }
     }
-    if (NotificationInGameScript* banner = NotificationInGameScript::Create())
+    if (NotificationInGameScript* banner = NotificationInGameScript::Create(world()))
         if (banner->text) banner->text->setText(bannerText(reward));
 }

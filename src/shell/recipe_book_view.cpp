@@ -19,8 +19,8 @@ constexpr float kColumn = 310, kRow = 345;
 constexpr float kIcon = 46, kIconsWidth = 250;
 const engine::Color kLockedShape{0.23f, 0.12f, 0.36f, 0.55f};
 
-engine::Sprite pictureOf(const std::string& prefab) {
-    return PoolObjectUtil::getSpriteFromSpritePrefab(prefab, true, {});
+engine::Sprite pictureOf(engine::World& world, const std::string& prefab) {
+    return PoolObjectUtil::getSpriteFromSpritePrefab(world, prefab, true, {});
 }
 
 template <class T>
@@ -85,7 +85,7 @@ void RecipeBookView::fill() {
 
 void RecipeBookView::fillCell(engine::SceneObject& cell, const RecipeEntry& e) {
     if (auto* picture = part<engine::Image>(cell, "Picture")) {
-        picture->sprite = pictureOf(e.candy->sPrefab);
+        picture->sprite = pictureOf(world(), e.candy->sPrefab);
         if (!e.met) picture->color = kLockedShape;
     }
     if (engine::SceneObject* lock = cell.find("Lock")) lock->setActive(!e.met);
@@ -98,7 +98,7 @@ void RecipeBookView::fillCell(engine::SceneObject& cell, const RecipeEntry& e) {
         engine::SceneObject& icon = world().create("Ingredient", row);
         icon.localPosition = {(static_cast<float>(k) - (static_cast<float>(recipe.size()) - 1) / 2) * step, 0, 0};
         auto& image = icon.add<engine::Image>();
-        image.sprite = pictureOf(Ingredient::DATA[recipe[k]].sPrefab);
+        image.sprite = pictureOf(world(), Ingredient::DATA[recipe[k]].sPrefab);
         const float size = std::min(kIcon, step - 2);
         image.size = {size, size};
         image.preserveAspect = true;

@@ -35,7 +35,7 @@ void SharePicture::fill() {
     if (orders) orders->setText(fmt::format("{0}", result.ordersCompleted));
     if (ordersWord) ordersWord->setText(result.ordersCompleted == 1 ? "order" : "orders");
     if (result.rank) {
-        if (rank) rank->sprite = PoolObjectUtil::getSpriteFromSpritePrefab(result.rank->sPrefab, true, rank->sprite);
+        if (rank) rank->sprite = PoolObjectUtil::getSpriteFromSpritePrefab(world(), result.rank->sPrefab, true, rank->sprite);
         if (rankText) rankText->setText("Rank " + result.rank->name);
     }
     const goals::DailyGame* daily = goals::DailyGame::of(world());

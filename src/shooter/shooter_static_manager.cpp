@@ -41,8 +41,8 @@ void ShooterStaticManager::GenerateAmmo() {
     if (listUnlockedIngredients.empty()) return;
     const int pick = engine::random::range(0, static_cast<int>(listUnlockedIngredients.size()));
     const Ingredient& ingredient = *listUnlockedIngredients[pick];
-    engine::SceneObject* picture = engine::instantiate(PoolObjectUtil::createObject(ingredient.sPrefab));
-    engine::SceneObject* projectile = engine::instantiate(PoolObjectUtil::createObject(std::string(Ammo::sPrefab)));
+    engine::SceneObject* picture = engine::instantiate(world(), PoolObjectUtil::createObject(ingredient.sPrefab));
+    engine::SceneObject* projectile = engine::instantiate(world(), PoolObjectUtil::createObject(std::string(Ammo::sPrefab)));
     Ammo* ammo = projectile ? projectile->get<Ammo>() : nullptr;
     if (!picture || !ammo) {
         engine::log::error("the practice projectile could not be made from {0} and {1}", Ammo::sPrefab, ingredient.sPrefab);

@@ -10,7 +10,7 @@ namespace placement {
 
 // The new copy, or null when there is no template.
 inline engine::SceneObject* placeUnder(const engine::TemplatePtr& t, engine::SceneObject& holder) {
-    engine::SceneObject* copy = engine::instantiate(t, &holder);
+    engine::SceneObject* copy = engine::instantiate(holder.world(), t, &holder);
     if (copy) copy->localScale = {1, 1, 1};
     return copy;
 }

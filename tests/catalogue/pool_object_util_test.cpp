@@ -116,7 +116,7 @@ TEST_F(PoolTest, ClearPoolLoadsAgain) {
 }
 
 TEST_F(SpritePoolTest, NoPathGivesTheDefaultWithoutCaching) {
-    EXPECT_EQ(PoolObjectUtil::getSpriteFromSpritePrefab(std::nullopt, true, fallback), fallback);
+    EXPECT_EQ(PoolObjectUtil::getSpriteFromSpritePrefab(*world, std::nullopt, true, fallback), fallback);
     EXPECT_TRUE(PoolObjectUtil::poolSprite.empty());
     EXPECT_TRUE(PoolObjectUtil::poolObject.empty());
     EXPECT_EQ(objects(), 0u);
@@ -124,15 +124,15 @@ TEST_F(SpritePoolTest, NoPathGivesTheDefaultWithoutCaching) {
 
 TEST_F(SpritePoolTest, TakesTheImagesSpriteFromOneCopy) {
     const engine::Sprite star = engine::Sprite::load("Sprites/Star");
-    EXPECT_EQ(PoolObjectUtil::getSpriteFromSpritePrefab("Prefabs/Icon", false, fallback), star);
+    EXPECT_EQ(PoolObjectUtil::getSpriteFromSpritePrefab(*world, "Prefabs/Icon", false, fallback), star);
     EXPECT_EQ(objects(), 1u) << "the copy stays when not asked to go";
-    EXPECT_EQ(PoolObjectUtil::getSpriteFromSpritePrefab("Prefabs/Icon", false, fallback), star);
+    EXPECT_EQ(PoolObjectUtil::getSpriteFromSpritePrefab(*world, "Prefabs/Icon", false, fallback), star);
     EXPECT_EQ(objects(), 1u) << "a cached sprite needs no new copy";
     EXPECT_EQ(PoolObjectUtil::poolSprite.at("Prefabs/Icon"), star);
 }
 
 TEST_F(SpritePoolTest, DestroysTheCopyWhenAsked) {
-    PoolObjectUtil::getSpriteFromSpritePrefab("Prefabs/Icon", true, fallback);
+    PoolObjectUtil::getSpriteFromSpritePrefab(*world, "Prefabs/Icon", true, fallback);
     world->step(1.0f / 60.0f);
     EXPECT_EQ(objects(), 0u);
 }
@@ -142,12 +142,12 @@ TEST_F(SpritePoolTest, FallbacksAreCachedToo) {
     const engine::Sprite other = engine::Sprite::load("Sprites/Other");
     // A template without an image, and a path with no template at all.
     for (const char* path : {"Prefabs/HP", "Prefabs/Nowhere"}) {
-        EXPECT_EQ(PoolObjectUtil::getSpriteFromSpritePrefab(path, true, fallback), fallback);
-        EXPECT_EQ(PoolObjectUtil::getSpriteFromSpritePrefab(path, true, other), fallback) << path;
+        EXPECT_EQ(PoolObjectUtil::getSpriteFromSpritePrefab(*world, path, true, fallback), fallback);
+        EXPECT_EQ(PoolObjectUtil::getSpriteFromSpritePrefab(*world, path, true, other), fallback) << path;
     }
     PoolObjectUtil::clearPool();
     EXPECT_TRUE(PoolObjectUtil::poolSprite.empty());
-    EXPECT_EQ(PoolObjectUtil::getSpriteFromSpritePrefab("Prefabs/HP", true, other), other);
+    EXPECT_EQ(PoolObjectUtil::getSpriteFromSpritePrefab(*world, "Prefabs/HP", true, other), other);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace {
 class Mover : public ::testing::Test {
   protected:
     void SetUp() override {
-        item = engine::instantiate(PoolObjectUtil::createObject("Prefabs/Ingredient Mover Box"));
+        item = engine::instantiate(*h.world, PoolObjectUtil::createObject("Prefabs/Ingredient Mover Box"));
         ASSERT_NE(item, nullptr);
         mover = item->get<IngredientsMover>();
         item->localPosition = {540, 400, 0};

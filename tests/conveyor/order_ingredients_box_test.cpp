@@ -14,7 +14,7 @@ namespace {
 class Box : public ::testing::Test {
   protected:
     void SetUp() override {
-        obj = engine::instantiate(
+        obj = engine::instantiate(*h.world, 
             PoolObjectUtil::createObject(std::string(OrderIngredientsBox::sPrefab)));
         ASSERT_NE(obj, nullptr);
         box = obj->get<OrderIngredientsBox>();

@@ -23,13 +23,13 @@
 
 namespace {
 
-engine::SceneObject* make(const std::string& path) {
+engine::SceneObject* make(engine::World& world, const std::string& path) {
     auto t = engine::Resources::load(path);
-    return t ? engine::instantiate(t) : nullptr;
+    return t ? engine::instantiate(world, t) : nullptr;
 }
 
-void expectPicture(const std::string& path) {
-    engine::SceneObject* copy = make(path);
+void expectPicture(engine::World& world, const std::string& path) {
+    engine::SceneObject* copy = make(world, path);
     ASSERT_NE(copy, nullptr) << path;
     auto* image = copy->get<engine::Image>();
     ASSERT_NE(image, nullptr) << path;
@@ -40,19 +40,19 @@ TEST(Templates, CatalogueItemsHaveTheirPictures) {
     testing_support::Harness h(1, false);
     engine::log::Capture log;
     for (const auto& [type, i] : Ingredient::DATA) {
-        expectPicture(i.sPrefab);
-        engine::SceneObject* copy = make(i.sPrefab);
+        expectPicture(*h.world, i.sPrefab);
+        engine::SceneObject* copy = make(*h.world, i.sPrefab);
         ASSERT_NE(copy->get<IngredientScript>(), nullptr) << i.sPrefab;
         EXPECT_EQ(copy->get<IngredientScript>()->type, type) << i.sPrefab;
         EXPECT_EQ(copy->get<IngredientScript>()->data, &i);
     }
-    for (const auto& [type, c] : Candy::DATA) expectPicture(c.sPrefab);
-    for (const auto& [type, c] : Character::DATA) expectPicture(c.sPrefab);
+    for (const auto& [type, c] : Candy::DATA) expectPicture(*h.world, c.sPrefab);
+    for (const auto& [type, c] : Character::DATA) expectPicture(*h.world, c.sPrefab);
     for (const auto& [type, b] : Buff::DATA)
-        if (!b.sPrefab.empty()) expectPicture(b.sPrefab);
+        if (!b.sPrefab.empty()) expectPicture(*h.world, b.sPrefab);
     for (const auto& [type, r] : Rank::DATA) {
-        expectPicture(r.sPrefab);
-        expectPicture(r.sPrefabSketch);
+        expectPicture(*h.world, r.sPrefab);
+        expectPicture(*h.world, r.sPrefabSketch);
     }
     EXPECT_TRUE(log.lines().empty()) << log.texts().front();
 }
@@ -60,16 +60,16 @@ TEST(Templates, CatalogueItemsHaveTheirPictures) {
 TEST(Templates, TheGameScenesOwnTemplates) {
     testing_support::Harness h(1, false);
     engine::log::Capture log;
-    expectPicture(std::string(GroupHealthScript::sPrefabHealth));
-    engine::SceneObject* box = make(std::string(OrderIngredientsBox::sPrefab));
+    expectPicture(*h.world, std::string(GroupHealthScript::sPrefabHealth));
+    engine::SceneObject* box = make(*h.world, std::string(OrderIngredientsBox::sPrefab));
     ASSERT_NE(box, nullptr);
     EXPECT_NE(box->get<OrderIngredientsBox>(), nullptr);
-    engine::SceneObject* slot = make(std::string(RewardBUffScript::sPrefab));
+    engine::SceneObject* slot = make(*h.world, std::string(RewardBUffScript::sPrefab));
     ASSERT_NE(slot, nullptr);
     EXPECT_TRUE(slot->get<RewardBUffScript>()->buffBg);
 
     // The conveyor item: tappable, with a trigger body on the same object as its mover.
-    engine::SceneObject* item = make("Prefabs/Ingredient Mover Box");
+    engine::SceneObject* item = make(*h.world, "Prefabs/Ingredient Mover Box");
     ASSERT_NE(item, nullptr);
     EXPECT_TRUE(item->get<IngredientsMover>()->enableClickIngredient);
     ASSERT_NE(item->get<engine::Zone2D>(), nullptr);

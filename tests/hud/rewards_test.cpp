@@ -194,7 +194,7 @@ TEST(GotBuff, MoveToSlotSlidesTheContainerInAFifthOfASecond) {
 TEST(Banner, StartsInvisibleComesInOnItsFirstFrameAndLeavesAfterItsTime) {
     GameScene s(3);
     ASSERT_TRUE(s.loaded);
-    NotificationInGameScript* banner = NotificationInGameScript::Create();
+    NotificationInGameScript* banner = NotificationInGameScript::Create(s.world());
     ASSERT_NE(banner, nullptr);
     EXPECT_FLOAT_EQ(banner->canvas->opacity(), 0);
     EXPECT_FLOAT_EQ(banner->hideAfter, 2.0f);

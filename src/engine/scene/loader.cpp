@@ -355,10 +355,8 @@ SceneObject* instantiate(World& world, const Template& t, SceneObject* parent) {
     return root;
 }
 
-SceneObject* instantiate(const TemplatePtr& t, SceneObject* parent) {
-    World* world = World::current();
-    if (!t || !world) return nullptr;
-    return instantiate(*world, *t, parent);
+SceneObject* instantiate(World& world, const TemplatePtr& t, SceneObject* parent) {
+    return t ? instantiate(world, *t, parent) : nullptr;
 }
 
 namespace {

@@ -70,7 +70,8 @@ public:
 // Builds a copy of the template in the world, under parent (null: a scene root), with the
 // template's own local placement. Components wake once the whole copy exists.
 SceneObject* instantiate(World& world, const Template& t, SceneObject* parent = nullptr);
-SceneObject* instantiate(const TemplatePtr& t, SceneObject* parent = nullptr);
+// The same for a template that may be none (then no copy).
+SceneObject* instantiate(World& world, const TemplatePtr& t, SceneObject* parent = nullptr);
 
 // Builds the objects of a scene file into the world (its roots), awakening them at the end.
 bool buildScene(World& world, const std::string& file, const nlohmann::json& data);

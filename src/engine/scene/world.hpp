@@ -50,7 +50,8 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    // The world the game runs in; null when none exists.
+    // The world made last; null when none exists. Only for what is handed no world: the
+    // class-wide save's helpers (its pinned progress, SystemManager).
     static World* current();
 
     // --- the tree
