@@ -72,13 +72,7 @@ TEST_F(TakeAndHurry, EachTickComesTheFrameAfterItsSecondBeganOnTheRoundsClock) {
     GameManager& gm = game.gm();
     GameSession& round = gm.session();
     auto& warning = *game.world().find("HUD/Timer Bar")->get<feel::TimerWarning>();
-    round.currentTimer = round.maxTimer = 6;
-    round.TellClock();
-    ActiveBuff guard(Buff::GUARD), slow(Buff::TIME_SLOW);
-    guard.stack = 1;
-    slow.stackTime = 1.5f;
-    round.ApplyBuff(&guard);
-    round.ApplyBuff(&slow);
+    game.guardedSlowClock(6, 1.5f);
     game.h.step();
     int heard = 0, expected = 0, last = 0;
     bool hurrying = false;

@@ -110,6 +110,19 @@ class GameScene {
         return runUntil([&] { return gm().session().currentState == GameManager::PLAY; }, 2);
     }
 
+    // The running order's clock set to `seconds`, a guard that takes one timeout and the
+    // clock slowed for `slowFor` seconds: the first timeout is absorbed, the next ends the game.
+    void guardedSlowClock(float seconds, float slowFor) {
+        GameSession& round = gm().session();
+        round.currentTimer = round.maxTimer = seconds;
+        round.TellClock();
+        ActiveBuff guard(Buff::GUARD), slow(Buff::TIME_SLOW);
+        guard.stack = 1;
+        slow.stackTime = slowFor;
+        round.ApplyBuff(&guard);
+        round.ApplyBuff(&slow);
+    }
+
     // Items still riding the conveyor whose centre is on screen.
     std::vector<IngredientsMover*> ridingOnScreen() {
         std::vector<IngredientsMover*> out;

@@ -54,13 +54,7 @@ TEST(TimerBar, ShowsTheRoundsTimeOnEveryFrame) {
     GameManager& gm = s.gm();
     GameSession& round = gm.session();
     UiManager& ui = *UiManager::of(gm.world());
-    round.currentTimer = round.maxTimer = 2;
-    round.TellClock();
-    ActiveBuff guard(Buff::GUARD), slow(Buff::TIME_SLOW);
-    guard.stack = 1;
-    slow.stackTime = 0.5f;
-    round.ApplyBuff(&guard);
-    round.ApplyBuff(&slow);
+    s.guardedSlowClock(2, 0.5f);
     int refills = 0, pausedFrames = 0;
     for (int frame = 0; frame < 600 && round.currentState != GameSession::GAMEOVER; ++frame) {
         if (frame == 40) gm.Pause(true);
