@@ -39,6 +39,12 @@ json Entries(const std::vector<BoardEntry>& entries) {
     return list;
 }
 
+RequestBounds RequestBoundsFor(size_t maxBody) {
+    RequestBounds b;
+    b.maxBody = maxBody;
+    return b;
+}
+
 // Equal-time comparison, so the answer's timing tells nothing of the token.
 bool SameSecret(const std::string& a, const std::string& b) {
     if (a.size() != b.size()) return false;
@@ -50,14 +56,12 @@ bool SameSecret(const std::string& a, const std::string& b) {
 }  // namespace
 
 Api::Api(const ServerOptions& options, Store& store, VerifyPool* pool)
-    : options_(options), store_(store), pool_(pool), rate_(options.postsPerMinute, options.postBurst) {
+    : options_(options), store_(store), pool_(pool), rate_(options.postsPerMinute, options.postBurst),
+      http_(RequestBoundsFor(kMaxReplayBytes)) {
     // Enough for every waiting post plus readers, within what one process can hold.
     const size_t threads = static_cast<size_t>(std::min(options.maxQueued + options.workers + 16, 256));
     http_.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
     http_.set_payload_max_length(kMaxReplayBytes);
-    http_.set_read_timeout(5, 0);
-    http_.set_write_timeout(5, 0);
-    http_.set_keep_alive_timeout(5);
     routes();
 }
 

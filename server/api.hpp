@@ -1,5 +1,6 @@
 #pragma once
 // The JSON API and, with --web, the browser build, on one cpp-httplib server.
+#include "bounded_http.hpp"
 #include "rate_limit.hpp"
 #include "server_options.hpp"
 #include "store.hpp"
@@ -33,7 +34,7 @@ private:
     Store& store_;
     VerifyPool* pool_;
     RateLimit rate_;
-    httplib::Server http_;
+    BoundedHttpServer http_;
     int port_ = 0;
 };
 

@@ -3,6 +3,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+
 namespace {
 
 using namespace server_test;
@@ -101,6 +106,65 @@ TEST(HostileRequests, RemovingARunNeedsTheTokenFromTheEnvironment) {
         EXPECT_EQ(server.process().wait(), 0);
         EXPECT_EQ(server.process().err().find(token), std::string::npos) << "the token is in the log";
     }
+}
+
+// A raw connection, to send what no HTTP client would.
+class RawConnection {
+public:
+    explicit RawConnection(int port) : fd_(socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(static_cast<uint16_t>(port));
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        EXPECT_EQ(connect(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    }
+    ~RawConnection() { close(fd_); }
+    // False once the server no longer takes what is sent.
+    bool send(const std::string& bytes) {
+        for (size_t at = 0; at < bytes.size();) {
+            const ssize_t n = ::send(fd_, bytes.data() + at, bytes.size() - at, MSG_NOSIGNAL);
+            if (n <= 0) return false;
+            at += static_cast<size_t>(n);
+        }
+        return true;
+    }
+    // The server ended the connection (within `ms`), whatever it answered first.
+    bool closedWithin(int ms) {
+        pollfd p{fd_, POLLIN, 0};
+        if (poll(&p, 1, ms) <= 0) return false;
+        char buffer[4096];
+        while (true) {
+            const ssize_t n = recv(fd_, buffer, sizeof buffer, MSG_DONTWAIT);
+            if (n == 0 || (n < 0 && errno != EAGAIN)) return true;
+            if (n < 0) return false;
+        }
+    }
+
+private:
+    int fd_;
+};
+
+TEST(HostileRequests, AFloodOfHeaderFieldsOrADripOfBytesIsCutOff) {
+    TempDir dir;
+    Server server(dir, (dir / "scores.sqlite").string());
+    // A head of 16 MB: the server stops reading it long before its end.
+    RawConnection flood(server.port());
+    ASSERT_TRUE(flood.send("GET /healthz HTTP/1.1\r\nHost: x\r\n"));
+    std::string fields;
+    for (int i = 0; i < 8000; ++i) fields += "X-Filler-" + std::to_string(i) + ": 1\r\n";
+    bool refused = false;
+    for (int i = 0; i < 100 && !refused; ++i) refused = !flood.send(fields);
+    EXPECT_TRUE(refused) << "the server read a head of " << fields.size() * 100 / 1000000 << " MB";
+    // A request dripped a byte at a time is given up at the read deadline (seconds, not never).
+    RawConnection drip(server.port());
+    ASSERT_TRUE(drip.send("GET /healthz HTTP/1.1\r\nX-Slow: "));
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(40);
+    bool cut = false;
+    while (!cut && std::chrono::steady_clock::now() < giveUp) cut = !drip.send("x") || drip.closedWithin(500);
+    EXPECT_TRUE(cut) << "a dripped request held its connection for 40 s";
+    auto fine = server.client()->Get("/healthz");
+    ASSERT_TRUE(fine);
+    EXPECT_EQ(fine->status, 200);
 }
 
 TEST(ServerCommandLine, RefusesWhatCannotWork) {
