@@ -1,8 +1,10 @@
 // The floor for start-up time and memory: a bare program that opens what the game opens
 // before its first frame and nothing else, and leaves. `--window`: a real 1080x1920 window
-// with its renderer, the font found through fontconfig and the system's sound device, one
-// frame drawn and presented, as the game does in a window. Without it, as a headless run,
-// which draws nothing: the font found and opened, and one frame of the offline mixer.
+// with its renderer, the font found through fontconfig, the sound as the game has it (an
+// offline OpenAL mixer with the game's format, and the system's sound device through SDL
+// playing silence when there is one), one frame drawn and presented, as the game does in a
+// window. Without it, as a headless run, which draws nothing: the font found and opened,
+// and one frame of the offline mixer.
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
@@ -18,11 +20,23 @@
 
 namespace {
 
-ALCdevice* openSound(bool live) {
-    if (live)
-        if (ALCdevice* d = alcOpenDevice(nullptr)) return d;
+// The game mixes offline in every case; a window plays the mix through SDL's device.
+ALCdevice* openMixer() {
     auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
     return open ? open(nullptr) : nullptr;
+}
+
+SDL_AudioDeviceID openSpeakers() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return 0;
+    SDL_AudioSpec want{}, got{};
+    want.freq = 44100;
+    want.format = AUDIO_F32SYS;
+    want.channels = 2;
+    want.samples = 1024;
+    want.callback = [](void*, Uint8* out, int bytes) { std::memset(out, 0, static_cast<std::size_t>(bytes)); };
+    SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &want, &got, 0);
+    if (id) SDL_PauseAudioDevice(id, 0);
+    return id;
 }
 
 // The file of the game's face, asked of fontconfig as the game asks.
@@ -59,11 +73,12 @@ int main(int argc, char** argv) {
     TTF_Init();
     TTF_Font* f = font.empty() ? nullptr : TTF_OpenFont(font.c_str(), 48);
 
-    ALCdevice* dev = openSound(window);
+    ALCdevice* dev = openMixer();
     ALCint attrs[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                      ALC_FREQUENCY, 44100, 0};
-    ALCcontext* ctx = dev ? alcCreateContext(dev, window ? nullptr : attrs) : nullptr;
+                      ALC_FREQUENCY, 44100, ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE, 0};
+    ALCcontext* ctx = dev ? alcCreateContext(dev, attrs) : nullptr;
     if (ctx) alcMakeContextCurrent(ctx);
+    const SDL_AudioDeviceID speakers = window ? openSpeakers() : 0;
 
     // One frame: a clear, one line of text, presented; and one frame of sound when offline.
     if (r) {
@@ -80,13 +95,15 @@ int main(int argc, char** argv) {
         }
         SDL_RenderPresent(r);
     }
-    if (ctx && !window) {
+    if (ctx) {
         auto render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
         std::vector<float> mix(735 * 2);
         if (render) render(dev, mix.data(), 735);
     }
-    std::puts(f && ctx ? "floor: frame drawn" : "floor: frame drawn without a font or sound");
+    std::printf("floor: frame drawn; font %s, mixer %s, speakers %s\n", f ? "yes" : "no", ctx ? "yes" : "no",
+                !window ? "-" : speakers ? "yes" : "no");
 
+    if (speakers) SDL_CloseAudioDevice(speakers);
     if (ctx) alcMakeContextCurrent(nullptr), alcDestroyContext(ctx);
     if (dev) alcCloseDevice(dev);
     if (f) TTF_CloseFont(f);

@@ -8,6 +8,7 @@
 #include "engine/scene/resources.hpp"
 #include "engine/ui/draw_pass.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/label.hpp"
 #include "engine/ui/scene_pictures.hpp"
 
 #include <gtest/gtest.h>
@@ -30,6 +31,25 @@ bool frame(Canvas& canvas, const World& world) {
     return canvas.drew();
 }
 
+// Whether what `target` shows is what a canvas drawing the world in one go draws.
+bool asDrawnInOneGo(const OffscreenTarget& target, const World& world) {
+    const Pixels shown = target.read();
+    OffscreenTarget reference(shown.width, shown.height);
+    Canvas synchronous(reference.renderer());
+    frame(synchronous, world);
+    return shown.rgba == reference.read().rgba;
+}
+
+// A window's canvas (pictures made on the worker) that has drawn its first frame.
+struct WindowCanvas {
+    WindowCanvas(const World& world, int width, int height) : target(width, height), canvas(target.renderer()) {
+        canvas.rasteriseInBackground();
+        frame(canvas, world);
+    }
+    OffscreenTarget target;
+    Canvas canvas;
+};
+
 // An asset folder with one scene: a stretched backdrop, a scaled picture inside a prefab,
 // one left inactive and one faded out (neither is on the first frame).
 class SceneFolder {
@@ -43,6 +63,8 @@ public:
                           root_ / "Sprites" / (std::string(svg) + ".svg"), fs::copy_options::overwrite_existing);
         write("Prefabs/Badge.json", R"({ "name": "Badge", "scale": 1.5,
             "components": [ { "type": "Image", "sprite": "Sprites/Triangle", "size": [120, 80] } ] })");
+        write("scenes/Big.json", R"({ "objects": [ { "name": "Huge", "position": [540, 960, 0],
+            "components": [ { "type": "Image", "sprite": "Sprites/Disc", "size": [3000, 3000] } ] } ] })");
         write("scenes/Look.json", R"({ "objects": [
             { "name": "Canvas", "components": [ { "type": "RectTransform", "size": [1080, 1920] } ],
               "position": [540, 960, 0],
@@ -113,10 +135,8 @@ TEST(ScenePictures, AreThoseOfTheFirstFrameAtTheSizeTheyAreShownWithNothingWoken
 TEST(ReadAhead, ASceneReadAheadInTheBackgroundDrawsItsFirstFrameCompleteWithoutRasterising) {
     SceneFolder folder;
     testing_support::Harness h;
-    OffscreenTarget window(540, 960);
-    Canvas canvas(window.renderer());
-    canvas.rasteriseInBackground();
-    frame(canvas, *h.world);
+    WindowCanvas w(*h.world, 540, 960);
+    Canvas& canvas = w.canvas;
     canvas.prepare("Look", scenePictures("Look"));
     // The current scene goes on being drawn while the worker makes them.
     for (int i = 0; i < 400 && (canvas.rastersMade() < 2 || canvas.textsMade() < 2); ++i) {
@@ -130,10 +150,70 @@ TEST(ReadAhead, ASceneReadAheadInTheBackgroundDrawsItsFirstFrameCompleteWithoutR
     ASSERT_TRUE(frame(canvas, *h.world));
     EXPECT_EQ(canvas.rastersMade(), 2u) << "nothing made on the scene's first frame";
     EXPECT_EQ(canvas.textsMade(), 2u);
-    OffscreenTarget reference(540, 960);
-    Canvas synchronous(reference.renderer());
-    frame(synchronous, *h.world);
-    EXPECT_TRUE(window.read().rgba == reference.read().rgba) << "the same picture as one drawn in one go";
+    EXPECT_TRUE(asDrawnInOneGo(w.target, *h.world)) << "the same picture as one drawn in one go";
+}
+
+// A card with many lines of text appearing at once in a window: its text is made a few
+// milliseconds' worth a frame, not in one long frame, and ends up as if made in one go.
+TEST(ReadAhead, ManyNewTextsInARunningSceneAreMadeOverAFewFrames) {
+    testing_support::Harness h;
+    WindowCanvas w(*h.world, 540, 960);
+    Canvas& canvas = w.canvas;
+    constexpr int kLines = 60;
+    for (int i = 0; i < kLines; ++i) {
+        SceneObject& o = h.world->create("Line");
+        o.localPosition = {540, 60.0f + 30.0f * static_cast<float>(i), 0};
+        auto& label = o.add<Label>();
+        label.text = "Line number " + std::to_string(i) + " of the card";
+        label.fontSize = 40.0f + 2.0f * static_cast<float>(i);  // each a size of its own, as a card growing in
+        label.outlineWidth = 6;
+    }
+    const std::size_t before = canvas.textsMade();
+    frame(canvas, *h.world);
+    EXPECT_LT(canvas.textsMade() - before, 2u * kLines) << "not all in one frame";
+    for (int i = 0; i < 200 && canvas.textsMade() - before < 2u * kLines; ++i) frame(canvas, *h.world);
+    EXPECT_EQ(canvas.textsMade() - before, 2u * kLines) << "each once";
+    canvas.redrawNext();
+    frame(canvas, *h.world);
+    EXPECT_TRUE(asDrawnInOneGo(w.target, *h.world));
+}
+
+// A large picture goes up to the renderer a slice of rows a frame; it is shown only once it is
+// all there, and a scene that needs it on its first frame gets the rest at once.
+TEST(ReadAhead, ALargePictureGoesUpInSlicesAndIsNeverShownHalfUp) {
+    SceneFolder folder;
+    testing_support::Harness h;
+    WindowCanvas w(*h.world, 1080, 1920);
+    Canvas& canvas = w.canvas;
+    const Pixels before = w.target.read();
+    SceneObject& o = h.world->create("Backdrop");
+    o.localPosition = {540, 960, 0};
+    auto& img = o.add<Image>();
+    img.sprite = Sprite::load("Sprites/Disc");
+    img.size = {1080, 1920};
+    int slicedFrames = 0;
+    for (int i = 0; i < 400 && canvas.rastersMade() == 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        canvas.redrawNext();
+        frame(canvas, *h.world);
+        if (canvas.uploading()) ++slicedFrames;
+        if (canvas.rastersMade() == 0) ASSERT_TRUE(w.target.read().rgba == before.rgba) << "drawn before it was all up";
+    }
+    ASSERT_EQ(canvas.rastersMade(), 1u);
+    EXPECT_GE(slicedFrames, 1) << "two million pixels do not go up in one frame";
+    EXPECT_TRUE(asDrawnInOneGo(w.target, *h.world));
+
+    // Read ahead for the next scene and still going up when it comes: its first frame is whole.
+    canvas.prepare("Big", scenePictures("Big"));
+    for (int i = 0; i < 400 && !canvas.uploading(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        frame(canvas, *h.world);
+    }
+    ASSERT_TRUE(canvas.uploading());
+    ASSERT_TRUE(h.load("Big"));
+    ASSERT_TRUE(frame(canvas, *h.world));
+    EXPECT_FALSE(canvas.uploading());
+    EXPECT_TRUE(asDrawnInOneGo(w.target, *h.world)) << "the first frame waited for all of it";
 }
 
 // Once the next scene's first frame is drawn, the pictures of the one before go at once

@@ -44,21 +44,18 @@ int outlineFor(const TextStyle& style, float scaleY, float stretch) {
     return outlinePx > 0 ? static_cast<int>(std::lround(std::min(outlinePx, 64.0f))) : 0;
 }
 
-// A GPU renderer (GL, GLES, WebGL) takes our pixels' layout as it is; through a surface
-// they would first be converted into a copy. The software renderer keeps its own format.
-bool uploadsAsTheyAre(SDL_Renderer* r) {
-    SDL_RendererInfo info;
-    return SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
+// A texture in our pixels' own layout, which every renderer takes as it is: through a
+// surface they would first be converted into a copy (8 MB more for a full-screen picture).
+SDL_Texture* texture(SDL_Renderer* r, int width, int height) {
+    SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return t;
 }
 
 SDL_Texture* textureFrom(SDL_Renderer* r, const Pixels& px) {
-    if (uploadsAsTheyAre(r)) {
-        SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, px.width, px.height);
-        if (t && SDL_UpdateTexture(t, nullptr, px.rgba.data(), px.width * 4) == 0) {
-            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-            return t;
-        }
-        if (t) SDL_DestroyTexture(t);
+    if (SDL_Texture* t = texture(r, px.width, px.height)) {
+        if (SDL_UpdateTexture(t, nullptr, px.rgba.data(), px.width * 4) == 0) return t;
+        SDL_DestroyTexture(t);
     }
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(px.rgba.data()), px.width, px.height,
                                                         32, px.width * 4, SDL_PIXELFORMAT_ABGR8888);
@@ -115,12 +112,14 @@ Canvas::~Canvas() {
         if (t.texture) SDL_DestroyTexture(t.texture);
     for (auto& [k, t] : texts_)
         if (t.texture) SDL_DestroyTexture(t.texture);
+    if (partial_) SDL_DestroyTexture(partial_->texture);
 }
 
 bool Canvas::begin(const World& world, Color background, Vec2 shake) {
     ++frame_;
     takeBackgroundRasters();
     rasteriseAhead();
+    textMs_ = 0;
     makeTextsAhead();
     if (worker_ && frame_ > requestAfter_) {
         for (const TextureKey& key : toRequest_)
@@ -240,20 +239,62 @@ void Canvas::rasteriseInBackground() {
 void Canvas::takeBackgroundRasters() {
     if (!worker_) return;
     // Handing a raster to the renderer costs ~3 ms per million pixels in software GL: a burst
-    // of new pictures (a popup's card and its parts) goes up over a few frames, not one. The
-    // page's worker keeps what would not go up this frame (taking its answers in costs too).
+    // of new pictures (a popup's card and its parts) goes up over a few frames, not one, and
+    // so does a full-screen picture, a slice of rows a frame. The page's worker keeps what
+    // would not go up this frame (taking its answers in costs too).
     constexpr long kUploadPixelsPerFrame = 1'000'000;
     if (arrived_.empty())
         for (auto& done : worker_->takeDone(kUploadPixelsPerFrame)) arrived_.push_back(std::move(done));
-    for (long budget = kUploadPixelsPerFrame; budget > 0 && !arrived_.empty();) {
+    for (long budget = kUploadPixelsPerFrame; budget > 0 && (partial_ || !arrived_.empty());) {
+        if (partial_) {
+            budget -= uploadRows(budget / std::max(1, partial_->pixels.width) + 1);
+            continue;
+        }
         RasterWorker::Done done = std::move(arrived_.front());
         arrived_.pop_front();
-        if (done.pixels) budget -= static_cast<long>(done.pixels->width) * done.pixels->height;
         auto sprite = waiting_.find(done.key);
         if (sprite == waiting_.end()) continue;
+        const long pixels = done.pixels ? static_cast<long>(done.pixels->width) * done.pixels->height : 0;
+        if (pixels > budget && startPartial(done, sprite->second)) continue;
+        budget -= pixels;
         upload(done.key, sprite->second, done.pixels);
         waiting_.erase(sprite);
     }
+}
+
+bool Canvas::startPartial(RasterWorker::Done& done, const Sprite& sprite) {
+    if (oneColourPatch(*done.pixels)) return false;
+    const Pixels& px = *done.pixels;
+    SDL_Texture* t = texture(renderer_, px.width, px.height);
+    if (!t) return false;
+    const bool opaque = allOpaque(px);
+    partial_ = PartialUpload{done.key, sprite, std::move(*done.pixels), t, 0, opaque};
+    return true;
+}
+
+long Canvas::uploadRows(int rows) {
+    PartialUpload& p = *partial_;
+    const int width = p.pixels.width;
+    rows = std::min(rows, p.pixels.height - p.rowsDone);
+    const SDL_Rect slice{0, p.rowsDone, width, rows};
+    const std::size_t from = static_cast<std::size_t>(p.rowsDone) * width * 4;
+    const bool ok = SDL_UpdateTexture(p.texture, &slice, p.pixels.rgba.data() + from, width * 4) == 0;
+    p.rowsDone += rows;
+    if (!ok || p.rowsDone >= p.pixels.height) finishPartial(ok);
+    return static_cast<long>(rows) * width;
+}
+
+void Canvas::finishPartial(bool ok) {
+    PartialUpload p = std::move(*partial_);
+    partial_.reset();
+    waiting_.erase(p.key);
+    if (!ok) {
+        SDL_DestroyTexture(p.texture);
+        upload(p.key, p.sprite, std::optional<Pixels>(std::move(p.pixels)));
+        return;
+    }
+    ++rastersMade_;
+    textures_[p.key] = CachedTexture{p.texture, p.pixels.width, p.pixels.height, p.opaque, frame_};
 }
 
 void Canvas::prepare(const std::string& scene, const SceneLook& look) {
@@ -297,9 +338,8 @@ void Canvas::prepare(const std::string& scene, const SceneLook& look) {
 void Canvas::makeTextsAhead() {
     if (frame_ <= requestAfter_) return;
     // A few milliseconds a frame: the scene on screen keeps its pace.
-    constexpr auto kBudget = std::chrono::milliseconds(3);
-    const auto start = std::chrono::steady_clock::now();
-    while (!textsAhead_.empty() && std::chrono::steady_clock::now() - start < kBudget) {
+    constexpr double kAheadMsPerFrame = 3;
+    while (!textsAhead_.empty() && textMs_ < kAheadMsPerFrame) {
         textTexture(textsAhead_.front());
         textsAhead_.pop_front();
     }
@@ -327,6 +367,11 @@ const Canvas::CachedTexture* Canvas::upload(const TextureKey& key, const Sprite&
 }
 
 const Canvas::CachedTexture* Canvas::rasterNow(const Sprite& s, const TextureKey& key) {
+    // Going up a slice a frame: the rest goes up now.
+    if (partial_ && partial_->key == key) {
+        while (partial_) uploadRows(partial_->pixels.height);
+        return &textures_[key];
+    }
     // Made in the background already: waiting for its upload, or on the worker right now.
     if (waiting_.erase(key)) {
         auto done = std::find_if(arrived_.begin(), arrived_.end(), [&](auto& d) { return d.key == key; });
@@ -470,6 +515,7 @@ void Canvas::drawRadial(const PictureDraw& img, const CachedTexture* tex, const 
 const Canvas::CachedTexture* Canvas::textTexture(const TextKey& key) {
     auto it = texts_.find(key);
     if (it == texts_.end()) {
+        const auto start = std::chrono::steady_clock::now();
         const auto& [text, family, px, bold, outline] = key;
         CachedTexture t;
         ++textsMade_;
@@ -482,25 +528,29 @@ const Canvas::CachedTexture* Canvas::textTexture(const TextKey& key) {
             }
         }
         it = texts_.emplace(key, t).first;
+        textMs_ += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
     it->second.lastUsed = frame_;
     return it->second.texture ? &it->second : nullptr;
 }
 
 int Canvas::shownTextPx(std::uint64_t shower, int line, const TextStyle& style, const std::string& text, float wantSize,
-                        int wantPx) {
+                        int wantPx, bool ready) {
     ShownText& shown = shownTexts_[{shower, line}];
     // By the size before rounding: an animation often asks for the same rounded size twice.
     const bool moving = wantSize != shown.wantSize;
     shown.wantSize = wantSize, shown.lastUsed = frame_;
-    const bool same = shown.text == text && shown.family == style.font && shown.bold == style.bold &&
+    const bool held = shown.text == text && shown.family == style.font && shown.bold == style.bold &&
                       texts_.count({text, style.font, shown.px, style.bold, 0});
-    // Stretched by at most twice either way, and only while the size keeps changing: once it
-    // holds still the text is made at its own size.
-    if (same && moving && wantPx <= 2 * shown.px && shown.px <= 2 * wantPx) return shown.px;
+    if (held && shown.px == wantPx) return wantPx;
+    const bool canMake = ready || textTimeLeft();
+    // Stretched by at most twice either way while the size keeps changing, or until a frame
+    // has the time to make it at its own size.
+    if (held && wantPx <= 2 * shown.px && shown.px <= 2 * wantPx && (moving || !canMake)) return shown.px;
+    if (!canMake) return 0;
     // What it showed until now (a size an animation passed through, a score before it
     // changed) goes as soon as nothing else draws it.
-    if (shown.px > 0 && !(shown.text == text && shown.px == wantPx)) {
+    if (shown.px > 0) {
         const int outline = outlineFor(style, 1.0f, style.fontSize / static_cast<float>(shown.px));
         supersededTexts_.push_back({shown.text, shown.family, shown.px, shown.bold, 0});
         if (outline > 0) supersededTexts_.push_back({shown.text, shown.family, shown.px, shown.bold, outline});
@@ -509,12 +559,24 @@ int Canvas::shownTextPx(std::uint64_t shower, int line, const TextStyle& style, 
     return wantPx;
 }
 
+bool Canvas::textTimeLeft() const {
+    // A window's frame makes a few milliseconds of new text; the rest waits a frame or two,
+    // as a new picture does. Headless frames, and the first frame of a scene not read ahead,
+    // make all they show.
+    constexpr double kTextMsPerFrame = 6;
+    return !inBackground_ || textMs_ < kTextMsPerFrame;
+}
+
 void Canvas::drawTextLine(const TextStyle& style, const std::string& text, Vec2 local, const Affine2& m,
                           float opacity, std::uint64_t shower, int line) {
     float scaleY = std::hypot(m.c, m.d) * viewport_.scale;
     if (scaleY <= 0) return;
     const TextSize size = textSize(style.fontSize, scaleY);
-    const int px = shownTextPx(shower, line, style, text, size.exact, size.px);
+    const int wantOutline = outlineFor(style, scaleY, size.exact / static_cast<float>(size.px));
+    const bool ready = texts_.count({text, style.font, size.px, style.bold, 0}) &&
+                       (wantOutline == 0 || texts_.count({text, style.font, size.px, style.bold, wantOutline}));
+    const int px = shownTextPx(shower, line, style, text, size.exact, size.px, ready);
+    if (px == 0) return;
     float stretch = size.exact / static_cast<float>(px);
     int outline = outlineFor(style, scaleY, stretch);
     float angle = -std::atan2(m.b, m.a) * kDegPerRad;

@@ -61,6 +61,8 @@ public:
     Pixels readOutput() const;
     // Pictures rasterised so far (an animation that scales one must not make one a frame).
     std::size_t rastersMade() const { return rastersMade_; }
+    // Whether a large raster is going up to the renderer, a slice of rows a frame.
+    bool uploading() const { return partial_.has_value(); }
     // Pictures held now, at all their sizes.
     std::size_t rastersHeld() const { return textures_.size(); }
     // Text lines rendered so far, outlines included.
@@ -96,6 +98,18 @@ private:
     const CachedTexture* raster(const Sprite& sprite, const TextureKey& key);
     CachedTexture makeTexture(const Sprite& sprite, const std::optional<Pixels>& px);
     void takeBackgroundRasters();
+    // A large raster goes up to the renderer a slice of rows a frame.
+    struct PartialUpload {
+        TextureKey key;
+        Sprite sprite;
+        Pixels pixels;
+        SDL_Texture* texture = nullptr;
+        int rowsDone = 0;
+        bool opaque = false;
+    };
+    bool startPartial(RasterWorker::Done& done, const Sprite& sprite);
+    long uploadRows(int rows);  // the pixels it went up with
+    void finishPartial(bool ok);
     void rasteriseAhead();
     const CachedTexture* upload(const TextureKey& key, const Sprite& sprite, const std::optional<Pixels>& px);
     const CachedTexture* rasterNow(const Sprite& sprite, const TextureKey& key);
@@ -104,7 +118,8 @@ private:
     const CachedTexture* spriteTexture(const PictureDraw& picture, float shownWidth, float shownHeight);
     const CachedTexture* textTexture(const TextKey& key);
     int shownTextPx(std::uint64_t shower, int line, const TextStyle& style, const std::string& text, float wantSize,
-                    int wantPx);
+                    int wantPx, bool ready);
+    bool textTimeLeft() const;
     void makeTextsAhead();
     // Rasters no frame has drawn for `idleFrames` keep a bounded memory between them.
     void evict(std::uint64_t idleFrames);
@@ -129,11 +144,13 @@ private:
     std::string sceneName_;
     std::map<TextureKey, Sprite> waiting_;  // what the worker is rasterising, for its messages
     std::deque<RasterWorker::Done> arrived_;  // rasterised, waiting for their upload
+    std::optional<PartialUpload> partial_;
     std::map<TextKey, CachedTexture> texts_;
     std::map<std::pair<std::uint64_t, int>, ShownText> shownTexts_;  // by shower and line
     std::deque<TextKey> textsAhead_;  // read ahead, made a few a frame
     std::map<TextKey, Prepared> preparedTexts_;
     std::size_t textsMade_ = 0;
+    double textMs_ = 0;  // spent making text this frame
     // Rasters an animation showed and its picture or text has left behind this frame.
     std::vector<TextureKey> superseded_;
     std::vector<TextKey> supersededTexts_;
