@@ -31,6 +31,9 @@ set(BREWMIRE_WEB_OUT "${CMAKE_BINARY_DIR}/../web" CACHE PATH "The folder a web s
 # the sounds (those arrive after the first frame), and the fonts cut to the game's characters.
 function(brewmire_web_program target)
   target_compile_options(brewmire_engine PRIVATE -O2)
+  # So is the shipped catalogue: the first frame waits for it to be read.
+  file(GLOB catalogue_sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/catalogue/*.cpp")
+  set_source_files_properties(${catalogue_sources} PROPERTIES COMPILE_OPTIONS -O2)
   set(assets "${CMAKE_SOURCE_DIR}/assets")
   set(fonts "${BREWMIRE_WEB_FONT_DIR}")
   set(tools "${CMAKE_SOURCE_DIR}/web/tools")

@@ -236,8 +236,9 @@ TEST(ReadAhead, AScenesFirstFrameLetsTheScenesBeforeGo) {
 }
 
 // Reading a scene ahead costs a scene build: one asked for before anything is on screen
-// (the splash asks for the menu as the program starts) is read once a frame is.
-TEST(ReadAhead, ASceneAskedForBeforeTheFirstFrameIsReadOnceOneIsOnScreen) {
+// (the splash asks for the menu as the program starts) is read once a frame is, and one
+// asked for as a scene starts is read in the frame after.
+TEST(ReadAhead, ASceneIsReadAheadOnceAFrameIsOnScreenAndNotInTheFrameASceneStarts) {
     testing_support::Harness h;
     RenderSystem render(*h.world, Options{});
     std::vector<std::string> read;
@@ -253,6 +254,13 @@ TEST(ReadAhead, ASceneAskedForBeforeTheFirstFrameIsReadOnceOneIsOnScreen) {
     EXPECT_TRUE(read.empty()) << "read before the first frame was on screen";
     render.render(*h.world, 0);
     EXPECT_EQ(read, std::vector<std::string>{"Look"}) << "read once, and only with a window to keep it";
+    // A scene that names the next one as it starts (the splash names the menu): read in the
+    // frame after, not in the scene's own first frame, which is long enough already.
+    ASSERT_TRUE(h.load("Splash"));
+    render.render(*h.world, 0);
+    EXPECT_EQ(read.size(), 1u) << "read in the frame the splash started";
+    render.render(*h.world, 0);
+    EXPECT_EQ(read, (std::vector<std::string>{"Look", "Main Menu"}));
 }
 
 TEST(StillFrames, AFrameLikeTheOneShownIsNotDrawnAgainUntilSomethingChanges) {

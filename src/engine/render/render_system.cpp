@@ -35,7 +35,12 @@ void RenderSystem::redrawNext() {
 }
 
 void RenderSystem::render(World& world, float) {
-    if (window_ && framesShown_ > 0) {
+    // Scenes are read ahead once a frame is on screen, and not in the frame a scene starts:
+    // that one is long enough already (the menu's start and a look-only build of the game
+    // were one frame of 0.3 s on a phone's browser).
+    const bool sceneStarted = world.scenesLoaded() != scenesSeen_;
+    scenesSeen_ = world.scenesLoaded();
+    if (window_ && framesShown_ > 0 && !sceneStarted) {
         for (const std::string& scene : toPrepare_) window_->prepare(scene, scenePictures_(scene));
         toPrepare_.clear();
     }

@@ -57,6 +57,7 @@ private:
     bool screenshotTaken_ = false;
     bool drawn_ = false;
     std::uint64_t framesShown_ = 0;
+    std::uint64_t scenesSeen_ = 0;  // the world's scene loads as of the last frame
     std::vector<std::string> toPrepare_;  // scenes to read ahead once a frame is on screen
     Connection preparing_;
 };
