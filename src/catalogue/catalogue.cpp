@@ -11,8 +11,9 @@ namespace {
 // One catalogue per asset folder read (tests move the folder), and a stand-in put by replace.
 struct Catalogues {
     std::map<std::string, std::unique_ptr<Catalogue>, std::less<>> byRoot;
-    // The folder asked for last and its catalogue: game code asks many times a frame.
-    std::string lastRoot;
+    // The folder asked for last (by Resources::rootVersion) and its catalogue: game code
+    // asks many times a frame.
+    std::uint64_t lastRoot = 0;
     const Catalogue* last = nullptr;
 };
 Catalogues& catalogues() {
@@ -44,11 +45,12 @@ const bool kChecked = (engine::WorldSetups::add(-1000,
 const Catalogue& shipped() {
     if (standIn()) return *standIn();
     Catalogues& all = catalogues();
+    const std::uint64_t version = engine::Resources::rootVersion();
+    if (all.last && version == all.lastRoot) return *all.last;
     const std::string& root = engine::Resources::root();
-    if (all.last && root == all.lastRoot) return *all.last;
     std::unique_ptr<Catalogue>& c = all.byRoot[root];
     if (!c) c = load(std::filesystem::path(root) / "catalogue", root);
-    all.lastRoot = root;
+    all.lastRoot = version;
     all.last = c.get();
     return *c;
 }

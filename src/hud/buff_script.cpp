@@ -49,7 +49,7 @@ bool BuffScript::SetBuffStatus(bool on) {
 void BuffScript::ShowStrength(std::int32_t stack, float stackTime) {
     if (stackText) {
         stackText->object().setActive(stack > 0);
-        stackText->setText(fmt::format("{0}", stack));
+        stackText->setText(std::to_string(stack));
     }
     if (!timeRing) return;
     fullTime = std::max(fullTime, stackTime);

@@ -1,5 +1,7 @@
 // The buff indicators of the HUD: each follows its buff among those the round last told, and a
 // change of status (never a frame without one) plays its animation, sound and tempo change.
+#include <array>
+
 #include "audio/game_sounds.hpp"
 #include "hud/hud_panels.hpp"
 #include "hud/ui_manager.hpp"
@@ -27,8 +29,17 @@ BuffScript* UiManager::IndicatorFor(Buff::TYPE type) const {
 // Each indicator in the HUD's order: a change of status runs its tempo change and, for a buff
 // used up (not one cleared away by a completed order), its sound.
 void UiManager::RefreshBuffIndicators(const ActiveBuffs& buffs) {
+    // The first indicator of each type, as IndicatorFor finds it, in one pass.
+    std::array<engine::Ref<BuffScript>, Buff::EMPTY + 1> byType{};
+    if (buffIndicators)
+        for (const auto& child : buffIndicators->children()) {
+            if (child->destroyed()) continue;
+            auto* indicator = child->get<BuffScript>();
+            if (!indicator || indicator->buffType < 0 || indicator->buffType > Buff::EMPTY) continue;
+            if (!byType[indicator->buffType]) byType[indicator->buffType] = indicator;
+        }
     for (Buff::TYPE type : Buff::HudOrder()) {
-        const engine::Ref<BuffScript> indicator(IndicatorFor(type));
+        const engine::Ref<BuffScript> indicator = byType[type];
         const ActiveBuff* buff = buffs.Find(type);
         const bool on = buff && buffs.InForce(type);
         const BuffTraits& traits = Buff::Get(type).traits;

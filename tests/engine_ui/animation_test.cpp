@@ -55,6 +55,38 @@ TEST(Clips, PlayKeysWithEasingOnTheSubtree) {
     EXPECT_FLOAT_EQ(root.localPosition.x, 100) << "holds its last pose";
 }
 
+// The value of a track of many keys wherever the clip goes: forward a frame at a time,
+// jumping over keys, back by a seek, and round a loop.
+TEST(Clips, ManyKeysSampleRightGoingForwardBackAndRound) {
+    testing_support::Harness h;
+    auto clip = parseClip(nlohmann::json::parse(R"({
+      "length": 1.0, "loop": true,
+      "tracks": [ { "target": "", "property": "position", "keys": [
+        {"t": 0, "v": [0, 0]}, {"t": 0.25, "v": [10, 0]}, {"t": 0.5, "v": [30, 0]}, {"t": 1, "v": [100, 0]} ] } ]
+    })"), "keys");
+    ASSERT_TRUE(clip);
+    SceneObject& root = h.world->create("Root");
+    ClipPlayer player;
+    player.start(clip, root);
+    struct Step {
+        const char* what;
+        float seekTo;  // < 0: advance by dt instead
+        float dt;
+        float x;
+    };
+    const Step steps[] = {
+        {"within the first span", -1, 0.125f, 5},  {"into the second", -1, 0.25f, 20},
+        {"over a key to the last span", -1, 0.5f, 82.5f}, {"back by a seek", 0.125f, 0, 5},
+        {"forward again", -1, 0.25f, 20},           {"round the loop", -1, 0.75f, 5},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        if (s.seekTo >= 0) player.seek(s.seekTo);
+        else player.advance(s.dt, {});
+        EXPECT_NEAR(root.localPosition.x, s.x, 1e-4f);
+    }
+}
+
 TEST(Clips, BadClipsAreOneLogLine) {
     log::Capture log;
     EXPECT_FALSE(parseClip(nlohmann::json::parse(R"({"tracks": [{"property": "wobble", "keys": [{"t":0,"v":1}]}]})"), "bad"));

@@ -37,8 +37,17 @@ std::string& rootDir() {
 }
 }  // namespace
 
+std::uint64_t& rootChanges() {
+    static std::uint64_t changes = 0;
+    return changes;
+}
+
 const std::string& Resources::root() { return rootDir(); }
-void Resources::setRoot(std::string dir) { rootDir() = std::move(dir); }
+void Resources::setRoot(std::string dir) {
+    rootDir() = std::move(dir);
+    ++rootChanges();
+}
+std::uint64_t Resources::rootVersion() { return rootChanges(); }
 int Resources::loadCount() { return loads(); }
 
 std::optional<std::string> Resources::findFile(const std::string& path, const std::vector<std::string>& extensions) {

@@ -52,6 +52,8 @@ public:
     // The asset folder: $BREWMIRE_ASSETS, else the one the build was made from.
     static const std::string& root();
     static void setRoot(std::string dir);
+    // Bumped by every setRoot: lets a cache keyed by the folder skip comparing paths.
+    static std::uint64_t rootVersion();
     // The file behind a resource path with the first extension that exists, if any.
     static std::optional<std::string> findFile(const std::string& path, const std::vector<std::string>& extensions);
     // Files still on their way to the program (the browser's sounds arrive after its first

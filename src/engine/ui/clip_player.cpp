@@ -16,13 +16,24 @@ Fadeable* fadeableOf(SceneObject& obj) {
     return nullptr;
 }
 
+// The first key after t, for a t inside the track: the one found last time, or the one
+// after it, before a search.
+std::size_t keyAfter(const std::vector<ClipKey>& keys, float t, std::size_t& hint) {
+    auto fits = [&](std::size_t i) { return i > 0 && i < keys.size() && keys[i - 1].time <= t && t < keys[i].time; };
+    if (!fits(hint) && !fits(++hint))
+        hint = static_cast<std::size_t>(
+            std::upper_bound(keys.begin(), keys.end(), t, [](float v, const ClipKey& k) { return v < k.time; }) -
+            keys.begin());
+    return hint;
+}
+
 // The value of a track at time t (up to three numbers).
-void sample(const ClipTrack& track, float t, float out[3]) {
+void sample(const ClipTrack& track, float t, float out[3], std::size_t& hint) {
     const auto& keys = track.keys;
     auto copy = [&](const ClipKey& k) { std::copy(k.value, k.value + 3, out); };
     if (t <= keys.front().time || keys.size() == 1) return copy(keys.front());
     if (t >= keys.back().time) return copy(keys.back());
-    auto next = std::upper_bound(keys.begin(), keys.end(), t, [](float v, const ClipKey& k) { return v < k.time; });
+    auto next = keys.begin() + static_cast<std::ptrdiff_t>(keyAfter(keys, t, hint));
     const ClipKey& a = *(next - 1);
     const ClipKey& b = *next;
     if (track.property == ClipProperty::Active) return copy(a);  // switches, never blends
@@ -110,7 +121,7 @@ void ClipPlayer::apply(float t) {
         if (!obj) continue;
         const ClipTrack& track = clip_->tracks[i];
         float v[3];
-        sample(track, t, v);
+        sample(track, t, v, bound_[i].key);
         write(track, track.keys.front(), *obj, bound_[i].base, v);
     }
 }

@@ -34,6 +34,7 @@ private:
     struct Bound {
         Ref<SceneObject> target;
         float base[3] = {0, 0, 0};
+        std::size_t key = 0;  // the key after the time sampled last
     };
     ClipPtr clip_;
     Ref<SceneObject> root_;
