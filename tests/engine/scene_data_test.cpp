@@ -229,27 +229,39 @@ TEST_F(SceneDataTest, AnEntryThatNamesNothingOfTheCopyRefusesTheScene) {
 
 
 // Met later in a run, a scene that would be refused is refused before the running scene
-// goes: that one plays on as it was, and only the one line is told.
+// goes: that one plays on as it was, and only the one line is told. The bad entry may be
+// the scene's own or sit in a template two copies down.
 TEST_F(SceneDataTest, ARefusedSceneLeavesTheRunningSceneAsItWas) {
+    const struct {
+        const char* scene;
+        const char* line;
+    } cases[] = {
+        {"Wrong Inside",
+         R"(scenes/Wrong Inside.json: field "inside": no object "Inner/Nope" in "Prefabs/Crate"; the file is refused)"},
+        {"Wrong Inside Template",
+         R"(Prefabs/Wrong Crate.json: field "inside": no object "Inner/Nope" in "Prefabs/Crate"; the file is refused)"},
+    };
     ASSERT_TRUE(world.loadSceneNow("Start"));
     world.step(0.1f);
     Ref<SceneObject> holder(world.find("Holder/Box A"));
     const auto loads = world.scenesLoaded();
     int heard = 0;
     auto connection = world.sceneLoading.connect([&](const std::string&) { ++heard; });
-    log.clear();
-    world.loadScene("Wrong Inside");
-    world.step(0.1f);
-    world.step(0.1f);
-    EXPECT_EQ(log.texts(), (std::vector<std::string>{
-        R"(scenes/Wrong Inside.json: field "inside": no object "Inner/Nope" in "Prefabs/Crate"; the file is refused)"}));
-    EXPECT_EQ(world.sceneName(), "Start");
-    EXPECT_EQ(world.scenesLoaded(), loads);
-    EXPECT_EQ(heard, 0) << "no scene began";
-    ASSERT_TRUE(holder) << "the running scene stays";
-    EXPECT_FALSE(holder->destroyed());
-    EXPECT_EQ(world.find("Newcomer"), nullptr) << "nothing of the refused scene is there";
-    EXPECT_EQ(world.find("Card"), nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scene);
+        log.clear();
+        world.loadScene(c.scene);
+        world.step(0.1f);
+        world.step(0.1f);
+        EXPECT_EQ(log.texts(), (std::vector<std::string>{c.line}));
+        EXPECT_EQ(world.sceneName(), "Start");
+        EXPECT_EQ(world.scenesLoaded(), loads);
+        EXPECT_EQ(heard, 0) << "no scene began";
+        ASSERT_TRUE(holder) << "the running scene stays";
+        EXPECT_FALSE(holder->destroyed());
+        EXPECT_EQ(world.find("Newcomer"), nullptr) << "nothing of the refused scene is there";
+        EXPECT_EQ(world.find("Card"), nullptr);
+    }
     // And the next good scene loads as ever.
     EXPECT_TRUE(world.loadSceneNow("Next"));
     EXPECT_EQ(world.sceneName(), "Next");

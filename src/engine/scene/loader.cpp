@@ -361,13 +361,18 @@ SceneObject* instantiate(World& world, const TemplatePtr& t, SceneObject* parent
 
 namespace {
 
-// Only a copy changed inside can refuse a file.
-bool changesInside(const nlohmann::json& j) {
-    if (j.is_array())
-        return std::any_of(j.begin(), j.end(), [](const nlohmann::json& e) { return changesInside(e); });
+// Only a copy changed inside can refuse a file, written in it or in a template it copies
+// (at any depth: each template is looked into once, so one that includes itself ends).
+bool changesInside(const nlohmann::json& j, std::set<std::string>& seen) {
+    auto any = [&seen](const nlohmann::json& all) {
+        return std::any_of(all.begin(), all.end(), [&seen](const nlohmann::json& e) { return changesInside(e, seen); });
+    };
+    if (j.is_array()) return any(j);
     if (!j.is_object()) return false;
     if (j.contains("inside")) return true;
-    return std::any_of(j.begin(), j.end(), [](const nlohmann::json& e) { return changesInside(e); });
+    if (auto it = j.find("prefab"); it != j.end() && it->is_string() && seen.insert(it->get<std::string>()).second)
+        if (auto t = Resources::peekJson(it->get<std::string>() + ".json"); t && changesInside(*t, seen)) return true;
+    return any(j);
 }
 
 bool buildSceneTelling(World& world, const std::string& file, const nlohmann::json& data, bool tellRefusal) {
@@ -403,7 +408,8 @@ bool buildScene(World& world, const std::string& file, const nlohmann::json& dat
 }
 
 bool sceneBuilds(const std::string& file, const nlohmann::json& data) {
-    if (!changesInside(data)) return true;
+    std::set<std::string> seen;
+    if (!changesInside(data, seen)) return true;
     // The trial's objects take handle slots for a moment; the scene's own must get the
     // slots they would have had.
     HandleTableMark mark;

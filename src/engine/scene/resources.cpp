@@ -9,6 +9,11 @@
 
 namespace engine {
 namespace {
+// Resource paths never climb out of the asset folder.
+bool outsideAssets(const std::string& path) {
+    return path.empty() || path.find("..") != std::string::npos || path.front() == '/';
+}
+
 int& loads() {
     static int n = 0;
     return n;
@@ -51,8 +56,7 @@ std::uint64_t Resources::rootVersion() { return rootChanges(); }
 int Resources::loadCount() { return loads(); }
 
 std::optional<std::string> Resources::findFile(const std::string& path, const std::vector<std::string>& extensions) {
-    // Resource paths never climb out of the asset folder.
-    if (path.empty() || path.find("..") != std::string::npos || path.front() == '/') return std::nullopt;
+    if (outsideAssets(path)) return std::nullopt;
     for (auto& ext : extensions) {
         std::string full = root() + "/" + path + ext;
         std::error_code ec;
@@ -98,9 +102,17 @@ std::optional<nlohmann::json> Resources::readJson(const std::string& relativeFil
     return std::move(f.json);
 }
 
+std::optional<nlohmann::json> Resources::peekJson(const std::string& relativeFile) {
+    if (outsideAssets(relativeFile)) return std::nullopt;
+    TextFile file = readTextFile(root() + "/" + relativeFile);
+    if (!file.ok()) return std::nullopt;
+    ParsedJson parsed = parseJson(file.text);
+    if (!parsed.ok()) return std::nullopt;
+    return std::move(parsed.json);
+}
+
 TemplatePtr Resources::load(const std::string& path, IfMissing ifMissing) {
-    // Resource paths never climb out of the asset folder.
-    if (path.empty() || path.find("..") != std::string::npos || path.front() == '/') return nullptr;
+    if (outsideAssets(path)) return nullptr;
     JsonFile file = readJsonFile(path + ".json");
     if (file.status == JsonFile::Status::Missing && ifMissing == IfMissing::Report)
         log::error("{0}.json: no such template; what it shows is left out", path);

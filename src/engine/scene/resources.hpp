@@ -67,6 +67,8 @@ public:
     static JsonFile readJsonFile(const std::string& relativeFile);
     // The same, nullopt unless parsed.
     static std::optional<nlohmann::json> readJson(const std::string& relativeFile);
+    // The same, telling nothing: for a look before the file is read for real, which tells.
+    static std::optional<nlohmann::json> peekJson(const std::string& relativeFile);
 };
 
 // Builds a copy of the template in the world, under parent (null: a scene root), with the
@@ -78,8 +80,9 @@ SceneObject* instantiate(World& world, const TemplatePtr& t, SceneObject* parent
 // Builds the objects of a scene file into the world (its roots), awakening them at the end.
 bool buildScene(World& world, const std::string& file, const nlohmann::json& data);
 // Whether the scene file can be built as written (else one line says why it is refused),
-// found out without touching any running world: a copy changed inside is tried in a world
-// of its own, so a refused scene leaves the running one as it is.
+// found out without touching any running world: a scene changing a copy inside, itself or
+// in a template it copies, is tried in a world of its own, so a refused scene leaves the
+// running one as it is.
 bool sceneBuilds(const std::string& file, const nlohmann::json& data);
 
 template <>
