@@ -31,6 +31,16 @@ bool frame(Canvas& canvas, const World& world) {
     return canvas.drew();
 }
 
+// A picture placed in the world, as a scene's image would be.
+Image& placePicture(World& world, const char* name, Vec3 at, const char* sprite, Vec2 size) {
+    SceneObject& o = world.create(name);
+    o.localPosition = at;
+    auto& img = o.add<Image>();
+    img.sprite = Sprite::load(sprite);
+    img.size = size;
+    return img;
+}
+
 // Whether what `target` shows is what a canvas drawing the world in one go draws.
 bool asDrawnInOneGo(const OffscreenTarget& target, const World& world) {
     const Pixels shown = target.read();
@@ -186,11 +196,7 @@ TEST(ReadAhead, ALargePictureGoesUpInSlicesAndIsNeverShownHalfUp) {
     WindowCanvas w(*h.world, 1080, 1920);
     Canvas& canvas = w.canvas;
     const Pixels before = w.target.read();
-    SceneObject& o = h.world->create("Backdrop");
-    o.localPosition = {540, 960, 0};
-    auto& img = o.add<Image>();
-    img.sprite = Sprite::load("Sprites/Disc");
-    img.size = {1080, 1920};
+    placePicture(*h.world, "Backdrop", {540, 960, 0}, "Sprites/Disc", {1080, 1920});
     int slicedFrames = 0;
     for (int i = 0; i < 400 && canvas.rastersMade() == 0; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -223,11 +229,7 @@ TEST(ReadAhead, AScenesFirstFrameLetsTheScenesBeforeGo) {
     testing_support::Harness h;
     OffscreenTarget window(1080, 1920);
     Canvas canvas(window.renderer());
-    SceneObject& backdrop = h.world->create("Old backdrop");
-    backdrop.localPosition = {540, 960, 0};
-    auto& img = backdrop.add<Image>();
-    img.sprite = Sprite::load("Sprites/Disc");
-    img.size = {1080, 1920};
+    placePicture(*h.world, "Old backdrop", {540, 960, 0}, "Sprites/Disc", {1080, 1920});
     frame(canvas, *h.world);
     ASSERT_EQ(canvas.rastersHeld(), 1u);
     ASSERT_TRUE(h.load("Look"));
@@ -267,11 +269,8 @@ TEST(StillFrames, AFrameLikeTheOneShownIsNotDrawnAgainUntilSomethingChanges) {
     testing_support::Harness h;
     OffscreenTarget target(270, 480);
     Canvas canvas(target.renderer());
-    SceneObject& o = h.world->create("Picture");
-    o.localPosition = {540, 960, 0};
-    auto& img = o.add<Image>();
-    img.sprite = Sprite::load("Sprites/Demo/Cauldron");
-    img.size = {400, 400};
+    Image& img = placePicture(*h.world, "Picture", {540, 960, 0}, "Sprites/Demo/Cauldron", {400, 400});
+    SceneObject& o = img.object();
     EXPECT_TRUE(frame(canvas, *h.world));
     const Pixels shown = target.read();
     EXPECT_FALSE(frame(canvas, *h.world)) << "nothing moved";
