@@ -244,8 +244,9 @@ bool World::loadSceneNow(const std::string& name) {
     JsonFile data = Resources::readJsonFile(file);
     if (data.status == JsonFile::Status::Missing) log::error("{0}: no such scene \"{1}\"", file, name);
     if (data.status != JsonFile::Status::Parsed) return false;
-    // Refused before the running scene goes: it stays, rather than an empty screen.
-    if (!sceneBuilds(file, data.json)) return false;
+    // Refused before the running scene goes: it stays, rather than an empty screen. A
+    // look-only copy has no running scene to keep, so it is spared the trial build.
+    if (!lookOnly() && !sceneBuilds(file, data.json)) return false;
     sceneLoading.emit(name);
     clearScene();
     input_.forgetHeldKeys();
